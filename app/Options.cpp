@@ -1,0 +1,51 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string OptionsUsage() {
+  return "usage: trioheap [options]\n"
+         "  --headless          run without a window\n"
+         "  --seed N            seed the random generator (reproduces a run)\n"
+         "  --data-dir DIR      where progress and logs are kept\n"
+         "  --frames N          stop after N frames\n"
+         "  --screenshot FILE   write the last frame to a PNG\n"
+         "  --help              this text\n";
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        o.errors.push_back(arg + " needs a value");
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--headless") o.headless = true;
+    else if (arg == "--help" || arg == "-h") o.help = true;
+    else if (arg == "--seed") {
+      uint32_t seed = 0;
+      if (value(v) && parseNumber(v, seed)) o.seed = seed;
+      else o.errors.push_back("--seed takes a whole number");
+    } else if (arg == "--data-dir") value(o.dataDir);
+    else if (arg == "--frames") {
+      if (!(value(v) && parseNumber(v, o.frames) && o.frames >= 0)) o.errors.push_back("--frames takes a count");
+    } else if (arg == "--screenshot") value(o.screenshot);
+    else o.errors.push_back("unknown option " + arg);
+  }
+  return o;
+}

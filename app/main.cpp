@@ -1,0 +1,35 @@
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+int main(int argc, char** argv) {
+  Options options = ParseOptions(argc, argv);
+  if (options.help) {
+    std::fputs(OptionsUsage().c_str(), stdout);
+    return 0;
+  }
+  if (!options.errors.empty()) {
+    for (auto& e : options.errors) std::fprintf(stderr, "trioheap: %s\n", e.c_str());
+    std::fputs(OptionsUsage().c_str(), stderr);
+    return 2;
+  }
+  if (!options.dataDir.empty()) Files::SetPersistentDataPath(options.dataDir);
+  Log::SetFile(Files::PersistentDataPath() + "/trioheap.log");
+
+  uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+  Random::InitState(seed);
+  Log::Info("Trio Heap starting (seed " + std::to_string(seed) + ", data in " + Files::PersistentDataPath() + ")");
+
+  HeadlessLoop loop;
+  int frames = options.frames >= 0 ? options.frames : 120;
+  loop.Step(frames);
+  Engine::NotifyQuit();
+  Log::Info("Trio Heap ran " + std::to_string(frames) + " frames headless and stopped");
+  return 0;
+}

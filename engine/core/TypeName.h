@@ -1,0 +1,16 @@
+#pragma once
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+
+// The readable name of a type, for log lines ("ItemManager", not a mangled symbol).
+template <class T>
+std::string TypeName() {
+  int status = 0;
+  char* raw = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && raw ? raw : typeid(T).name();
+  std::free(raw);
+  return name;
+}

@@ -1,0 +1,33 @@
+#include "tests/support/TestWorld.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+
+LogCapture::LogCapture() {
+  id_ = Log::AddSink([this](Log::Level level, std::string_view text) { lines_.emplace_back(level, std::string(text)); });
+}
+
+LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+
+bool LogCapture::Contains(const std::string& text, Log::Level atLeast) const {
+  for (auto& [level, line] : lines_)
+    if (level >= atLeast && line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+int LogCapture::Count(Log::Level level) const {
+  int n = 0;
+  for (auto& [l, line] : lines_) n += l == level;
+  return n;
+}
+
+void WorldTest::SetUp() {
+  Engine::Reset();
+  Random::InitState(12345);
+  Clock::UseSystemClock();
+}
+
+void WorldTest::TearDown() {
+  Engine::Reset();
+  Clock::UseSystemClock();
+}
