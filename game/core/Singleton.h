@@ -49,6 +49,7 @@ class SingletonDontDestory : public Component {
     }
     found->gameObject().transform().root()->gameObject().DontDestroyOnLoad();
     instance_ = found;
+    registered_ = found;
     return instance_;
   }
   static bool ExitInstance() { return instance_ != nullptr; }
@@ -57,12 +58,16 @@ class SingletonDontDestory : public Component {
   void OnApplicationQuit() override { quitting_ = true; }
 
  protected:
+  // Compared as the base: by now the T part of this object is gone.
   ~SingletonDontDestory() override {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (registered_ != this) return;
+    instance_ = nullptr;
+    registered_ = nullptr;
   }
 
  private:
   static inline T* instance_ = nullptr;
+  static inline const SingletonDontDestory* registered_ = nullptr;
   static inline bool quitting_ = false;
   static inline std::mutex mutex_;
 };

@@ -13,7 +13,7 @@ struct Catalog {
 
   const char* file;  // none for the level table, whose file depends on the play style
   std::shared_ptr<DataTable<K, T>> map;
-  std::shared_ptr<std::vector<T>> list;
+  std::vector<T> list;  // one vector for the whole run: callers may keep a pointer to it
 
   std::string fileName() const { return file ? file : DataManager::LevelTableName(); }
 
@@ -24,14 +24,19 @@ struct Catalog {
     return DataReader::GetTableRow(map, id);
   }
 
+  // None while the table file is missing.
   std::vector<T>* List() {
-    if (!list || list->empty()) list = DataReader::LoadImportData<T>(fileName());
-    return list.get();
+    if (list.empty()) {
+      auto loaded = DataReader::LoadImportData<T>(fileName());
+      if (!loaded) return nullptr;
+      list = std::move(*loaded);
+    }
+    return &list;
   }
 
   void Unload() {
     map.reset();
-    list.reset();
+    list.clear();
   }
 };
 
@@ -93,7 +98,7 @@ void DataManager::InitData() {
 
 void DataManager::ClearAllList() {
   Tables& t = tables();
-  t.ForEach([](auto& table) { table.list.reset(); });
+  t.ForEach([](auto& table) { table.list.clear(); });
   t.localizationDataDic.reset();
 }
 
