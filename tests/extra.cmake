@@ -1,0 +1,2 @@
+# Tests that are not GoogleTest suites.
+include(${CMAKE_CURRENT_LIST_DIR}/fuzz/fuzz.cmake)
