@@ -56,6 +56,7 @@ void WriteAtlas(const AtlasPage& page, const std::string& dir) {
   std::filesystem::create_directories(base.parent_path());
   if (!SavePng(page.picture, base.string() + ".png")) throw std::runtime_error("cannot write " + base.string() + ".png");
   std::ofstream rects(base.string() + ".txt");
+  rects << "# name x y w h borderL borderB borderR borderT (pixels, y down from the top row)\n";
   for (const PlacedSprite& s : page.sprites)
     rects << s.name << ' ' << s.x << ' ' << s.y << ' ' << s.width << ' ' << s.height << ' ' << s.border.left << ' '
           << s.border.bottom << ' ' << s.border.right << ' ' << s.border.top << '\n';

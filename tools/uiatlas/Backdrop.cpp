@@ -40,7 +40,9 @@ void Pattern(Canvas& c, const std::string& kind, Color ink, Dice& dice) {
   } else if (kind == "stars" || kind == "snow") {
     for (int i = 0; i < 110; ++i) {
       float x = dice(0, w), y = dice(0, h * 0.85f), r = dice(2, i % 5 == 0 ? 14 : 6);
-      Sdf shape = kind == "snow" || r < 6 ? Circle(x, y, r * 0.6f) : Polygon(StarPoints({x, y}, r, r * 0.28f, 4, dice(0, 0.4f)));
+      Sdf shape = r < 6     ? Circle(x, y, r * (kind == "snow" ? 1.0f : 0.6f))
+                  : kind == "snow" ? Grow(Polygon(StarPoints({x, y}, r, r * 0.5f, 6, dice(0, 0.5f))), 1)
+                                   : Polygon(StarPoints({x, y}, r, r * 0.28f, 4, dice(0, 0.4f)));
       Color tone = WithAlpha(ink, ink.a * dice(0.4f, 1.0f));
       Fill(c, Circle(x, y, r * 1.6f), Radial({x, y}, r * 1.6f, WithAlpha(tone, tone.a * 0.35f), WithAlpha(tone, 0)),
            Around(x, y, r * 1.6f));
@@ -88,7 +90,8 @@ void Pattern(Canvas& c, const std::string& kind, Color ink, Dice& dice) {
   }
 }
 
-void Ground(Canvas& c, const std::string& kind, Dice& dice) {
+void Ground(Canvas& c, const SpriteSpec& s, Dice& dice) {
+  std::string kind = s.Arg("ground", "none");
   float w = float(c.width), h = float(c.height);
   if (kind == "sand") {
     float top = h * 0.8f;
@@ -103,7 +106,7 @@ void Ground(Canvas& c, const std::string& kind, Dice& dice) {
       Fill(c, Circle(x, y, r), Hex("#e0ae6a"), Around(x, y, r));
     }
   } else if (kind == "hills") {
-    const Color back[] = {Hex("#a6e07a"), Hex("#7ccb58")};
+    const Color back[] = {Hex(s.Arg("hill1", "#a6e07a")), Hex(s.Arg("hill2", "#7ccb58"))};
     for (int layer = 0; layer < 2; ++layer) {
       float base = h * (0.8f + 0.07f * float(layer)), phase = dice(0, 6.28f);
       Sdf hill = [=](float x, float y) { return base - 40 * std::sin(x * 0.006f + phase) - 18 * std::sin(x * 0.017f) - y; };
@@ -150,7 +153,7 @@ Canvas PaintBackground(const SpriteSpec& s, const PaintContext&) {
        Radial({s.width * 0.5f, -h * 0.1f}, h * 0.55f, {1, 1, 1, 0.28f}, {1, 1, 1, 0}));
   Dice dice(uint32_t(s.Number("seed", 1)));
   Pattern(c, s.Arg("pattern", "none"), Hex(s.Arg("ink", "#ffffff40")), dice);
-  Ground(c, s.Arg("ground", "none"), dice);
+  Ground(c, s, dice);
   Vignette(c);
   return c;
 }
@@ -172,6 +175,6 @@ Canvas PaintThumb(const SpriteSpec& s, const PaintContext& context) {
       const Color& p = inside.at(x, y);
       BlendOver(c, x, y, p.a > 0 ? Color{p.r / p.a, p.g / p.a, p.b / p.a, p.a} : p, cover);
     }
-  Gloss(c, window, {4, 4, w - 4, h - 4}, 0.3f);
+  Gloss(c, window, {4, 4, w - 4, h - 4}, 0.12f);
   return c;
 }
