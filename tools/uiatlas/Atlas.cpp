@@ -37,7 +37,7 @@ void Extrude(Canvas& page, const Canvas& art, int x, int y) {
 AtlasPage PackAtlas(const std::string& name, const std::vector<SpriteArt>& sprites) {
   std::vector<stbrp_rect> rects;
   for (int side = 128; side <= 4096; side *= 2)
-    for (int height : {side / 2, side}) {
+    for (int height : {side / 2, side * 3 / 4, side}) {
       if (height < 64 || !TryPack(sprites, side, height, rects)) continue;
       AtlasPage page{name, Canvas(side, height), {}};
       for (const stbrp_rect& r : rects) {

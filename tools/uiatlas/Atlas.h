@@ -22,7 +22,8 @@ struct SpriteArt {
   const Canvas* art;
 };
 
-// Packs the sprites into the smallest power-of-two page that holds them (up to 4096 square),
+// Packs the sprites into the smallest page that holds them: a power-of-two width, the height a
+// half, three quarters or all of it (up to 4096 square),
 // each with a clear gap and its edge pixels repeated once so filtering never bleeds.
 // Throws std::runtime_error when they do not fit.
 AtlasPage PackAtlas(const std::string& name, const std::vector<SpriteArt>& sprites);
