@@ -19,6 +19,9 @@ std::string OptionsUsage() {
          "  --data-dir DIR      where progress and logs are kept\n"
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame to a PNG\n"
+         "  --no-native         run without the native side (no adverts, no analytics)\n"
+         "  --instant-ads       stand-in adverts are ready at once and close by themselves\n"
+         "  --lang CODE         display language (en, ja, ko)\n"
          "  --help              this text\n";
 }
 
