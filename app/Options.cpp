@@ -48,6 +48,9 @@ Options ParseOptions(int argc, char** argv) {
     else if (arg == "--frames") {
       if (!(value(v) && parseNumber(v, o.frames) && o.frames >= 0)) o.errors.push_back("--frames takes a count");
     } else if (arg == "--screenshot") value(o.screenshot);
+    else if (arg == "--no-native") o.noNative = true;
+    else if (arg == "--instant-ads") o.instantAds = true;
+    else if (arg == "--lang") value(o.language);
     else o.errors.push_back("unknown option " + arg);
   }
   return o;
