@@ -14,6 +14,8 @@
 
 namespace {
 
+const float kRollingFriction = 0.05f;
+
 // Drag d takes a share d·dt of the velocity each step (v /= 1 + d·dt); Bullet's damping b
 // multiplies it by (1 − b)^dt instead.
 btScalar dampingFor(float drag) {
@@ -80,6 +82,7 @@ void PhysicsBody::ApplyFilter() {
   if (!computeFilter() || !inWorld_) return;
   leaveWorld();
   enterWorld();
+  if (isDynamic()) body_->activate(true);  // it may now fall where it rested
 }
 
 bool PhysicsBody::computeFilter() {
@@ -119,6 +122,9 @@ void PhysicsBody::configureMotion() {
     ccd = radius * 0.5f;  // fast throws must not pass through walls
     swept = radius * 0.4f;
   }
+  // Without rolling resistance cones and cylinders roll in circles and keep the heap awake.
+  b.setRollingFriction(isDynamic() ? kRollingFriction : 0);
+  b.setSpinningFriction(isDynamic() ? kRollingFriction : 0);
   b.setCcdMotionThreshold(ccd);
   b.setCcdSweptSphereRadius(swept);
 }
