@@ -7,6 +7,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/platform/DesktopActivity.h"
+#include "game/platform/Platform.h"
 
 int main(int argc, char** argv) {
   Options options = ParseOptions(argc, argv);
@@ -25,6 +27,15 @@ int main(int argc, char** argv) {
   uint32_t seed = options.seed ? *options.seed : std::random_device{}();
   Random::InitState(seed);
   Log::Info("Trio Heap starting (seed " + std::to_string(seed) + ", data in " + Files::PersistentDataPath() + ")");
+
+  if (!options.noNative) {
+    DesktopActivity::Settings ads;
+    if (options.instantAds) ads = DesktopActivity::Instant();
+    ads.logPath = Files::PersistentDataPath() + "/native.log";
+    Platform::SetActivity(std::make_shared<DesktopActivity>(ads));
+  }
+  if (!options.language.empty()) Platform::SetLanguageOverride(options.language);
+  Platform::Instance();
 
   HeadlessLoop loop;
   int frames = options.frames >= 0 ? options.frames : 120;
