@@ -11,27 +11,28 @@
 template <class T>
 class SingletonComponent : public Component {
  public:
-  static T* Instance() { return instance_; }
+  static T* Instance() { return static_cast<T*>(instance_); }
   static bool Exists() { return instance_ != nullptr; }
 
  protected:
   SingletonComponent() { registerSelf(); }
   SingletonComponent(const SingletonComponent& other) : Component(other) { registerSelf(); }
   ~SingletonComponent() override {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (instance_ == this) instance_ = nullptr;
   }
 
  private:
+  // Runs in the constructor, before T exists: only the base pointer is kept here.
   void registerSelf() {
     if (instance_) {
       Log::Warning("Two Instance " + TypeName<T>());
-      T* old = instance_;
+      SingletonComponent* old = instance_;
       instance_ = nullptr;
       if (!old->IsDestroyed()) GameObject::Destroy(static_cast<Component*>(old));
     }
-    instance_ = static_cast<T*>(this);
+    instance_ = this;
   }
-  static inline T* instance_ = nullptr;
+  static inline SingletonComponent* instance_ = nullptr;
 };
 
 // A component singleton made on demand that survives scene loads (the localization manager).
@@ -92,7 +93,7 @@ class SingletonDontDestoryComponent : public Component {
 
  protected:
   ~SingletonDontDestoryComponent() override {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (static_cast<Component*>(instance_) == this) instance_ = nullptr;
   }
 
  private:
