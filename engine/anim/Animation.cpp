@@ -29,6 +29,7 @@ bool Animation::Play(const std::string& name) {
     return false;
   }
   ++commands_;
+  if (!state->playing) state->clock.fresh = true;
   for (AnimationState& s : states_) s.playing = false;
   state->playing = true;
   state->clip->Sample(transform(), state->clock.time);

@@ -98,7 +98,7 @@ void Animator::enter(const AnimatorState& state, float normalizedTime) {
   state_ = &state;
   ++entries_;
   float length = state.clip ? state.clip->length : 0;
-  clock_ = ClipClock{normalizedTime * length, state.speed, false};
+  clock_ = ClipClock{normalizedTime * length, state.speed, false, true};
   if (state.clip) state.clip->Sample(transform(), clock_.time);
 }
 
