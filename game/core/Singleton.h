@@ -50,6 +50,7 @@ class SingletonDontDestory : public Component {
     }
     found->gameObject().transform().root()->gameObject().DontDestroyOnLoad();
     instance_ = found;
+    registered_ = found;
     return instance_;
   }
   static bool ExitInstance() { return instance_ != nullptr; }
@@ -58,12 +59,16 @@ class SingletonDontDestory : public Component {
   void OnApplicationQuit() override { quitting_ = true; }
 
  protected:
+  // Compared as the base: by now the T part of this object is gone.
   ~SingletonDontDestory() override {
-    if (static_cast<Component*>(instance_) == this) instance_ = nullptr;
+    if (registered_ != this) return;
+    instance_ = nullptr;
+    registered_ = nullptr;
   }
 
  private:
   static inline T* instance_ = nullptr;
+  static inline const SingletonDontDestory* registered_ = nullptr;
   static inline bool quitting_ = false;
   static inline std::mutex mutex_;
 };
