@@ -100,7 +100,7 @@ std::optional<ModelAsset> BuildBallHalf(const std::vector<ContainerRow>& boxes, 
   profile.insert(profile.begin(), {kBallRadius * 0.96f, 0.0f});
   glm::vec4 shell(1), rim(0.62f, 0.62f, 0.66f, 1);
   MeshData m = Lathe(profile, 32, [&](int band, float) { return band <= 1 ? rim : shell; });
-  Append(m, Transformed(Torus(kBallRadius, 0.06f, 32, 6, rim), Place({0, 0.03f, 0})));
+  Append(m, Transformed(Torus(kBallRadius, 0.06f, 32, 6, rim), Place({0, 0.06f, 0})));
   if (top) Append(m, Transformed(Cylinder(0.22f, 0.1f, 16, rim), Place({0, kBallRadius - 0.02f, 0})));
   if (!top) Transform(m, Place({0, 0, 0}, {180, 0, 0}));
   ModelAsset model = Model(m, top ? "BallTop" : "BallBottom", 3000);

@@ -57,6 +57,7 @@ std::optional<ModelAsset> BakeKind(const KindRow& kind, ArchiveShelf& archives) 
   MeshFinish::FitToExtent(soup->mesh, SizeClassExtent(kind.size));
   ModelAsset model;
   model.mesh = MeshFinish::Finish(soup->mesh, kItemTriangleBudget, soup->crease);
+  MeshFinish::FitToExtent(model.mesh, SizeClassExtent(kind.size));  // reduction may move the bounds
   model.mesh.name = kind.resName;
   if (model.mesh.indices.empty()) {
     Log::Error("Kind " + kind.id + " has no triangles left");
