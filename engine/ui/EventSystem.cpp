@@ -61,6 +61,7 @@ void press(PointerEventData& e, GameObject* hit) {
   e.pressPosition = e.position;
   e.eligibleForClick = true;
   e.dragging = false;
+  e.useDragThreshold = true;
   GameObject* taker = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
   if (!taker) taker = FindEventHandler<IPointerClickHandler>(hit);
   e.pointerPress = track(taker);
@@ -71,7 +72,8 @@ void press(PointerEventData& e, GameObject* hit) {
 
 void drag(PointerEventData& e) {
   if (!e.pointerDrag) return;
-  if (!e.dragging && glm::distance(e.position, e.pressPosition) >= EventSystem::dragThreshold) {
+  float threshold = e.useDragThreshold ? EventSystem::dragThreshold : 0.f;
+  if (!e.dragging && glm::distance(e.position, e.pressPosition) >= threshold) {
     e.dragging = true;
     ExecuteEvent<IBeginDragHandler>(e.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
     if (e.pointerPress != e.pointerDrag) {

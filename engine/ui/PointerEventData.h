@@ -18,6 +18,7 @@ struct PointerEventData {
   GameObject* pointerDrag = nullptr;            // can be dragged; gets the drag events
   bool dragging = false;
   bool eligibleForClick = false;  // false once the press became a drag
+  bool useDragThreshold = true;   // a handler that drags at once (a slider) clears it when the drag may start
 };
 
 }  // namespace ui

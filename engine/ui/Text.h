@@ -10,6 +10,7 @@
 namespace ui {
 
 class Font;
+struct Glyph;
 
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
