@@ -109,7 +109,7 @@ void BuildDrawList(UIDrawList& out) {
       if (state.group.alpha <= 0 || hidesOwnGraphic(object)) return;
       for (auto& c : object.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->enabled() || g->IsDestroyed()) continue;
+        if (!g || !g->enabled() || g->IsDestroyed() || g->drawColor().a <= 0) continue;
         mesh.Clear();
         g->Populate(mesh, context);
         append(out, mesh, object.transform().localToWorldMatrix(), state);
