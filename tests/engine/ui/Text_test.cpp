@@ -131,7 +131,7 @@ TEST_F(TextTest, JapaneseAndKoreanComeFromTheFallbackFont) {
 }
 
 TEST_F(TextTest, JapaneseWrapsBetweenCharactersButNeverStartsALineWithAStop) {
-  ui::Text* label = Label("みっつそろえてけしましょう。じかんがなくなるまえに。", {32 * 6.5f, 600});
+  ui::Text* label = Label("みっつそろえ。けしましょう。じかんがなくなるまえに。", {32 * 6.5f, 600});  // six to a line
   const ui::TextLayoutResult& layout = label->layout();
   EXPECT_GE(layout.lineCount, 4);
   for (size_t i = 1; i < layout.glyphs.size(); ++i)
