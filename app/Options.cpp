@@ -19,6 +19,9 @@ std::string OptionsUsage() {
          "  --data-dir DIR      where progress and logs are kept\n"
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame to a PNG\n"
+         "  --no-native         run without the native side (no adverts, no analytics)\n"
+         "  --instant-ads       stand-in adverts are ready at once and close by themselves\n"
+         "  --lang CODE         display language (en, ja, ko)\n"
          "  --help              this text\n";
 }
 
@@ -45,6 +48,9 @@ Options ParseOptions(int argc, char** argv) {
     else if (arg == "--frames") {
       if (!(value(v) && parseNumber(v, o.frames) && o.frames >= 0)) o.errors.push_back("--frames takes a count");
     } else if (arg == "--screenshot") value(o.screenshot);
+    else if (arg == "--no-native") o.noNative = true;
+    else if (arg == "--instant-ads") o.instantAds = true;
+    else if (arg == "--lang") value(o.language);
     else o.errors.push_back("unknown option " + arg);
   }
   return o;

@@ -11,6 +11,9 @@ struct Options {
   std::string dataDir;
   int frames = -1;  // stop after this many frames (-1: run until quit)
   std::string screenshot;
+  bool noNative = false;    // run without the native side (every bridge call falls back)
+  bool instantAds = false;  // stand-in adverts are ready at once and close by themselves
+  std::string language;     // overrides the system language ("en", "ja", "ko")
   std::vector<std::string> errors;
   bool help = false;
 };

@@ -3,10 +3,13 @@
 #include <random>
 
 #include "app/Options.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/platform/DesktopActivity.h"
+#include "game/platform/Platform.h"
 
 int main(int argc, char** argv) {
   Options options = ParseOptions(argc, argv);
@@ -26,10 +29,22 @@ int main(int argc, char** argv) {
   Random::InitState(seed);
   Log::Info("Trio Heap starting (seed " + std::to_string(seed) + ", data in " + Files::PersistentDataPath() + ")");
 
+  if (!options.noNative) {
+    DesktopActivity::Settings ads;
+    if (options.instantAds) ads = DesktopActivity::Instant();
+    ads.logPath = Files::PersistentDataPath() + "/native.log";
+    Platform::SetActivity(std::make_shared<DesktopActivity>(ads));
+  }
+  if (!options.language.empty()) Platform::SetLanguageOverride(options.language);
+  Platform::Instance();
+
+  if (!options.headless) AudioDevice::Open();  // headless runs stay silent, plays still tracked
+
   HeadlessLoop loop;
   int frames = options.frames >= 0 ? options.frames : 120;
   loop.Step(frames);
   Engine::NotifyQuit();
+  AudioDevice::Close();
   Log::Info("Trio Heap ran " + std::to_string(frames) + " frames headless and stopped");
   return 0;
 }
