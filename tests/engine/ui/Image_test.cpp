@@ -2,7 +2,9 @@
 
 #include "engine/render/Image.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/core/Files.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UISystem.h"
@@ -169,6 +171,27 @@ TEST_F(ImageTest, GroupAlphaFadesVerticesAndMasksClipCommands) {
   EXPECT_FALSE(list.commands[0].clip);
   EXPECT_TRUE(list.commands[1].clip);
   EXPECT_EQ(list.commands[1].clipRect, glm::ivec4(310, 590, 100, 100));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuiltUiAssets, TheGamesAtlasesAndFontsLoadByResourcePath) {
+  Engine::Reset();
+  if (!Files::FindAsset("Atlas/Match", {".png"})) GTEST_SKIP() << "atlases not built";
+  for (const char* path : {"Atlas/Match", "Atlas/Theme", "Atlas/GameRoom"}) {
+    SCOPED_TRACE(path);
+    auto* atlas = Resources::Load<ui::SpriteAtlas>(path);
+    ASSERT_TRUE(atlas);
+    EXPECT_GT(atlas->spriteCount(), 0u);
+  }
+  for (const char* path : {"Fonts/Fredoka-SemiBold", "Fonts/MPLUSRounded1c-Bold", "Fonts/NotoSansCJKkr-Regular-Subset"}) {
+    SCOPED_TRACE(path);
+    auto* font = Resources::Load<ui::Font>(path);
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(font->HasGlyph(U'7'));
+  }
 }
 
 }  // namespace
