@@ -38,5 +38,6 @@ struct Catalogue {
 
 void CheckTables(Catalogue& data);
 void CheckLevels(Catalogue& data);
+void CheckModels(Catalogue& data);
 // sourceDir: the game's source tree, searched for the text keys its code uses.
 void CheckTexts(Catalogue& data, const std::string& sourceDir);

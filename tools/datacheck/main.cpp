@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   data.Load();
   CheckTables(data);
   CheckLevels(data);
+  CheckModels(data);
   CheckTexts(data, source);
 
   for (const std::string& problem : data.problems) std::printf("%s\n", problem.c_str());
