@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/GameHooks.h"
 #include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     Platform::SetActivity(std::make_shared<DesktopActivity>(ads));
   }
   if (!options.language.empty()) Platform::SetLanguageOverride(options.language);
+  InstallGameHooks();
   Platform::Instance();
 
   if (!options.headless) AudioDevice::Open();  // headless runs stay silent, plays still tracked
