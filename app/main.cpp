@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/Options.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -37,10 +38,13 @@ int main(int argc, char** argv) {
   if (!options.language.empty()) Platform::SetLanguageOverride(options.language);
   Platform::Instance();
 
+  if (!options.headless) AudioDevice::Open();  // headless runs stay silent, plays still tracked
+
   HeadlessLoop loop;
   int frames = options.frames >= 0 ? options.frames : 120;
   loop.Step(frames);
   Engine::NotifyQuit();
+  AudioDevice::Close();
   Log::Info("Trio Heap ran " + std::to_string(frames) + " frames headless and stopped");
   return 0;
 }
