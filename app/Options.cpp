@@ -18,7 +18,8 @@ std::string OptionsUsage() {
          "  --seed N            seed the random generator (reproduces a run)\n"
          "  --data-dir DIR      where progress and logs are kept\n"
          "  --frames N          stop after N frames\n"
-         "  --screenshot FILE   write the last frame to a PNG\n"
+         "  --screenshot FILE   write the last frame to a PNG (with --frames N: frame N)\n"
+         "  --demo NAME         show a demo scene (heap)\n"
          "  --help              this text\n";
 }
 
@@ -45,6 +46,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (arg == "--frames") {
       if (!(value(v) && parseNumber(v, o.frames) && o.frames >= 0)) o.errors.push_back("--frames takes a count");
     } else if (arg == "--screenshot") value(o.screenshot);
+    else if (arg == "--demo") value(o.demo);
     else o.errors.push_back("unknown option " + arg);
   }
   return o;

@@ -11,6 +11,7 @@ struct Options {
   std::string dataDir;
   int frames = -1;  // stop after this many frames (-1: run until quit)
   std::string screenshot;
+  std::string demo;  // a demo scene to show instead of the game
   std::vector<std::string> errors;
   bool help = false;
 };

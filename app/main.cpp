@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <random>
 
+#include "app/HeapDemo.h"
 #include "app/Options.h"
+#include "app/WindowBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -26,6 +28,12 @@ int main(int argc, char** argv) {
   Random::InitState(seed);
   Log::Info("Trio Heap starting (seed " + std::to_string(seed) + ", data in " + Files::PersistentDataPath() + ")");
 
+  if (!options.demo.empty() && !StartDemo(options.demo)) return 2;
+
+  if (!options.headless) {
+    if (RunWindow({options.frames, options.screenshot})) return 0;
+    Log::Error("No window or OpenGL context; running headless instead");
+  }
   HeadlessLoop loop;
   int frames = options.frames >= 0 ? options.frames : 120;
   loop.Step(frames);
