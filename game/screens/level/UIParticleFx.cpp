@@ -27,6 +27,17 @@ void UIParticleFx::Clear() {
   }
 }
 
+void UIParticleFx::OnDisable() {
+  for (Particle& p : particles_) p.alive = false;
+  playing_ = false;
+  stale_ = true;
+}
+
+void UIParticleFx::OnEnable() {
+  if (stale_) Clear();
+  stale_ = false;
+}
+
 int UIParticleFx::AliveCount() const {
   return int(std::count_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.alive; }));
 }

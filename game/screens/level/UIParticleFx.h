@@ -45,7 +45,10 @@ class UIParticleFx : public Cloneable<UIParticleFx> {
   int AliveCount() const;
 
   void Update() override;
-  void OnDisable() override { Clear(); }
+  // Switched off, it forgets its particles (their pictures may be going away with it);
+  // switched on again, it hides what was left.
+  void OnDisable() override;
+  void OnEnable() override;
 
  private:
   struct Particle {
@@ -61,4 +64,5 @@ class UIParticleFx : public Cloneable<UIParticleFx> {
   std::vector<Particle> particles_;
   bool playing_ = false;
   float streamTime_ = 0, owed_ = 0;
+  bool stale_ = false;
 };
