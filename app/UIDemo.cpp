@@ -20,6 +20,7 @@
 #include "game/data/LocalizationManager.h"
 #include "game/data/LocalizationType.h"
 #include "game/platform/GameFonts.h"
+#include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIBase.h"
@@ -193,6 +194,7 @@ class GalleryShow : public Component {
 }  // namespace
 
 bool StartUIDemo() {
+  if (!LocalizationManager::GetLanguageHook) LocalizationManager::GetLanguageHook = [] { return Platform::GetLanguage(); };
   LocalizationManager::Instance()->InitLanguage({});
   GameObject* canvasObject = GameObject::Create("UIRoot");
   ui::RectTransform::Of(*canvasObject);

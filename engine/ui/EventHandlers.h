@@ -37,6 +37,8 @@ struct IBeginDragHandler {
 struct IDragHandler {
   virtual ~IDragHandler() = default;
   virtual void OnDrag(PointerEventData& event) = 0;
+  // False lets the drag go on to a parent (a button in a scroll area that is not dragged itself).
+  virtual bool AcceptsDrag() const { return true; }
 };
 struct IEndDragHandler {
   virtual ~IEndDragHandler() = default;
@@ -49,6 +51,7 @@ struct IDropHandler {
 struct IScrollHandler {
   virtual ~IScrollHandler() = default;
   virtual void OnScroll(PointerEventData& event) = 0;
+  virtual bool AcceptsScroll() const { return true; }
 };
 
 }  // namespace ui

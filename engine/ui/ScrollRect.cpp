@@ -115,7 +115,10 @@ bool ScrollRect::pointerInView(const PointerEventData& e, glm::vec2& local) cons
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = glm::vec2(0); }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-  if (!content || !pointerInView(e, pointerStart_)) return;
+  // From where the finger went down, so the content stays under it past the drag threshold.
+  PointerEventData start = e;
+  start.position = e.pressPosition;
+  if (!content || !pointerInView(start, pointerStart_)) return;
   contentStart_ = content->anchoredPosition();
   dragging_ = true;
 }

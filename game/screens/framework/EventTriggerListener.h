@@ -48,4 +48,7 @@ class EventTriggerListener : public Cloneable<EventTriggerListener>,
   void OnEndDrag(ui::PointerEventData& e) override;
   void OnDrop(ui::PointerEventData& e) override;
   void OnScroll(ui::PointerEventData& e) override;
+  // Without drag or scroll handlers the gesture goes on to the parent (a scroll area).
+  bool AcceptsDrag() const override { return onDragStart || onDrag || onDragEnd; }
+  bool AcceptsScroll() const override { return bool(onScroll); }
 };
