@@ -2,7 +2,10 @@
 #include <cstdio>
 #include <random>
 
+#include "app/HeapDemo.h"
 #include "app/Options.h"
+#include "app/UIDemo.h"
+#include "app/WindowBackend.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -42,6 +45,17 @@ int main(int argc, char** argv) {
 
   if (!options.headless) AudioDevice::Open();  // headless runs stay silent, plays still tracked
 
+  if (!options.demo.empty() && !(options.demo == "ui" ? StartUIDemo() : StartDemo(options.demo))) return 2;
+
+  if (!options.headless) {
+    if (RunWindow({options.frames, options.screenshot})) {
+      Engine::NotifyQuit();
+      Engine::Reset();  // routines and objects go before the statics they use
+      AudioDevice::Close();
+      return 0;
+    }
+    Log::Error("No window or OpenGL context; running headless instead");
+  }
   HeadlessLoop loop;
   int frames = options.frames >= 0 ? options.frames : 120;
   loop.Step(frames);
