@@ -1,0 +1,614 @@
+#include "game/screens/level/UIGamePlay.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/BasicRoutineHandler.h"
+#include "game/core/GameManager.h"
+#include "game/data/DailyChallengeData.h"
+#include "game/data/LevelData.h"
+#include "game/data/StrDictionary.h"
+#include "game/data/TextFormat.h"
+#include "game/field/GameController.h"
+#include "game/field/ItemContainer.h"
+#include "game/field/ItemManager.h"
+#include "game/field/MoveTool.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/AudioManager.h"
+#include "game/platform/ExpandMethod.h"
+#include "game/platform/FlurryManager.h"
+#include "game/platform/GameSettingManager.h"
+#include "game/platform/Platform.h"
+#include "game/platform/Tools.h"
+#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/UIManager.h"
+#include "game/screens/level/HudProps.h"
+#include "game/screens/level/LevelLinks.h"
+#include "game/screens/level/UIFXManager.h"
+#include "game/screens/level/UIGamePlayLayout.h"
+#include "game/screens/level/UIParticleFx.h"
+
+namespace {
+
+using Mission = GameDefine::MissionType;
+
+void SetFill(ui::Image* image, float amount) {
+  if (image) image->fillAmount = amount;
+}
+
+void SetText(ui::Text* label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+AudioManager* Audio() { return AudioManager::Instance(); }
+
+bool GamePlaying() {
+  GameController* input = GameController::Instance();
+  return input && input->IsGamePlaying;
+}
+
+// Flies n stars to the counter, each landing calling landed; without the effects layer the
+// stars land at once so the count stays right.
+void FlyStars(int n, glm::vec3 from, glm::vec3 to, const std::function<void()>& landed) {
+  UIFXManager* fx = UIFXManager::Instance();
+  if (fx && !fx->StarArray.empty()) {
+    fx->ShowMatchCollectStar(n, from, to, landed);
+    return;
+  }
+  for (int i = 0; i < n; ++i) landed();
+}
+
+}  // namespace
+
+UIGamePlay* UIGamePlay::Get() { return dynamic_cast<UIGamePlay*>(UIBase::ScreenOf(UITYPE::GAMEPLAY)); }
+
+UIGamePlay* UIGamePlay::Create(GameObject* root) {
+  GameObject* o = UIGamePlayLayout().Build(root);
+  return o->AddComponent<UIGamePlay>();
+}
+
+void UIGamePlay::Awake() {
+  UIBase::Awake();
+  bind(gameObject());
+  GameManager::GameStartEvent.Add([this] { OnGameStart(); }, this);
+  GameManager::GamePauseEvent.Add([this] { OnGamePause(); }, this);
+  GameManager::GameResumeEvent.Add([this] { OnGameResume(); }, this);
+  GameManager::GameFinishedEvent.Add([this](bool win, bool full) { OnGameFinished(win, full); }, this);
+  CoinTimer.OnTimeChange = [this](float t) { TimerChange(t); };
+  CoinTimer.OnTimeUp = [this] { TimerFinish(); };
+}
+
+void UIGamePlay::OnDestroy() {
+  GameManager::GameStartEvent.RemoveAll(this);
+  GameManager::GamePauseEvent.RemoveAll(this);
+  GameManager::GameResumeEvent.RemoveAll(this);
+  GameManager::GameFinishedEvent.RemoveAll(this);
+  UIBase::OnDestroy();
+}
+
+void UIGamePlay::bind(GameObject& root) {
+  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
+  auto text = [&](const char* path) { return ui::FindChild<ui::Text>(root, path); };
+  auto image = [&](const char* path) { return ui::FindChild<ui::Image>(root, path); };
+  StarFlag = image("Top/Star/StarFlag");
+  TimeFlag = ui::FindChild<ui::RectTransform>(root, "Top/TimeGroup/TimeFlag");
+  TimeFreezeGroup = group("Top/TimeGroup/TimeFreezeGroup");
+  lightMoveTool = ui::FindChild<MoveTool>(root, "Top/TimeGroup/TimeFreezeGroup");
+  BottomBg = ui::FindChild<ui::RectTransform>(root, "BottomBg");
+  ToolsGroup = group("ToolsGroup");
+  PauseBtn = ui::FindChildObject(root, "Top/PauseBtn");
+  levelLabel = text("Top/levelLabel");
+  TimeText = text("Top/TimeGroup/TimeText");
+  StarLabel = text("Top/Star/StarLabel");
+  StarProgress = image("Top/Star/StarProgress");
+  StarBonusFlag = image("Top/Star/StarFlag/StarBonusFlag");
+  TimeGroup = group("Top/TimeGroup");
+  xLabel = text("Top/Combo/xLabel");
+  xImage = image("Top/Combo/xImage");
+  ComboGroup = group("ComboGroup");
+  ComboSp = image("ComboGroup/ComboSp");
+  buffTimeGroup = group("buffTimeGroup");
+  if (buffTimeGroup) buffTimeTra = &buffTimeGroup->transform();
+  for (int i = 0; i < HudProps::Count; ++i) {
+    GameObject* button = PropBtns[i] = ui::FindChildObject(root, HudPropButtons[i]);
+    if (!button) continue;
+    PropTexts[i] = ui::FindChild<ui::Text>(*button, "NumGroup/Num");
+    NumGroup[i] = ui::FindChild<ui::CanvasGroup>(*button, "NumGroup");
+    LockGroup[i] = ui::FindChild<ui::CanvasGroup>(*button, "LockGroup");
+    EventTriggerListener::Get(button)->onClick = [this, i](GameObject*) { OnClickProp(i); };
+  }
+  if (PauseBtn) EventTriggerListener::Get(PauseBtn)->onClick = [this](GameObject*) { OnClickPauseBtn(); };
+}
+
+// Showing and set-up.
+
+void UIGamePlay::ShowUI() {
+  UIBase::ShowUI();
+  combo.ResetDisplay();
+  SetGroupState(buffTimeGroup, false);
+  UpdateBottomHeight();
+  UpdateTimeShow();
+  UpdateToolState();
+  UpdateTools();
+  SetGroupState(TimeFreezeGroup, false);
+  if (lightMoveTool) lightMoveTool->SetEnabled(false);
+  IsPause = true;
+  HideCombe();
+  for (UIParticleFx* fx : {TimeFreeFx, BuffAddTimeFx, BuffAddTimeFx2}) SetFxState(fx, false);
+  if (LevelLinks::CloseTutorial) LevelLinks::CloseTutorial();
+  drawCombo();
+}
+
+void UIGamePlay::CloseUI() {
+  UIBase::CloseUI();
+  combo.ResetChain();
+  SetFxState(ComboFx, false);
+  SetFxState(TimeFreeFx, false);
+  combo.Update(0, Time::time);
+  drawCombo();
+  if (LevelLinks::CloseTutorial) LevelLinks::CloseTutorial();
+}
+
+void UIGamePlay::SetGameInfo(int time, int star, int matchnum, int curMaxTime) {
+  IsChallengeStar = false;
+  IsShowBonusTime = false;
+  int level = GameManager::Instance() ? GameManager::Instance()->CurLevel : 0;
+  ExpandMethod::SetLocalText(levelLabel, StrDictionary::GetDictionaryString("100040", "LEVEL {0}", {std::to_string(level)}));
+  GameSettingManager* test = GameSettingManager::Instance();
+  if (test && test->IsTestColorAndSize) time = test->TestGameTime;
+  bool running = time > 0 && HudProps::Unlocked(HudProps::TimeFreeze);
+  clock.Set(time, curMaxTime, running);
+  SetGroupState(TimeGroup, running);
+  MatchNum = matchnum;
+  CurStar = star;
+  RealStar = star;
+  LevelData* data = GameManager::Instance() ? GameManager::Instance()->CurLevelData : nullptr;
+  AllType = data ? data->GetAllTypes() : 0;
+  UpdateStarProgress();
+  UpdateTimeShow();
+  SetFill(StarBonusFlag, 0);
+  SetGroupState(ToolsGroup, true);
+}
+
+void UIGamePlay::SetChallengeGameInfo(const DailyChallengeData& chadata) {
+  IsChallengeStar = chadata.GameType == int(GameDefine::GameMode::ChallengeStar);
+  IsChallengeFinish = IsShowBonusTime = false;
+  SetText(levelLabel, "DAILY CHALLENGE");
+  GameSettingManager* test = GameSettingManager::Instance();
+  bool testing = test && test->IsTestChallenge;
+  int time = testing ? test->LevelTime : chadata.GetLevelTime();
+  clock.Set(time, time, true);
+  SetGroupState(TimeGroup, true);
+  MatchNum = CurStar = RealStar = 0;
+  AllType = testing ? test->AllTypes : chadata.GetAllTypes();
+  TargetStarNum = testing ? test->StarTarget : chadata.GetStarTarget();
+  UpdateStarProgress();
+  UpdateTimeShow();
+  SetFill(StarBonusFlag, 0);
+  SetGroupState(ToolsGroup, true);
+}
+
+void UIGamePlay::SetShowTime(bool show) { clock.IsShowTime = show; }
+
+void UIGamePlay::showClock(int seconds) {
+  SetText(TimeText, FormatComposite("{0:D2}:{1:D2}", {seconds / 60, seconds % 60}).value_or(""));
+}
+
+void UIGamePlay::UpdateTimeShow() { showClock(clock.GameTimeRemaining); }
+
+void UIGamePlay::UpdateBottomHeight() {
+  if (BottomBg) BottomBg->SetSizeDelta({442, std::max(0.0f, GameDefine::BannerHeight) + 66});
+}
+
+// Every frame.
+
+void UIGamePlay::Update() {
+  float dt = Time::deltaTime;
+  if (combo.BadgeExpired(Time::time)) HideCombe();
+  CoinTimer.TimerUpdate(dt);
+  if (IsPause) return;
+  BonusTime += dt;
+  combo.Update(dt, Time::time);
+  drawCombo();
+  if (!clock.IsShowTime) return;
+  bool hints = clock.CountsHints();
+  switch (clock.Advance(dt)) {
+    case HudClock::Tick::Second:
+      UpdateTimeShow();
+      break;
+    case HudClock::Tick::TimeOut:
+      UpdateTimeShow();
+      GameManager::GameFinishedEvent.Invoke(false, false);
+      break;
+    case HudClock::Tick::FreezeOver:
+      SetGroupState(TimeFreezeGroup, false);
+      if (lightMoveTool) lightMoveTool->SetEnabled(false);
+      break;
+    case HudClock::Tick::Nothing:
+      break;
+  }
+  if (hints) UpdateToolTips(dt);
+}
+
+void UIGamePlay::UpdateToolTips(float dt) {
+  if (!isShowToolTip) return;
+  ToolTipsTime += dt;
+  if (ToolTipsTime < GameDefine::ToolTipsDeltaTime) return;
+  ToolTipsTime = 0;
+  ItemContainer* box = ItemContainer::Instance();
+  GameObject* button = PropBtns[box && box->CanTips() ? HudProps::Tips : HudProps::TakeBack];
+  if (button) Tools::ShowShakeTipsAnima(&button->transform());
+}
+
+// Combo and stars.
+
+void UIGamePlay::drawCombo() {
+  SetText(xLabel, combo.Label);
+  SetFill(xImage, combo.Fill);
+}
+
+void UIGamePlay::HideCombe() {
+  SetGroupState(ComboGroup, false);
+  SetFxState(ComboFx, false);
+  combo.HideBadge();
+}
+
+void UIGamePlay::ShowComboFx(glm::vec3 TarPos) {
+  bool chain = combo.Match(Time::time);
+  drawCombo();
+  if (!chain) return;
+  int n = combo.ComboCounter;
+  if (ComboSp) {
+    if (UIFXManager* fx = UIFXManager::Instance())
+      ComboSp->rectTransform().SetAnchoredPosition(fx->GetUIPosByWorldCamera(TarPos));
+    if (auto* manager = UIManager::Instance()) ComboSp->sprite = manager->GetSprite(GameDefine::GetComboSpNams(n - 2));
+    ComboSp->SetNativeSize();
+    Transform& t = ComboSp->transform();
+    Tweens::Kill(&t);
+    t.SetLocalScale(0.01f);
+    Tweens::Scale(t, 1.0f, 0.2f).SetEase(Ease::OutBack);
+  }
+  if (AudioManager* audio = Audio()) audio->PlayComboSound(n - 1);
+  SetGroupState(ComboGroup, true);
+  SetFxState(ComboFx, true);
+  LevelLinks::Mission(Mission::Combo, n, 1);
+}
+
+void UIGamePlay::AddStar(glm::vec3 StartPos) {
+  if (!GamePlaying()) return;
+  int stars = combo.ComboCounter;
+  ++MatchNum;
+  RealStar += stars;
+  FlyStars(stars, StartPos, flagPos(StarFlag ? &StarFlag->transform() : nullptr), [this] { StarCollect(); });
+  CheckBonusTimeShow();
+  ToolTipsTime = 0;
+  LevelLinks::Mission(Mission::GetStar, -1, stars);
+}
+
+void UIGamePlay::ShowBoomStar(glm::vec3 pos) {
+  ++RealStar;
+  FlyStars(1, pos, flagPos(StarFlag ? &StarFlag->transform() : nullptr), [this] { StarCollect(); });
+  LevelLinks::Mission(Mission::GetStar, -1, 1);
+}
+
+void UIGamePlay::StarCollect() {
+  ++CurStar;
+  UpdateStarProgress();
+}
+
+void UIGamePlay::AddMatchNum(int num) {
+  MatchNum += num;
+  UpdateStarProgress();
+}
+
+void UIGamePlay::UpdateStarProgress() {
+  if (!IsChallengeStar) {
+    SetFill(StarProgress, AllType > 0 ? float(MatchNum) / AllType : 0);
+    SetText(StarLabel, std::to_string(CurStar));
+    return;
+  }
+  SetFill(StarProgress, TargetStarNum > 0 ? float(CurStar) / TargetStarNum : 0);
+  SetText(StarLabel, std::to_string(CurStar) + "/" + std::to_string(TargetStarNum));
+  CheckChallengeFinish();
+}
+
+void UIGamePlay::CheckChallengeFinish() {
+  if (IsChallengeFinish || IsShowBonusTime || CurStar < TargetStarNum) return;
+  IsChallengeFinish = true;
+  GameManager::GamePauseEvent.Invoke();
+  if (MatchNum < AllType) {
+    Tools::StartDelayShow(this, 0.5f, [this] {
+      if (LevelLinks::ShowBonusTime) LevelLinks::ShowBonusTime(true);
+      ShowStarEffect();
+    });
+  } else {
+    Tools::StartDelayShow(this, 1.0f, [] { GameManager::GameFinishedEvent.Invoke(true, false); });
+  }
+}
+
+void UIGamePlay::AllItemClear() {
+  if (IsChallengeFinish || IsShowBonusTime) return;
+  IsChallengeFinish = true;
+  GameManager::GameFinishedEvent.Invoke(RealStar >= TargetStarNum, false);
+}
+
+void UIGamePlay::CheckBonusTimeShow() {
+  ItemManager* field = ItemManager::Instance();
+  bool due = PrefsManager::GetCurLevel() >= 3 && !IsPause && BonusTime >= GameDefine::BonusDeltaTime &&
+             GameManager::Instance() && GameManager::Instance()->CanShowInterstitialAds() &&
+             clock.GameTimeRemaining >= GameDefine::BonusMinTime && field && field->EnableList.size() >= 15 &&
+             Platform::IsShowInterstitialAdsReady();
+  if (!due) return;
+  IsShowBonusTime = true;
+  if (LevelLinks::ShowBonusLoad) LevelLinks::ShowBonusLoad();
+  BonusTime = 0;
+  FillComboX();
+  SetFill(StarBonusFlag, 0);
+}
+
+void UIGamePlay::FillComboX() {
+  combo.FillComboX();
+  drawCombo();
+}
+
+void UIGamePlay::BonusTimeFinish() {
+  IsShowBonusTime = false;
+  if (IsChallengeStar) CheckChallengeFinish();
+}
+
+float UIGamePlay::TimeToStar() {
+  if (!clock.IsShowTime) return 0;
+  int stars = HudClock::StarsForTime(clock.GameTimeRemaining);
+  float timefill = HudClock::StarRollTime(stars);
+  int from = clock.GameTimeRemaining;
+  if (auto* routines = BasicRoutineHandler::Instance())
+    routines->UpdateForSeconds(timefill, [this, from, timefill](float t) { showClock(int(from * (1 - t / timefill))); });
+  else
+    showClock(0);
+  RealStar += stars;
+  UIFXManager* fx = UIFXManager::Instance();
+  if (fx && !fx->StarArray.empty())
+    fx->ShowTimeToStarFx(flagPos(TimeFlag ? &TimeFlag->transform() : nullptr),
+                         flagPos(StarFlag ? &StarFlag->transform() : nullptr), stars, 0.15f, [this] { StarCollect(); });
+  else
+    for (int i = 0; i < stars; ++i) StarCollect();
+  LevelLinks::Mission(Mission::GetStar, -1, stars);
+  return timefill;
+}
+
+// Time.
+
+void UIGamePlay::RemainTimeAdd(int value) {
+  clock.RemainTimeAdd(value);
+  UpdateTimeShow();
+}
+
+void UIGamePlay::AddAdTime() {
+  clock.AddAdTime();
+  UpdateTimeShow();
+}
+
+void UIGamePlay::ShowBuffTimeadd() {
+  if (!buffTimeTra) {
+    LevelData* data = GameManager::Instance() ? GameManager::Instance()->CurLevelData : nullptr;
+    ShowAddTime(data ? data->AddTime : 0);
+    return;
+  }
+  Transform& t = *buffTimeTra;
+  Tweens::Kill(&t);
+  t.SetLocalPosition({0, 117, 0});
+  t.SetLocalScale(0.01f);
+  SetGroupState(buffTimeGroup, true);
+  SetFxState(BuffAddTimeFx, true);
+  Tweens::Scale(t, 1.0f, 0.5f).SetEase(Ease::OutBack).OnComplete([this, &t] {
+    glm::vec3 target = flagPos(TimeFlag ? &TimeFlag->transform() : nullptr);
+    Tweens::Move(t, target, 0.5f).SetDelay(0.3f).OnComplete([this] {
+      LevelData* data = GameManager::Instance() ? GameManager::Instance()->CurLevelData : nullptr;
+      ShowAddTime(data ? data->AddTime : 0);
+      Tools::StartDelayShow(this, 0.3f, [] {
+        if (AudioManager* audio = Audio()) audio->PlayClockSound();
+      });
+    });
+    Tweens::Scale(t, 0.1f, 0.5f).SetDelay(0.3f);
+  });
+}
+
+void UIGamePlay::ShowAddTime(int seconds) {
+  SetFxState(BuffAddTimeFx2, true);
+  SetGroupState(buffTimeGroup, false);
+  StartTimeNum = clock.GameTimeRemaining;
+  clock.AddBuffTime(seconds);
+  TargetTimeNum = clock.GameTimeRemaining;
+  CoinSlipMaxTime = 1;
+  clock.IsShowTime = false;
+  CoinTimer.SetTimerStart(CoinSlipMaxTime, true);
+}
+
+void UIGamePlay::TimerChange(float t) {
+  showClock(StartTimeNum + int((TargetTimeNum - StartTimeNum) * std::min(1.0f, t / CoinSlipMaxTime)));
+}
+
+void UIGamePlay::TimerFinish() {
+  UpdateTimeShow();
+  clock.IsShowTime = true;
+  clock.tempTime = 0;
+  SetFxState(BuffAddTimeFx, false);
+}
+
+// Star gauge.
+
+glm::vec3 UIGamePlay::GetBonusPos() const {
+  return StarBonusFlag ? StarBonusFlag->transform().position() : glm::vec3(0);
+}
+
+void UIGamePlay::ShowStarEffect() {
+  SetFill(StarBonusFlag, 1);
+  if (!StarFlag) return;
+  Transform& t = StarFlag->transform();
+  Tweens::Kill(&t);
+  t.SetLocalScale(0.8f);
+  Tweens::Scale(t, 0.88f, 0.2f).SetLoops(-1, LoopType::Yoyo);
+}
+
+void UIGamePlay::ShowStarFire(float filltime) {
+  auto* routines = BasicRoutineHandler::Instance();
+  auto done = [this] {
+    SetFill(StarBonusFlag, 0);
+    if (!StarFlag) return;
+    Tweens::Kill(&StarFlag->transform());
+    Tweens::Scale(StarFlag->transform(), 0.8f, 0.02f);
+  };
+  if (!routines || filltime <= 0) return done();
+  routines->UpdateForSeconds(filltime, [this, filltime](float t) { SetFill(StarBonusFlag, 1 - t / filltime); }, done);
+}
+
+void UIGamePlay::StarClear(float timefill) {
+  int from = CurStar;
+  auto draw = [this, from](int shown) {
+    SetFill(StarProgress, from > 0 ? float(shown) / from : 0);
+    SetText(StarLabel, std::to_string(shown));
+  };
+  auto* routines = BasicRoutineHandler::Instance();
+  if (!routines || timefill <= 0) return draw(0);
+  routines->UpdateForSeconds(timefill, [draw, from, timefill](float t) { draw(int(from * (1 - t / timefill))); },
+                             [draw] { draw(0); });
+}
+
+bool UIGamePlay::GetCanShowInterAds() const { return Time::time - GameStartTime >= 30; }
+
+// Props and pause.
+
+void UIGamePlay::UpdateTools() {
+  for (int i = 0; i < HudProps::Count; ++i) {
+    ui::Text* label = PropTexts[i];
+    if (!label) continue;
+    int stock = HudProps::Stock(i);
+    label->text = HudProps::BadgeText(stock);
+    label->fontSize = HudProps::BadgeFontSize(stock);
+  }
+}
+
+void UIGamePlay::UpdateToolState() {
+  for (int i = 0; i < HudProps::Count; ++i) SetToolState(i, HudProps::Unlocked(i));
+}
+
+void UIGamePlay::SetToolState(int index, bool isshow) {
+  SetGroupState(NumGroup[index], isshow);
+  SetGroupState(LockGroup[index], !isshow);
+  if (index == HudProps::TimeFreeze) SetGroupState(TimeGroup, true);
+}
+
+void UIGamePlay::OnClickProp(int index) {
+  GameController* input = GameController::Instance();
+  HudProps::ClickState state{IsPause, HudProps::Unlocked(index), !input || input->CanDragFlag(),
+                             LevelLinks::TutorialType(), HudProps::Stock(index)};
+  switch (HudProps::Decide(index, state)) {
+    case HudProps::Click::Refused:
+      return;
+    case HudProps::Click::OpenStore:
+      if (LevelLinks::ShowPopStore) LevelLinks::ShowPopStore(HudProps::Props[index].storeType);
+      else Log::Warning("UIGamePlay: no prop store to sell " + HudProps::Props[index].analyticsName);
+      GameManager::GamePauseEvent.Invoke();
+      if (AudioManager* audio = Audio()) audio->PlayButtonSound();
+      return;
+    case HudProps::Click::Perform:
+      performProp(index);
+      return;
+  }
+}
+
+void UIGamePlay::performProp(int index) {
+  ItemContainer* box = ItemContainer::Instance();
+  switch (index) {
+    case HudProps::TakeBack:
+      if (!box || !box->TakeBack()) return;
+      break;
+    case HudProps::Tips:
+      if (!box || !box->Tips([this](int maxBack) { TipsFinishBack(maxBack); })) return;
+      TipsBackCount = 0;
+      if (GameController* input = GameController::Instance()) input->SetStopDragTime();
+      break;
+    case HudProps::TimeFreeze: {
+      if (!clock.StartFreeze(GameDefine::TimeFreeze)) return;
+      UIFXManager* fx = UIFXManager::Instance();
+      GameObject* button = PropBtns[index];
+      if (fx && button && TimeFlag)
+        fx->ShowToolFlag(GameDefine::ToolType::TimeFreeze, button->transform().position(), TimeFlag->transform().position(),
+                         [this] { ShowTimeFreeze(); });
+      else
+        ShowTimeFreeze();
+      break;
+    }
+    default:
+      if (ItemManager* field = ItemManager::Instance()) field->UseShakeTool();
+      break;
+  }
+  const HudProps::Prop& prop = HudProps::Props[index];
+  HudProps::AddStock(index, -1);
+  UpdateTools();
+  LevelLinks::Mission(Mission::UseProps, index, 1);
+  if (AudioManager* audio = Audio()) audio->PlayToolSound();
+  FlurryManager::UseProps(prop.analyticsName);
+  if (index != HudProps::TimeFreeze) ToolTipsTime = 0;
+  if (LevelLinks::TutorialType() == prop.tutorialType && LevelLinks::FinishToolTutorial)
+    LevelLinks::FinishToolTutorial(prop.tutorialType);
+}
+
+void UIGamePlay::TipsFinishBack(int maxBack) {
+  if (++TipsBackCount < maxBack) return;
+  if (GameController* input = GameController::Instance()) input->mCanDragFlag = true;
+}
+
+void UIGamePlay::ShowTimeFreeze() {
+  SetFxState(TimeFreeFx, true);
+  SetGroupState(TimeFreezeGroup, true);
+  if (lightMoveTool) {
+    lightMoveTool->SetEnabled(true);
+    lightMoveTool->StartMove();
+  }
+  Tools::StartDelayShow(this, 1.5f, [this] { SetFxState(TimeFreeFx, false); });
+}
+
+void UIGamePlay::OnClickPauseBtn() {
+  GameManager* flow = GameManager::Instance();
+  bool tutorialLevel = flow && flow->CurLevel == 1 && PrefsManager::GetTutorial() <= 2;
+  if (IsPause || IsShowBonusTime || tutorialLevel || LevelLinks::TutorialType() != HudProps::NoTutorial) return;
+  if (UIBase* pause = UIBase::ScreenOf(UITYPE::PAUSE)) pause->ShowUI();
+  else Log::Warning("UIGamePlay: no pause screen");
+  GameManager::GamePauseEvent.Invoke();
+  if (AudioManager* audio = Audio()) audio->PlayButtonSound();
+}
+
+// Game flow.
+
+void UIGamePlay::OnGameStart() {
+  IsPause = false;
+  BonusTime = 0;
+  GameStartTime = Time::time;
+  ToolTipsTime = 0;
+  combo.ResetChain();
+  isShowToolTip = true;
+}
+
+void UIGamePlay::OnGameResume() {
+  IsPause = false;
+  if (IsChallengeStar) IsChallengeFinish = false;
+}
+
+void UIGamePlay::OnGameFinished(bool, bool) {
+  IsPause = true;
+  ToolTipsTime = 0;
+  isShowToolTip = false;
+  combo.ResetChain();
+  if (IsChallengeStar) IsChallengeFinish = true;
+}
+
+glm::vec3 UIGamePlay::flagPos(Transform* t) const { return t ? t->position() : glm::vec3(0); }
