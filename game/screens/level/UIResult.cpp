@@ -1,0 +1,451 @@
+#include "game/screens/level/UIResult.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/data/DailyChallengeData.h"
+#include "game/data/DataManager.h"
+#include "game/data/LevelData.h"
+#include "game/data/StrDictionary.h"
+#include "game/data/ThemeData.h"
+#include "game/field/ItemContainer.h"
+#include "game/field/ItemManager.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/AudioManager.h"
+#include "game/platform/ExpandMethod.h"
+#include "game/platform/FlurryManager.h"
+#include "game/platform/GameSettingManager.h"
+#include "game/platform/Platform.h"
+#include "game/platform/Tools.h"
+#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/UIBlack.h"
+#include "game/screens/framework/UIManager.h"
+#include "game/screens/level/LevelLinks.h"
+#include "game/screens/level/ResultRules.h"
+#include "game/screens/level/UIFXManager.h"
+#include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UIResultLayout.h"
+
+namespace {
+
+using Mode = GameDefine::GameMode;
+using Mission = GameDefine::MissionType;
+
+void SetText(ui::Text* label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+std::string Percent(int v) { return std::to_string(v) + "%"; }
+
+void ButtonSound() {
+  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
+}
+
+GameManager* Flow() { return GameManager::Instance(); }
+
+void VideoDone(bool finished) {
+  if (GameManager* flow = Flow()) flow->RewardedVideoDisplayed(finished);
+  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+}
+
+int ChallengeId() {
+  GameManager* flow = Flow();
+  return flow && flow->CurChallengeData ? std::atoi(flow->CurChallengeData->ID.c_str()) : 0;
+}
+
+void PlaceX(ui::CanvasGroup* group, float x) {
+  if (!group) return;
+  glm::vec3 p = group->transform().localPosition();
+  group->transform().SetLocalPosition({x, p.y, p.z});
+}
+
+}  // namespace
+
+UIResult* UIResult::Get() { return dynamic_cast<UIResult*>(UIBase::ScreenOf(UITYPE::RESULT)); }
+
+UIResult* UIResult::Create(GameObject* root) { return UIResultLayout().Build(root)->AddComponent<UIResult>(); }
+
+void UIResult::Awake() {
+  UIBase::Awake();
+  bind(gameObject());
+  SliderTimer.OnTimeChange = [this](float t) { updateSlider(StartNum + (TargetNum - StartNum) * t / SliderSlipMaxTime); };
+  SliderTimer.OnTimeUp = [this] { updateSlider(TargetNum); };
+  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
+}
+
+void UIResult::OnDestroy() {
+  Platform::OnVideoAdsStateChange.RemoveAll(this);
+  UIBase::OnDestroy();
+}
+
+void UIResult::bind(GameObject& root) {
+  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
+  auto text = [&](const char* path) { return ui::FindChild<ui::Text>(root, path); };
+  auto button = [&](const char* path, std::function<void(GameObject*)> click) {
+    GameObject* o = ui::FindChildObject(root, path);
+    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
+    return o;
+  };
+  VectoryGroup = group("VectoryGroup");
+  NormalTitle = group("VectoryGroup/NormalTitle");
+  ChaTitle = group("VectoryGroup/ChaTitle");
+  LevelLabel = text("VectoryGroup/NormalTitle/LevelLabel");
+  if (GameObject* pos = ui::FindChildObject(root, "VectoryGroup/PosTra")) PosTra = &pos->transform();
+  RewardLabel = text("VectoryGroup/PosTra/Reward/RewardLabel");
+  CollectGroup = group("VectoryGroup/PosTra/CollectGroup");
+  DoubleVideoGroup = group("VectoryGroup/PosTra/CollectGroup/Double/DoubleVideoGroup");
+  DoubleVideoNoGroup = group("VectoryGroup/PosTra/CollectGroup/Double/DoubleVideoNoGroup");
+  SliderGroup = group("VectoryGroup/SliderGroup");
+  curSlider = ui::FindChild<ui::Slider>(root, "VectoryGroup/SliderGroup/curSlider");
+  SliderText = text("VectoryGroup/SliderGroup/SliderText");
+  FailGroup = group("FailGroup");
+  FailNameFlag = text("FailGroup/Title/FailNameFlag");
+  NormalGroup = group("FailGroup/NormalGroup");
+  ProgressLabel = text("FailGroup/NormalGroup/ProgressLabel");
+  FailStarGroup = group("FailGroup/NormalGroup/FailStarGroup");
+  StarLabel = text("FailGroup/NormalGroup/FailStarGroup/StarLabel");
+  ChaGroup = group("FailGroup/ChaGroup");
+  TargetStarLabel = text("FailGroup/ChaGroup/TargetStarLabel");
+  VideosGroup = group("FailGroup/VideosGroup");
+  ReviveVideoGroup = group("FailGroup/VideosGroup/ReviveVideoGroup");
+  ReviveVideoNoGroup = group("FailGroup/VideosGroup/ReviveVideoNoGroup");
+  reviveBtnLabels = {text("FailGroup/VideosGroup/ReviveVideoGroup/ReviveBtn/ReviveLabel"),
+                     text("FailGroup/VideosGroup/ReviveVideoNoGroup/ReviveVideoNoBtn/ReviveLabel")};
+  FailReStarGroup = group("FailGroup/FailReStarGroup");
+  HomeGroup = group("FailGroup/HomeGroup");
+
+  const std::string collect = "VectoryGroup/PosTra/CollectGroup/";
+  CollectBtn = button((collect + "CollectBtn").c_str(), [this](GameObject*) { OnClickCollectBtn(); });
+  DoubleCollectBtn = button((collect + "Double/DoubleVideoGroup/DoubleCollectBtn").c_str(),
+                            [this](GameObject*) { OnClickDoubleCollect(); });
+  auto videoNo = [this](GameObject* b) { OnClickVideoNoBtn(b); };
+  DoubleVideoNoBtn = button((collect + "Double/DoubleVideoNoGroup/DoubleVideoNoBtn").c_str(), videoNo);
+  ReviveVideoNoBtn = button("FailGroup/VideosGroup/ReviveVideoNoGroup/ReviveVideoNoBtn", videoNo);
+  ReviveBtn = button("FailGroup/VideosGroup/ReviveVideoGroup/ReviveBtn", [this](GameObject*) { OnClickReviveBtn(); });
+  RestartBtn = button("FailGroup/FailReStarGroup/RestartBtn", [this](GameObject*) { OnClickRestartBtn(); });
+  CloseBtn = button("FailGroup/CloseBtn", [this](GameObject*) { OnClickHomeBtn(); });
+  HomeBtn = button("FailGroup/HomeGroup/HomeBtn", [this](GameObject*) { OnClickHomeBtn(); });
+}
+
+void UIResult::Update() { SliderTimer.TimerUpdate(Time::deltaTime); }
+
+bool UIResult::isRoom() const { return CurGameMode == Mode::DragShop || CurGameMode == Mode::ClickShop; }
+
+bool UIResult::isChallenge() const { return CurGameMode != Mode::Normal && !isRoom(); }
+
+int UIResult::GetRewardCoin() const {
+  GameManager* flow = Flow();
+  int level = CurGameMode == Mode::Normal && flow ? flow->CurLevel : PrefsManager::GetCurLevel();
+  auto* themes = DataManager::GetThemeDataList();
+  return themes && !themes->empty() ? ResultRules::RewardCoin(level, *themes) : GameDefine::LevelRewardCoins[0];
+}
+
+// Showing.
+
+void UIResult::ShowUI(bool IsWin, bool IsFull) {
+  UIBase::ShowUI();
+  CurGameMode = Flow() ? Flow()->CurGameMode : Mode::Normal;
+  if (IsWin) {
+    showWin();
+  } else {
+    SetGroupState(VectoryGroup, false);
+    SetFxState(CoinFx, false);
+    SetGroupState(FailGroup, true);
+    FailInfoUpdate(IsFull);
+    PrefsManager::AddSegmentFailNum();
+  }
+  isVideoShow = false;
+  UpdateVideoBtn(Platform::IsVideoAdsReady());
+}
+
+void UIResult::CloseUI() {
+  UIBase::CloseUI();
+  SetFxState(CoinFx, false);
+}
+
+void UIResult::showWin() {
+  IsCollect = false;
+  bool normal = CurGameMode == Mode::Normal;
+  SetGroupState(NormalTitle, !isChallenge());
+  SetGroupState(ChaTitle, isChallenge());
+  SetGroupState(SliderGroup, false);
+  if (isRoom()) SetText(LevelLabel, "");
+  if (normal) {
+    int level = Flow() ? Flow()->CurLevel : 0;
+    ExpandMethod::SetLocalText(LevelLabel, StrDictionary::GetDictionaryString("100260", "LEVEL {0}", {level}));
+    showThemeBar();
+    if (level == PrefsManager::GetCurLevel()) {
+      PrefsManager::SetCurLevel(level + 1);
+      if (level + 1 == GameDefine::MissionUnlockLevel && GameSettingManager::IsShowMissionFlag() && LevelLinks::UnlockMission)
+        LevelLinks::UnlockMission();
+    }
+  }
+  SetGroupState(FailGroup, false);
+  SetGroupState(VectoryGroup, true);
+  SetFxState(CoinFx, true);
+  RewardCoinNum = GetRewardCoin();
+  SetText(RewardLabel, "+" + std::to_string(RewardCoinNum));
+  SetGroupState(CollectGroup, true);
+}
+
+void UIResult::showThemeBar() {
+  UIManager* manager = UIManager::Instance();
+  int level = Flow() ? Flow()->CurLevel : 0;
+  ThemeData* next = manager ? manager->CheckNextTheme(level) : nullptr;
+  if (!next) {
+    if (PosTra) PosTra->SetLocalPosition({0, 0, 0});
+    SetGroupState(SliderGroup, false);
+    return;
+  }
+  if (PosTra) PosTra->SetLocalPosition({0, -50, 0});
+  SetGroupState(SliderGroup, true);
+  MaxLevel = next->UnlockLevel;
+  int player = PrefsManager::GetCurLevel();
+  auto* themes = DataManager::GetThemeDataList();
+  if (PrefsManager::GetSliderMinLevel() == 0 && themes)
+    PrefsManager::SetSliderMinLevel(ResultRules::SliderMinLevel(player, *themes));
+  MinLevel = PrefsManager::GetSliderMinLevel();
+  ResultRules::ThemeBar bar = ResultRules::Bar(player, MinLevel, MaxLevel);
+  StartNum = bar.start;
+  TargetNum = bar.target;
+  updateSlider(StartNum);
+  Tools::StartDelayShow(this, 0.8f, [this] { SliderTimer.SetTimerStart(SliderSlipMaxTime, true); });
+}
+
+void UIResult::updateSlider(float v) {
+  SetText(SliderText, Percent(ResultRules::BarLabel(v)));
+  if (curSlider) curSlider->SetValueWithoutNotify(ResultRules::BarValue(v));
+}
+
+void UIResult::setCaptions(bool full) {
+  LoseFlag = full ? BoxFull : TimeOut;
+  ExpandMethod::SetLocalText(FailNameFlag, full ? StrDictionary::GetDictionaryString("100270", "FAILED")
+                                                : StrDictionary::GetDictionaryString("100273", "TIME OUT"));
+  std::string caption = full ? StrDictionary::GetDictionaryString("100271", "REVIVE") : "+60S";
+  for (ui::Text* label : reviveBtnLabels) ExpandMethod::SetLocalText(label, caption);
+}
+
+void UIResult::reportFail(bool full) {
+  LevelLinks::MissionAndSave(full ? Mission::FillFail : Mission::TimeOutFail, -1, 1);
+  if (!isChallenge()) return;
+  if (full) FlurryManager::DailyLevelFailed(ChallengeId());
+  else FlurryManager::DailyLevelTimeOut(ChallengeId());
+}
+
+void UIResult::FailInfoUpdate(bool IsFull) {
+  UIGamePlay* hud = UIGamePlay::Get();
+  int stars = hud ? hud->GetCurStar() : 0;
+  if (CurGameMode == Mode::ChallengeStar) {
+    for (auto* g : {FailReStarGroup, FailStarGroup, ChaGroup}) SetGroupState(g, true);
+    SetGroupState(NormalGroup, false);
+    PlaceX(HomeGroup, -162.5f);
+    PlaceX(FailReStarGroup, 162.5f);
+    ItemContainer* box = ItemContainer::Instance();
+    ItemManager* field = ItemManager::Instance();
+    bool left = (box && !box->CurItemList.empty()) || (field && !field->EnableList.empty());
+    SetGroupState(VideosGroup, left);
+    SetGroupState(HomeGroup, !left);
+    if (left) {
+      setCaptions(IsFull);
+      reportFail(IsFull);
+    } else {
+      LoseFlag = BoxFull;
+      ExpandMethod::SetLocalText(FailNameFlag, StrDictionary::GetDictionaryString("100270", "FAILED"));
+      FlurryManager::DailyStar(ChallengeId());
+    }
+    int target = Flow() && Flow()->CurChallengeData ? Flow()->CurChallengeData->GetStarTarget() : 0;
+    SetText(TargetStarLabel, std::to_string(stars) + "/" + std::to_string(target));
+    return;
+  }
+  SetGroupState(NormalGroup, true);
+  SetGroupState(ChaGroup, false);
+  SetGroupState(VideosGroup, true);
+  SetGroupState(HomeGroup, false);
+  SetGroupState(FailReStarGroup, true);
+  PlaceX(FailReStarGroup, 0);
+  if (isRoom()) {
+    SetGroupState(FailStarGroup, false);
+    setCaptions(true);
+    PlaceX(HomeGroup, 162.5f);
+    SetGroupState(HomeGroup, true);
+    SetGroupState(FailReStarGroup, false);
+    SetText(ProgressLabel, Percent(LevelLinks::RoomProgress ? LevelLinks::RoomProgress(CurGameMode) : 0));
+    return;
+  }
+  SetGroupState(FailStarGroup, true);
+  setCaptions(IsFull);
+  reportFail(IsFull);
+  int all = 0;
+  if (GameManager* flow = Flow())
+    all = isChallenge() ? (flow->CurChallengeData ? flow->CurChallengeData->GetAllTypes() : 0)
+                        : (flow->CurLevelData ? flow->CurLevelData->GetAllTypes() : 0);
+  int matched = hud ? hud->MatchNum : 0;
+  SetText(ProgressLabel, Percent(all > 0 ? matched * 100 / all : 0));
+  SetText(StarLabel, std::to_string(stars));
+}
+
+void UIResult::UpdateVideoBtn(bool isready) {
+  if (FailGroup && FailGroup->alpha > 0) {
+    SetGroupState(ReviveVideoGroup, isready);
+    SetGroupState(ReviveVideoNoGroup, !isready);
+  }
+  if (VectoryGroup && VectoryGroup->alpha > 0) {
+    SetGroupState(DoubleVideoGroup, isready);
+    SetGroupState(DoubleVideoNoGroup, !isready);
+    if (isready && !isVideoShow) {
+      isVideoShow = true;
+      FlurryManager::VideoBtnShow("AddCoin");
+    }
+  }
+}
+
+// Win buttons.
+
+void UIResult::OnClickCollectBtn() {
+  if (IsCollect) return;
+  IsCollect = true;
+  ButtonSound();
+  PrefsManager::AddCoin(RewardCoinNum);
+  if (UIFXManager* fx = UIFXManager::Instance()) fx->ShowCoinFx();
+  Tools::StartDelayShow(this, 1.0f, [this] { ShowNext(); });
+}
+
+void UIResult::OnClickDoubleCollect() {
+  if (IsCollect || !Platform::IsVideoAdsReady()) return;
+  ButtonSound();
+  Platform::OnVideoAdsFinished = [this](bool finished) { DoubleVideoFinish(finished); };
+  if (GameManager* flow = Flow()) flow->ShowRewardVideo();
+  FlurryManager::VideoBtnClick("AddCoin");
+}
+
+void UIResult::DoubleVideoFinish(bool finished) {
+  if (finished && !IsCollect) {
+    IsCollect = true;
+    PrefsManager::AddCoin(RewardCoinNum * GameDefine::LevelRewardRate);
+    if (UIFXManager* fx = UIFXManager::Instance()) fx->ShowCoinRainFx();
+    Tools::StartDelayShow(this, 1.5f, [this] { ShowNext(); });
+    FlurryManager::VideoBtnFinish("AddCoin");
+  }
+  VideoDone(finished);
+}
+
+void UIResult::ShowNext() {
+  CloseUI();
+  if (isRoom()) return ShowHome();
+  if (LevelLinks::ShowStarReward) return LevelLinks::ShowStarReward();
+  // Without the star boxes the level hands straight back to the menu.
+  ShowHome();
+}
+
+// Fail buttons.
+
+std::string UIResult::reviveName() const {
+  bool time = LoseFlag == TimeOut;
+  if (CurGameMode == Mode::Normal) return time ? "Revive_Time" : "Revive_Fill";
+  return time ? "Revive_Daily_Time" : "Revive_Daily_Fill";
+}
+
+void UIResult::OnClickReviveBtn() {
+  if (!Platform::IsVideoAdsReady()) return;
+  ButtonSound();
+  Platform::OnVideoAdsFinished = [this](bool finished) { VideoFinish(finished); };
+  if (GameManager* flow = Flow()) flow->ShowRewardVideo();
+  FlurryManager::VideoBtnClick(reviveName());
+}
+
+void UIResult::VideoFinish(bool finished) {
+  if (finished) revive();
+  VideoDone(finished);
+}
+
+void UIResult::revive() {
+  if (isRoom()) {
+    FlurryManager::VideoBtnFinish("Revive_Daily_Fill");
+    CloseUI();
+    if (LevelLinks::RoomRestart) LevelLinks::RoomRestart(CurGameMode);
+    return;
+  }
+  UIGamePlay* hud = UIGamePlay::Get();
+  if (LoseFlag == BoxFull)
+    if (ItemContainer* box = ItemContainer::Instance())
+      for (int i = 0; i < 3; ++i) box->TakeBack();
+  if (hud) hud->RemainTimeAdd(GameDefine::TimeAdd);
+  FlurryManager::VideoBtnFinish(reviveName());
+  if (hud) hud->ResetBonusTime();
+  PrefsManager::SetReviveDay(GameDefine::GetSystemDay());
+  GameManager* flow = Flow();
+  if (flow && CurGameMode == Mode::Normal) {
+    ++flow->CurLevelReviveTimes;
+    FlurryManager::LevelReviveTimes(flow->CurLevel, flow->CurLevelReviveTimes);
+  }
+  CloseUI();
+  if (hud) hud->ShowUI();
+  GameManager::GameResumeEvent.Invoke();
+  LevelLinks::MissionAndSave(Mission::ReviveTimes, -1, 1);
+}
+
+void UIResult::afterAdvert(std::function<void()> midfun, std::function<void()> complefun) {
+  GameManager* flow = Flow();
+  UIManager* manager = UIManager::Instance();
+  UIBlack* black = manager ? manager->uiblack : nullptr;
+  if (flow && flow->ShowInterstitialAds() && black) {
+    Tools::StartDelayShow(this, 0.2f, [black, midfun, complefun] { black->PlayBlack(midfun, complefun); });
+    return;
+  }
+  if (midfun) midfun();
+  if (complefun) complefun();
+}
+
+void UIResult::OnClickRestartBtn() {
+  ButtonSound();
+  afterAdvert([this] { MidShow(); }, [this] { RestartLevel(); });
+}
+
+void UIResult::MidShow() {
+  PrefsManager::SetCheckSaveFlag(0);
+  if (ItemManager* field = ItemManager::Instance()) field->ClearItems();
+  CloseUI();
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->ShowUI();
+}
+
+void UIResult::RestartLevel() {
+  GameManager* flow = Flow();
+  if (!flow) return;
+  if (isChallenge()) return flow->CreateChallengeLevel(0, 0, true);
+  auto restart = [] {
+    if (GameManager* f = GameManager::Instance()) f->CreateLevel(f->CurLevel, true);
+  };
+  if (flow->CurLevel == 1 || !LevelLinks::ShowLevelStartForRestart) return restart();
+  LevelLinks::ShowLevelStartForRestart(restart);
+}
+
+void UIResult::OnClickHomeBtn() {
+  ButtonSound();
+  afterAdvert([this] { ShowHome(); }, nullptr);
+}
+
+void UIResult::ShowHome() {
+  CloseUI();
+  if (isRoom()) {
+    if (LevelLinks::CloseRoom) LevelLinks::CloseRoom(CurGameMode);
+  } else {
+    PrefsManager::SetCheckSaveFlag(0);
+    if (ItemManager* field = ItemManager::Instance()) field->ClearItems();
+    if (UIGamePlay* hud = UIGamePlay::Get()) hud->CloseUI();
+  }
+  if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
+  else Log::Warning("UIResult: no menu to go home to");
+  if (isChallenge() && LevelLinks::ShowChallenge) LevelLinks::ShowChallenge();
+}
+
+void UIResult::OnClickVideoNoBtn(GameObject* button) {
+  ButtonSound();
+  if (button) Tools::ShowDisableAnima(&button->transform());
+}

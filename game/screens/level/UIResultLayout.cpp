@@ -1,0 +1,101 @@
+#include "game/screens/level/UIResultLayout.h"
+
+#include "engine/ui/Layout.h"
+
+namespace {
+
+using namespace ui::layout;
+using ui::TextAnchor;
+
+Node Caption(std::string name, std::string key, std::string text, float size) {
+  return LocalLabel(std::move(name), std::move(key), std::move(text)).Stretch().FontSize(size)
+      .Align(TextAnchor::MiddleCenter).Material("Outline Brown");
+}
+
+Node VideoButton(const char* group, const char* button, const char* sprite, Node caption, bool shown) {
+  return Panel(group).Stretch().Group(shown).Child(Button(button, sprite).Sliced().Stretch().Children({
+      Picture("Video", "icon_video").At(TextAnchor::MiddleLeft, 24, 0).Size(64, 64).NoRaycast(),
+      std::move(caption),
+  }));
+}
+
+Node WinPanel() {
+  return Picture("VectoryGroup", "panel_popup").Sliced().Size(620, 760).Group().Children({
+      Picture("NormalTitle", "ribbon_title_green").Sliced().At(TextAnchor::UpperCenter, 0, 60).Size(560, 130).Group()
+          .Child(Label("LevelLabel", "LEVEL 1").Stretch(0, 24, 0, 0).FontSize(50).Align(TextAnchor::MiddleCenter)
+                     .Material("Outline Brown")),
+      Picture("ChaTitle", "ribbon_title_purple").Sliced().At(TextAnchor::UpperCenter, 0, 60).Size(560, 130).Group(false)
+          .Child(Caption("Label", "100261", "DAILY CHALLENGE", 44).Stretch(0, 24, 0, 0)),
+      Panel("PosTra").Stretch().Children({
+          Picture("Trophy", "icon_trophy").At(TextAnchor::UpperCenter, 0, -110).Size(220, 220).NoRaycast(),
+          Panel("Reward").At(TextAnchor::MiddleCenter, 0, -20).Size(300, 90).Children({
+              Picture("Coin", "icon_coin").At(TextAnchor::MiddleLeft, 20, 0).Size(80, 80),
+              Label("RewardLabel", "+15").At(TextAnchor::MiddleRight, 0, 0).Size(180, 90).FontSize(60)
+                  .Align(TextAnchor::MiddleLeft).Material("Outline Brown"),
+          }),
+          Panel("CollectGroup").At(TextAnchor::LowerCenter, 0, 50).Size(560, 120).Group().Children({
+              Button("CollectBtn", "btn_green").Sliced().At(TextAnchor::MiddleLeft, 0, 0).Size(260, 110)
+                  .Child(Caption("Label", "100262", "Collect", 40)),
+              Panel("Double").At(TextAnchor::MiddleRight, 0, 0).Size(270, 110).Children({
+                  VideoButton("DoubleVideoGroup", "DoubleCollectBtn", "btn_orange",
+                              Label("Label", "x5").Stretch(70, 0, 0, 0).FontSize(46).Align(TextAnchor::MiddleCenter)
+                                  .Material("Outline Brown"), true),
+                  VideoButton("DoubleVideoNoGroup", "DoubleVideoNoBtn", "btn_grey",
+                              Label("Label", "x5").Stretch(70, 0, 0, 0).FontSize(46).Align(TextAnchor::MiddleCenter),
+                              false),
+              }),
+          }),
+      }),
+      Panel("SliderGroup").At(TextAnchor::LowerCenter, 0, 200).Size(520, 60).Group(false).Children({
+          Slider("curSlider", "bar_frame", "bar_fill_green").Stretch(),
+          Label("SliderText", "0%").Stretch().FontSize(32).Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
+      }),
+  });
+}
+
+Node FailPanel() {
+  return Picture("FailGroup", "panel_popup_orange").Sliced().Size(620, 800).Group(false).Children({
+      Button("CloseBtn", "btn_close").At(TextAnchor::UpperRight, 20, 20).Size(90, 90),
+      Picture("Title", "ribbon_title").Sliced().At(TextAnchor::UpperCenter, 0, 60).Size(560, 130)
+          .Child(Label("FailNameFlag", "FAILED").Stretch(0, 24, 0, 0).FontSize(50).Align(TextAnchor::MiddleCenter)
+                     .Material("Outline Brown")),
+      Panel("NormalGroup").At(TextAnchor::UpperCenter, 0, -140).Size(520, 240).Group().Children({
+          LocalLabel("ProgressCaption", "100272", "Progress").At(TextAnchor::UpperCenter, 0, 0).Size(520, 50)
+              .FontSize(34).Align(TextAnchor::MiddleCenter),
+          Label("ProgressLabel", "0%").At(TextAnchor::UpperCenter, 0, -50).Size(520, 90).FontSize(72)
+              .Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
+          Panel("FailStarGroup").At(TextAnchor::LowerCenter, 0, 0).Size(260, 80).Group().Children({
+              Picture("Star", "icon_star").At(TextAnchor::MiddleLeft, 20, 0).Size(72, 72),
+              Label("StarLabel", "0").At(TextAnchor::MiddleRight, 0, 0).Size(150, 80).FontSize(52)
+                  .Align(TextAnchor::MiddleLeft).Material("Outline Brown"),
+          }),
+      }),
+      Panel("ChaGroup").At(TextAnchor::UpperCenter, 0, -140).Size(520, 240).Group(false).Children({
+          Picture("Star", "icon_star").At(TextAnchor::MiddleLeft, 80, 0).Size(110, 110),
+          Label("TargetStarLabel", "0/0").At(TextAnchor::MiddleRight, -40, 0).Size(280, 110).FontSize(64)
+              .Align(TextAnchor::MiddleLeft).Material("Outline Brown"),
+      }),
+      Panel("VideosGroup").At(TextAnchor::LowerCenter, 0, 190).Size(420, 120).Group().Children({
+          VideoButton("ReviveVideoGroup", "ReviveBtn", "btn_green",
+                      Label("ReviveLabel", "REVIVE").Stretch(80, 0, 0, 0).FontSize(44).Align(TextAnchor::MiddleCenter)
+                          .Material("Outline Brown"), true),
+          VideoButton("ReviveVideoNoGroup", "ReviveVideoNoBtn", "btn_grey",
+                      Label("ReviveLabel", "REVIVE").Stretch(80, 0, 0, 0).FontSize(44).Align(TextAnchor::MiddleCenter),
+                      false),
+      }),
+      Panel("FailReStarGroup").At(TextAnchor::LowerCenter, 0, 50).Size(420, 110).Group()
+          .Child(Button("RestartBtn", "btn_orange").Sliced().Stretch().Child(Caption("Label", "100274", "Restart", 40))),
+      Panel("HomeGroup").At(TextAnchor::LowerCenter, 0, 50).Size(300, 110).Group(false)
+          .Child(Button("HomeBtn", "btn_blue").Sliced().Stretch().Child(Caption("Label", "100275", "Home", 40))),
+  });
+}
+
+}  // namespace
+
+Node UIResultLayout() {
+  return Panel("UIResult").Stretch().Group(false).Children({
+      Picture("Dim").Stretch().Color({0, 0, 0, 0.6f}),
+      WinPanel(),
+      FailPanel(),
+  });
+}
