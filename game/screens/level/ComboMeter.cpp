@@ -4,6 +4,8 @@
 
 #include "game/core/GameDefine.h"
 
+const std::string& ComboMeter::BadgeName(int chain) { return GameDefine::GetComboSpNams(chain - 2); }
+
 float ComboMeter::AllowedGap(int chain) { return GameDefine::GetComboDeltaTime(chain - 1); }
 
 bool ComboMeter::windowOpen() const {

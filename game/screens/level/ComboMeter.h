@@ -33,6 +33,8 @@ class ComboMeter {
   // The HUD opens: no chain shown.
   void ResetDisplay();
 
+  // The praise badge of a chain of n matches (n of 2 or more).
+  static const std::string& BadgeName(int chain);
   // The gap allowed after the n-th match of a chain.
   static float AllowedGap(int chain);
   static constexpr float BadgeTime = 0.8f;

@@ -101,7 +101,7 @@ void UIGamePlay::bind(GameObject& root) {
   StarFlag = image("Top/Star/StarFlag");
   TimeFlag = ui::FindChild<ui::RectTransform>(root, "Top/TimeGroup/TimeFlag");
   TimeFreezeGroup = group("Top/TimeGroup/TimeFreezeGroup");
-  lightMoveTool = ui::FindChild<MoveTool>(root, "Top/TimeGroup/TimeFreezeGroup");
+  if (TimeFreezeGroup) lightMoveTool = TimeFreezeGroup->gameObject().GetComponent<MoveTool>();
   BottomBg = ui::FindChild<ui::RectTransform>(root, "BottomBg");
   ToolsGroup = group("ToolsGroup");
   PauseBtn = ui::FindChildObject(root, "Top/PauseBtn");
@@ -269,7 +269,7 @@ void UIGamePlay::ShowComboFx(glm::vec3 TarPos) {
   if (ComboSp) {
     if (UIFXManager* fx = UIFXManager::Instance())
       ComboSp->rectTransform().SetAnchoredPosition(fx->GetUIPosByWorldCamera(TarPos));
-    if (auto* manager = UIManager::Instance()) ComboSp->sprite = manager->GetSprite(GameDefine::GetComboSpNams(n - 2));
+    if (auto* manager = UIManager::Instance()) ComboSp->sprite = manager->GetSprite(ComboMeter::BadgeName(n));
     ComboSp->SetNativeSize();
     Transform& t = ComboSp->transform();
     Tweens::Kill(&t);

@@ -77,7 +77,6 @@ void UIMenu::bind(GameObject& root) {
   FreeCoinGroup = group("NewGroup/Right/FreeCoinGroup");
   FreeCoinTips = group("NewGroup/Right/FreeCoinGroup/FreeCoinBtn/FreeCoinTips");
   DailyLockGroup = group("NewGroup/Right/Daily/DailyLockBtn");
-  NumInputFiled = text("NumInputFiled");
   if (GameObject* icon = ui::FindChildObject(root, "NewGroup/Right/SpinGroup/SpinBtn/Icon")) {
     SpinRotateAnima = icon->AddComponent<RotateSelf>();
     SpinRotateAnima->SetEnabled(false);
