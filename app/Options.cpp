@@ -18,7 +18,8 @@ std::string OptionsUsage() {
          "  --seed N            seed the random generator (reproduces a run)\n"
          "  --data-dir DIR      where progress and logs are kept\n"
          "  --frames N          stop after N frames\n"
-         "  --screenshot FILE   write the last frame to a PNG\n"
+         "  --screenshot FILE   write the last frame to a PNG (with --frames N: frame N)\n"
+         "  --demo NAME         show a demo scene (heap, ui)\n"
          "  --no-native         run without the native side (no adverts, no analytics)\n"
          "  --instant-ads       stand-in adverts are ready at once and close by themselves\n"
          "  --lang CODE         display language (en, ja, ko)\n"
@@ -51,6 +52,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (arg == "--no-native") o.noNative = true;
     else if (arg == "--instant-ads") o.instantAds = true;
     else if (arg == "--lang") value(o.language);
+    else if (arg == "--demo") value(o.demo);
     else o.errors.push_back("unknown option " + arg);
   }
   return o;

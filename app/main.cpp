@@ -2,11 +2,16 @@
 #include <cstdio>
 #include <random>
 
+#include "app/HeapDemo.h"
 #include "app/Options.h"
+#include "app/UIDemo.h"
+#include "app/WindowBackend.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/GameHooks.h"
 #include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
 
@@ -35,12 +40,27 @@ int main(int argc, char** argv) {
     Platform::SetActivity(std::make_shared<DesktopActivity>(ads));
   }
   if (!options.language.empty()) Platform::SetLanguageOverride(options.language);
+  InstallGameHooks();
   Platform::Instance();
 
+  if (!options.headless) AudioDevice::Open();  // headless runs stay silent, plays still tracked
+
+  if (!options.demo.empty() && !(options.demo == "ui" ? StartUIDemo() : StartDemo(options.demo))) return 2;
+
+  if (!options.headless) {
+    if (RunWindow({options.frames, options.screenshot})) {
+      Engine::NotifyQuit();
+      Engine::Reset();  // routines and objects go before the statics they use
+      AudioDevice::Close();
+      return 0;
+    }
+    Log::Error("No window or OpenGL context; running headless instead");
+  }
   HeadlessLoop loop;
   int frames = options.frames >= 0 ? options.frames : 120;
   loop.Step(frames);
   Engine::NotifyQuit();
+  AudioDevice::Close();
   Log::Info("Trio Heap ran " + std::to_string(frames) + " frames headless and stopped");
   return 0;
 }

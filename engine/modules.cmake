@@ -9,3 +9,6 @@ find_path(STB_INCLUDE_DIR stb/stb_image.h REQUIRED)
 target_include_directories(engine SYSTEM PUBLIC ${STB_INCLUDE_DIR})
 target_link_libraries(engine PUBLIC PkgConfig::BULLET PkgConfig::SDL2 PkgConfig::SDL2_MIXER
                                     PkgConfig::FREETYPE PkgConfig::SQLITE ${STB_LIBRARY} ${CMAKE_DL_LIBS})
+# GL headers only: entry points are loaded at run time through SDL.
+find_path(GL_COREARB_INCLUDE_DIR GL/glcorearb.h REQUIRED)
+target_include_directories(engine SYSTEM PUBLIC ${GL_COREARB_INCLUDE_DIR})

@@ -37,5 +37,4 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   PhysicsBody* body_ = nullptr;
-  bool pending_ = false;  // enabled, waiting to be placed in a body
 };

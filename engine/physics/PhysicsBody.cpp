@@ -14,8 +14,6 @@
 
 namespace {
 
-const float kRollingFriction = 0.05f;
-
 // Drag d takes a share d·dt of the velocity each step (v /= 1 + d·dt); Bullet's damping b
 // multiplies it by (1 − b)^dt instead.
 btScalar dampingFor(float drag) {
@@ -48,8 +46,6 @@ PhysicsBody::PhysicsBody(PhysicsWorld& world, GameObject& owner, Rigidbody* rigi
 PhysicsBody::~PhysicsBody() {
   if (inWorld_) leaveWorld();
 }
-
-bool PhysicsBody::isDynamic() const { return rigidbody_ && !rigidbody_->isKinematic(); }
 
 void PhysicsBody::AddCollider(Collider& collider) {
   colliders_.push_back(&collider);
@@ -99,6 +95,7 @@ bool PhysicsBody::computeFilter() {
 void PhysicsBody::configureMotion() {
   btRigidBody& b = *body_;
   const btVector3 zero(0, 0, 0);
+  dynamic_ = rigidbody_ && !rigidbody_->isKinematic();
   int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (!rigidbody_) {
     b.setMassProps(0, zero);
@@ -122,9 +119,9 @@ void PhysicsBody::configureMotion() {
     ccd = radius * 0.5f;  // fast throws must not pass through walls
     swept = radius * 0.4f;
   }
-  // Without rolling resistance cones and cylinders roll in circles and keep the heap awake.
-  b.setRollingFriction(isDynamic() ? kRollingFriction : 0);
-  b.setSpinningFriction(isDynamic() ? kRollingFriction : 0);
+  b.setFriction(PhysicsWorld::kFriction);
+  b.setRollingFriction(isDynamic() ? PhysicsWorld::kRollingFriction : 0);
+  b.setSpinningFriction(isDynamic() ? PhysicsWorld::kRollingFriction : 0);
   b.setCcdMotionThreshold(ccd);
   b.setCcdSweptSphereRadius(swept);
 }
@@ -147,7 +144,7 @@ void PhysicsBody::configureTuning() {
   if (isDynamic()) b.activate(true);
 }
 
-void PhysicsBody::SyncFromTransform() {
+void PhysicsBody::syncSlow() {
   if (owner_.layer() != layer_) ApplyFilter();
   const Transform& t = owner_.transform();
   bool moved = t.version() != poseVersion_;
@@ -161,9 +158,8 @@ void PhysicsBody::SyncFromTransform() {
   recordVersions();
 }
 
-void PhysicsBody::WriteToTransform() {
-  if (!inWorld_ || !rigidbody_) return;
-  if (!pendingWrite_ && (rigidbody_->isKinematic() || !body_->isActive())) return;
+void PhysicsBody::writeSlow() {
+  if (!rigidbody_) return;
   pendingWrite_ = false;
   const btTransform& x = body_->getWorldTransform();
   owner_.transform().SetPositionAndRotation(ToGlm(x.getOrigin()), ToGlm(x.getRotation()));
@@ -238,6 +234,7 @@ void PhysicsBody::teleport(const btTransform& pose) {
 }
 
 void PhysicsBody::applyMoves() {
+  movePending_ = false;
   if (!rigidbody_ || (!rigidbody_->movePosition_ && !rigidbody_->moveRotation_)) return;
   btTransform pose = body_->getWorldTransform();
   if (rigidbody_->movePosition_) pose.setOrigin(ToBt(*rigidbody_->movePosition_));

@@ -6,8 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+
 class Collider;
-class GameObject;
 class PhysicsWorld;
 class Rigidbody;
 
@@ -25,7 +26,7 @@ class PhysicsBody {
   btRigidBody& body() { return *body_; }
   const btRigidBody& body() const { return *body_; }
   bool inWorld() const { return inWorld_; }
-  bool isDynamic() const;
+  bool isDynamic() const { return dynamic_; }
   bool isAwake() const { return inWorld_ && body_->isActive(); }
 
   const std::vector<Collider*>& colliders() const { return colliders_; }
@@ -34,6 +35,7 @@ class PhysicsBody {
   // The collider a shape part belongs to (part index of the compound, -1 when not one).
   Collider* ColliderOfPart(int part) const;
   void MarkShapeDirty() { shapeDirty_ = true; }
+  void MarkMovePending() { movePending_ = true; }  // MovePosition or MoveRotation was called
 
   // Mass and motion type (static, kinematic, dynamic) from the Rigidbody.
   void ApplyMotion();
@@ -44,9 +46,15 @@ class PhysicsBody {
 
   // Before a step: rebuilds the shape when colliders changed, follows a Transform moved by
   // code, applies pending moves of a kinematic body.
-  void SyncFromTransform();
+  void SyncFromTransform() {
+    if (shapeDirty_ || layer_ != owner_.layer() || !childPoses_.empty() || movePending_ ||
+        poseVersion_ != owner_.transform().version())
+      syncSlow();
+  }
   // After a step: the simulated pose into the Transform.
-  void WriteToTransform();
+  void WriteToTransform() {
+    if (inWorld_ && (pendingWrite_ || (isDynamic() && body_->isActive()))) writeSlow();
+  }
 
   // Wakes the bodies resting on this one (Bullet leaves them asleep when it moves or goes).
   void WakeTouching();
@@ -59,6 +67,8 @@ class PhysicsBody {
     glm::vec3 scale;
   };
 
+  void syncSlow();
+  void writeSlow();
   void rebuild();
   void configureMotion();
   void configureTuning();
@@ -88,5 +98,7 @@ class PhysicsBody {
   bool hasParts_ = false;
   bool inWorld_ = false;
   bool shapeDirty_ = true;
+  bool dynamic_ = false;
+  bool movePending_ = false;
   bool pendingWrite_ = false;  // moved by MovePosition: write even if not simulated
 };

@@ -46,12 +46,11 @@ PhysicsWorld::PhysicsWorld() {
   world_->setGravity(ToBt(gravity_));
   // Only bodies that moved need new bounds; a sleeping heap then costs next to nothing.
   world_->setForceUpdateAllAabbs(false);
-  gDeactivationTime = 1.0f;
+  gDeactivationTime = kSleepDelay;
   std::fill(std::begin(collide_), std::end(collide_), Layers::kEverything);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  for (Collider* c : pending_) c->pending_ = false;
   for (auto& body : bodies_) {
     for (Collider* c : body->colliders()) c->body_ = nullptr;
     if (body->rigidbody()) body->rigidbody()->body_ = nullptr;
@@ -98,14 +97,6 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::Sync() {
-  if (!pending_.empty()) {
-    auto pending = std::move(pending_);
-    pending_.clear();
-    for (Collider* c : pending) {
-      c->pending_ = false;
-      place(*c);
-    }
-  }
   for (auto& body : bodies_) body->SyncFromTransform();
 }
 
@@ -116,16 +107,19 @@ int PhysicsWorld::CountAwake() const {
 }
 
 void PhysicsWorld::Attach(Collider& collider) {
-  if (collider.body_ || collider.pending_) return;
-  collider.pending_ = true;
-  pending_.push_back(&collider);
+  if (collider.body_) return;
+  PhysicsBody* body = nullptr;
+  if (Rigidbody* rb = owningRigidbody(collider.gameObject())) {
+    body = rb->body_;
+  } else {
+    auto it = staticBodies_.find(&collider.gameObject());
+    body = it != staticBodies_.end() ? it->second : &makeBody(collider.gameObject(), nullptr);
+  }
+  body->AddCollider(collider);
+  collider.body_ = body;
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
-  if (collider.pending_) {
-    std::erase(pending_, &collider);
-    collider.pending_ = false;
-  }
   PhysicsBody* body = collider.body_;
   if (!body) return;
   collider.body_ = nullptr;
@@ -138,7 +132,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rigidbody) {
   rigidbody.body_ = &makeBody(rigidbody.gameObject(), &rigidbody);
   // Colliders at and below the object now belong to this body, unless a nearer one holds them.
   for (Collider* c : rigidbody.gameObject().GetComponentsInChildren<Collider>()) {
-    if (!c->body_ || owningRigidbody(c->gameObject()) != &rigidbody) continue;
+    if (c->body_ == rigidbody.body_ || owningRigidbody(c->gameObject()) != &rigidbody) continue;
     Detach(*c);
     Attach(*c);
   }
@@ -153,18 +147,6 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rigidbody) {
     if (c->isActiveAndEnabled()) Attach(*c);  // to a Rigidbody further up, or static
   }
   destroyBody(*body);
-}
-
-void PhysicsWorld::place(Collider& collider) {
-  PhysicsBody* body = nullptr;
-  if (Rigidbody* rb = owningRigidbody(collider.gameObject())) {
-    body = rb->body_;
-  } else {
-    auto it = staticBodies_.find(&collider.gameObject());
-    body = it != staticBodies_.end() ? it->second : &makeBody(collider.gameObject(), nullptr);
-  }
-  body->AddCollider(collider);
-  collider.body_ = body;
 }
 
 PhysicsBody& PhysicsWorld::makeBody(GameObject& owner, Rigidbody* rigidbody) {

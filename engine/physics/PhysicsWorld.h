@@ -16,6 +16,13 @@ class Rigidbody;
 // loop once per fixed step and dropped by Engine::Reset. Single precision, single thread.
 class PhysicsWorld {
  public:
+  // Surface of every body. Rolling resistance keeps cones and cylinders from rolling in
+  // circles, which would keep a whole heap awake.
+  static constexpr float kFriction = 0.8f;
+  static constexpr float kRollingFriction = 0.15f;
+  // Seconds a body must stay below the sleep thresholds before it sleeps.
+  static constexpr float kSleepDelay = 0.8f;
+
   static PhysicsWorld& Get();
   static PhysicsWorld* Existing();  // none until something physical was created
 
@@ -58,7 +65,6 @@ class PhysicsWorld {
  private:
   // The nearest Rigidbody with a body on the object or above it.
   static Rigidbody* owningRigidbody(const GameObject& object);
-  void place(Collider& collider);
   PhysicsBody& makeBody(GameObject& owner, Rigidbody* rigidbody);
   void destroyBody(PhysicsBody& body);
 
@@ -71,7 +77,6 @@ class PhysicsWorld {
 
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;
   std::unordered_map<const GameObject*, PhysicsBody*> staticBodies_;
-  std::vector<Collider*> pending_;
   uint32_t collide_[32];
   glm::vec3 gravity_{0, -9.81f, 0};
   float linearSleep_ = 1.6f;

@@ -121,5 +121,12 @@ void Rigidbody::WakeUp() {
   if (body_) body_->body().activate(true);
 }
 
-void Rigidbody::MovePosition(const glm::vec3& position) { movePosition_ = position; }
-void Rigidbody::MoveRotation(const glm::quat& rotation) { moveRotation_ = rotation; }
+void Rigidbody::MovePosition(const glm::vec3& position) {
+  movePosition_ = position;
+  if (body_) body_->MarkMovePending();
+}
+
+void Rigidbody::MoveRotation(const glm::quat& rotation) {
+  moveRotation_ = rotation;
+  if (body_) body_->MarkMovePending();
+}

@@ -1,17 +1,12 @@
 #include "game/data/ByteReader.h"
 
+#include "game/data/TextParse.h"
+
 namespace {
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
+std::string Unquote(std::string_view cell) { return TextParse::ReplaceAll(cell, "\"\"", "\""); }
 
-std::string Unquote(std::string_view cell) {
-  std::string text(cell);
-  ReplaceAll(text, "\"\"", "\"");
-  return text;
-}
+std::string LineFeeds(std::string_view line) { return TextParse::ReplaceAll(line, "\\n", "\n"); }
 
 }  // namespace
 
@@ -54,14 +49,12 @@ BetterList<std::string>* ByteReader::ReadCSV() {
     if (insideQuotes) {
       std::optional<std::string> next = ReadLine(false);
       if (!next) return nullptr;
-      ReplaceAll(*next, "\\n", "\n");
       line += '\n';
-      line += *next;
+      line += LineFeeds(*next);
     } else {
       std::optional<std::string> next = ReadLine(true);
       if (!next) return nullptr;
-      line = std::move(*next);
-      ReplaceAll(line, "\\n", "\n");
+      line = LineFeeds(*next);
       cellStart = 0;
       mRecordLine = mLineStart;
     }

@@ -4,13 +4,9 @@
 #include <cctype>
 
 #include "game/data/LocalizationType.h"
+#include "game/data/TextParse.h"
 
 namespace {
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
 
 bool IsShownLanguage(int language) {
   return language == int(LocalizationType::en) || language == int(LocalizationType::ja) ||
@@ -22,8 +18,7 @@ bool IsShownLanguage(int language) {
 std::string LocalizationManager::GetSystemLanguage() {
   std::string code = GetLanguageHook ? GetLanguageHook() : std::string();
   if (code.empty()) code = "en";
-  ReplaceAll(code, "zh", "zh_cn");
-  ReplaceAll(code, "in", "id");
+  code = TextParse::ReplaceAll(TextParse::ReplaceAll(code, "zh", "zh_cn"), "in", "id");
   std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return code;
 }
@@ -50,7 +45,6 @@ void LocalizationManager::LoadLanguage(const std::function<void()>& onComplete) 
 }
 
 std::string LocalizationManager::MaterialNameFor(const std::string& englishMaterialName) const {
-  std::string name = englishMaterialName;
-  if (CurFont && !curFontName.empty()) ReplaceAll(name, curFontName, CurFont->FontName);
-  return name;
+  if (!CurFont || curFontName.empty()) return englishMaterialName;
+  return TextParse::ReplaceAll(englishMaterialName, curFontName, CurFont->FontName);
 }

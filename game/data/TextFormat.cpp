@@ -1,5 +1,6 @@
 #include "game/data/TextFormat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -34,11 +35,14 @@ std::string Fixed(double value, int decimals) {
 // Thousands separators in the integer part, English style.
 std::string Grouped(double value, int decimals) {
   std::string text = Fixed(std::fabs(value), decimals);
-  size_t point = text.find('.');
-  size_t digits = point == std::string::npos ? text.size() : point;
-  for (size_t at = digits; at > 3; at -= 3) text.insert(at - 3, ",");
-  bool negative = value < 0 && text.find_first_not_of("0.,") != std::string::npos;
-  return negative ? "-" + text : text;
+  size_t digits = std::min(text.find('.'), text.size());
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i > 0 && i < digits && (digits - i) % 3 == 0) out += ',';
+    out += text[i];
+  }
+  bool negative = value < 0 && out.find_first_not_of("0.,") != std::string::npos;
+  return negative ? "-" + out : out;
 }
 
 std::optional<std::string> FormatInteger(int64_t value, const Spec& spec) {

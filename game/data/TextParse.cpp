@@ -30,6 +30,17 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
   return value;
 }
 
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
+  size_t start = 0;
+  for (size_t at = text.find(from); !from.empty() && at != std::string_view::npos; at = text.find(from, start)) {
+    out.append(text, start, at - start).append(to);
+    start = at + from.size();
+  }
+  return out.append(text, start);
+}
+
 std::vector<std::string> SplitList(std::string_view cell, char separator) {
   std::vector<std::string> items;
   if (cell.empty()) return items;

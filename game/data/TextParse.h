@@ -12,6 +12,9 @@ namespace TextParse {
 // number or does not fit 32 bits.
 std::optional<int32_t> ParseInt32(std::string_view text);
 
+// Every `from` in `text` replaced by `to`, left to right.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
 // Splits a "#"-joined cell; an empty cell gives an empty list.
 std::vector<std::string> SplitList(std::string_view cell, char separator = '#');
 

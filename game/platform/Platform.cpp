@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/persist/PrefsManager.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void Platform::Awake() {
   g_instance = this;
   transform().root()->gameObject().DontDestroyOnLoad();
   Init();
+  PrefsManager::InitFirst();
 }
 
 void Platform::Init() {
@@ -90,6 +92,7 @@ void Platform::Update() {
   if (GetTimeLeft() <= 0 && timecount >= 11) {
     IsHaveshowFakeLoadingover = true;
     HideFakeLoading();
+    IsVibrate = PrefsManager::GetVibrateState() == 1;
   }
 }
 

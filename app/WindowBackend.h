@@ -1,0 +1,13 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// Runs the game in an SDL window with a GL context until quit (or `frames` frames), rendering
+// from the engine's render hook. `screenshot`, when set, is the PNG written of the last frame;
+// frames then advance by a fixed 1/60 s so the picture is the same each run.
+// False when no window or GL context can be made (the caller falls back to headless).
+struct WindowRun {
+  int frames = -1;
+  std::string screenshot;
+};
+bool RunWindow(const WindowRun& run);

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/DrawBatching.h"
+
+// The draw items of every enabled MeshRenderer on a layer of the mask, with the shared meshes
+// they draw (kept alive alongside for the GPU caches). One item per sub-mesh and material;
+// materials past the sub-meshes draw the whole mesh.
+struct DrawCollection {
+  std::vector<DrawItem> items;
+  std::vector<std::shared_ptr<MeshData>> meshes;    // same order as items
+  std::vector<bool> castShadows;                   // same order as items
+};
+
+DrawCollection CollectDrawItems(uint32_t cullingMask);

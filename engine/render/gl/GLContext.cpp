@@ -1,0 +1,65 @@
+#include "engine/render/gl/GLContext.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/gl/GL.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// The GL driver keeps allocations for the life of the process; they are not ours to free.
+struct DriverAllocations {
+  DriverAllocations() { __lsan_disable(); }
+  ~DriverAllocations() { __lsan_enable(); }
+};
+#else
+struct DriverAllocations {};
+#endif
+
+std::unique_ptr<GLContext> GLContext::Create(const Options& options) {
+  DriverAllocations driver;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("Window: no video: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<GLContext> c(new GLContext);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  c->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.width, options.height, flags);
+  if (!c->window_) {
+    Log::Error(std::string("Window: cannot create a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  c->context_ = SDL_GL_CreateContext(c->window_);
+  if (!c->context_) {
+    Log::Error(std::string("Window: no OpenGL 3.3 core context: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (!gl::Load()) return nullptr;
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  Log::Info(std::string("GL: ") + reinterpret_cast<const char*>(gl::GetString(GL_VERSION)) + " on " +
+            reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
+  return c;
+}
+
+GLContext::~GLContext() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 GLContext::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {w, h};
+}
+
+void GLContext::Swap() { SDL_GL_SwapWindow(window_); }

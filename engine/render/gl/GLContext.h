@@ -1,0 +1,36 @@
+#pragma once
+#include <SDL2/SDL_video.h>
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+// An SDL window with an OpenGL 3.3 core context made current and its entry points loaded.
+// Hidden windows serve offscreen rendering (tests, benchmarks); with SDL_VIDEODRIVER=offscreen
+// no display is needed at all.
+class GLContext {
+ public:
+  struct Options {
+    std::string title = "Trio Heap";
+    int width = 720;
+    int height = 1280;
+    bool visible = false;
+    bool resizable = false;
+    bool vsync = false;
+  };
+
+  // None (and a log line) when no window or context can be made.
+  static std::unique_ptr<GLContext> Create(const Options& options);
+  ~GLContext();
+  GLContext(const GLContext&) = delete;
+  GLContext& operator=(const GLContext&) = delete;
+
+  SDL_Window* window() const { return window_; }
+  glm::ivec2 drawableSize() const;
+  void Swap();
+
+ private:
+  GLContext() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+};

@@ -1,0 +1,44 @@
+#include "engine/render/gl/GpuMesh.h"
+
+#include <cstddef>
+
+GpuMesh::GpuMesh(GLuint instanceBuffer, bool dynamic) : dynamic_(dynamic) {
+  gl::GenVertexArrays(1, &vao_);
+  gl::GenBuffers(1, &vbo_);
+  gl::GenBuffers(1, &ibo_);
+  gl::BindVertexArray(vao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  auto attribute = [](GLuint location, GLint size, size_t offset) {
+    gl::EnableVertexAttribArray(location);
+    gl::VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
+  };
+  attribute(0, 3, offsetof(MeshVertex, position));
+  attribute(1, 3, offsetof(MeshVertex, normal));
+  attribute(2, 4, offsetof(MeshVertex, color));
+  attribute(3, 2, offsetof(MeshVertex, uv));
+  gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  for (GLuint column = 0; column < 4; ++column) {
+    gl::EnableVertexAttribArray(4 + column);
+    gl::VertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(float) * 16,
+                            reinterpret_cast<void*>(sizeof(float) * 4 * column));
+    gl::VertexAttribDivisor(4 + column, 1);
+  }
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  gl::BindVertexArray(0);
+}
+
+GpuMesh::~GpuMesh() {
+  gl::DeleteVertexArrays(1, &vao_);
+  gl::DeleteBuffers(1, &vbo_);
+  gl::DeleteBuffers(1, &ibo_);
+}
+
+void GpuMesh::Upload(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices) {
+  GLenum usage = dynamic_ ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+  gl::BindVertexArray(vao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(MeshVertex)), vertices.data(), usage);
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), usage);
+  gl::BindVertexArray(0);
+  indexCount_ = uint32_t(indices.size());
+}

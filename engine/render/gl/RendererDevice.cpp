@@ -1,0 +1,431 @@
+#include "engine/render/gl/RendererDevice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleMesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ShadowCascades.h"
+
+namespace {
+
+constexpr int kShadowUnit = 5;
+constexpr int kDepthNormalsUnit = 6;
+constexpr int kMaterialUnit = 0;
+constexpr int kTransparentQueue = 2500;
+// Passes whose merged buffers are kept apart.
+enum Pass { kPassShadow = 0, kPassDepthNormals = 1, kPassColor = 2 };
+
+// A soft round dot for particles without a texture.
+std::shared_ptr<Image> makeDot(int size) {
+  auto img = std::make_shared<Image>(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
+      float a = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      uint8_t* p = img->at(x, y);
+      p[0] = p[1] = p[2] = 255;
+      p[3] = uint8_t(std::pow(a, 1.5f) * 255);
+    }
+  return img;
+}
+
+bool castsShadow(const Material& m) { return m.shader != "Outline" && m.renderQueue < kTransparentQueue; }
+
+}  // namespace
+
+RendererDevice::RendererDevice() : particles_(drawer_.instanceBuffer(), true) {
+  gl::GenVertexArrays(1, &emptyVao_);
+  particleDot_ = makeDot(64);
+  particleMaterial_ = std::make_shared<Material>("Particles", "Default-Particle");
+  particleMaterial_->mainTexture = particleDot_;
+}
+
+RendererDevice::~RendererDevice() {
+  gl::DeleteVertexArrays(1, &emptyVao_);
+  if (shadowMap_) gl::DeleteTextures(1, &shadowMap_);
+  if (shadowFbo_) gl::DeleteFramebuffers(1, &shadowFbo_);
+}
+
+void RendererDevice::Render(glm::ivec2 screen) {
+  stats = FrameStats{};
+  screen = glm::max(screen, glm::ivec2(1));
+  int samples = RenderSettings::Current().antiAliasing;
+  if (!screen_ || screen_->width() != screen.x || screen_->height() != screen.y || screenSamples_ != samples) {
+    screen_ = std::make_unique<GpuTarget>(screen.x, screen.y, samples, true);
+    screenSamples_ = samples;
+  }
+  dropDeadRenderTextures();
+
+  std::vector<Camera*> cameras = Camera::allCameras();
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  bool screenDrawn = false;
+  for (Camera* c : cameras) {
+    renderCamera(*c);
+    screenDrawn = screenDrawn || !c->targetTexture;
+    stats.cameras++;
+  }
+
+  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::Viewport(0, 0, screen.x, screen.y);
+  if (screenDrawn) {
+    screen_->Resolve();
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, screen_->resolvedFramebuffer());
+    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl::BlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else {
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  if (ShaderProgram* p = shaders_.Get("Hidden/UI"))
+    uiDrawer_.Draw(ui, screen, *p, textures_, [this](uint32_t id) { return renderTextureColor(id); }, stats);
+
+  drawer_.EndFrame();
+  textures_.DropUnused();
+}
+
+// A render texture released since it was last drawn into gets new storage here.
+GpuTarget* RendererDevice::targetOf(const Camera& camera) {
+  if (!camera.targetTexture) return screen_.get();
+  const RenderTexture& rt = *camera.targetTexture;
+  TextureTarget& t = textureTargets_[rt.id()];
+  if (!t.target || t.releaseCount != rt.releaseCount() || t.target->width() != rt.width() ||
+      t.target->height() != rt.height()) {
+    t.target = std::make_unique<GpuTarget>(rt.width(), rt.height(), rt.antiAliasing(), rt.depthBits() > 0);
+    t.releaseCount = rt.releaseCount();
+  }
+  return t.target.get();
+}
+
+GLuint RendererDevice::renderTextureColor(uint32_t id) const {
+  auto it = textureTargets_.find(id);
+  return it != textureTargets_.end() && it->second.target ? it->second.target->colorTexture() : 0;
+}
+
+void RendererDevice::dropDeadRenderTextures() {
+  // Released textures give their memory back at once; drawing into them makes it again.
+  std::erase_if(textureTargets_, [](const auto& kv) {
+    const RenderTexture* rt = RenderTexture::Find(kv.first);
+    return !rt || rt->releaseCount() != kv.second.releaseCount;
+  });
+}
+
+void RendererDevice::renderCamera(Camera& camera) {
+  GpuTarget* target = targetOf(camera);
+  if (!target || !target->complete()) return;
+
+  DrawCollection scene = CollectDrawItems(camera.cullingMask);
+  std::vector<DrawBatch> batches = BuildBatches(scene.items);
+  stats.objects += int(scene.items.size());
+  Shadows shadows = shadowPass(camera, scene);
+  bool wantDepthNormals = (camera.depthTextureMode & kDepthTextureDepthNormals) && !camera.imageEffects().empty();
+  if (wantDepthNormals) depthNormalsPass(camera, scene, batches);
+
+  target->BindForDrawing();
+  glm::vec4 r = camera.pixelRect();
+  gl::Viewport(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
+  gl::Enable(GL_SCISSOR_TEST);
+  gl::Scissor(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
+  gl::DepthMask(GL_TRUE);
+  gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  if (camera.clearFlags == CameraClearFlags::SolidColor) {
+    glm::vec4 bg = camera.backgroundColor;
+    gl::ClearColor(bg.r, bg.g, bg.b, bg.a);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (camera.clearFlags == CameraClearFlags::Depth) {
+    gl::Clear(GL_DEPTH_BUFFER_BIT);
+  }
+  gl::Disable(GL_SCISSOR_TEST);
+
+  drawBatches(camera, scene, batches, shadows, false);
+  drawParticles(camera);
+  drawBatches(camera, scene, batches, shadows, true);
+
+  if (!camera.imageEffects().empty()) runImageEffects(camera, *target);
+  if (camera.targetTexture) target->Resolve();
+}
+
+void RendererDevice::ensureShadowMap(int size, int tiles) {
+  if (shadowMap_ && shadowSize_ == size && shadowTiles_ == tiles) return;
+  if (!shadowMap_) {
+    gl::GenTextures(1, &shadowMap_);
+    gl::GenFramebuffers(1, &shadowFbo_);
+  }
+  shadowSize_ = size;
+  shadowTiles_ = tiles;
+  gl::BindTexture(GL_TEXTURE_2D, shadowMap_);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size * tiles, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+  GLenum none = GL_NONE;
+  gl::DrawBuffers(1, &none);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+RendererDevice::Shadows RendererDevice::shadowPass(const Camera& camera, const DrawCollection& scene) {
+  Shadows out;
+  const RenderSettings& settings = RenderSettings::Current();
+  Light* light = Light::main();
+  int size = settings.shadowMapSize();
+  if (!light || !light->shadows || size == 0) return out;
+  ShaderProgram* program = shaders_.Get("Hidden/Shadow");
+  if (!program) return out;
+  int tiles = settings.shadowCascades >= 2 ? 2 : 1;
+  ensureShadowMap(size, tiles);
+  auto cascades = ComputeShadowCascades(camera, light->transform().forward(), light->shadowDistance, tiles, size);
+
+  DrawCollection casters;
+  for (size_t i = 0; i < scene.items.size(); ++i)
+    if (scene.castShadows[i] && castsShadow(*scene.items[i].material)) {
+      casters.items.push_back(scene.items[i]);
+      casters.meshes.push_back(scene.meshes[i]);
+      casters.castShadows.push_back(true);
+    }
+  std::vector<DrawBatch> batches = BuildBatches(casters.items);
+
+  gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  gl::Viewport(0, 0, size * tiles, size);
+  gl::DepthMask(GL_TRUE);
+  gl::Clear(GL_DEPTH_BUFFER_BIT);
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::Disable(GL_CULL_FACE);
+  gl::Enable(GL_POLYGON_OFFSET_FILL);
+  gl::PolygonOffset(1.5f, 2.0f);
+  program->Use();
+  // Clip space -> texture space of the cascade's tile.
+  for (int i = 0; i < tiles; ++i) {
+    gl::Viewport(i * size, 0, size, size);
+    program->Set("uViewProj", cascades[i].viewProjection);
+    int before = stats.drawCalls;
+    for (const DrawBatch& b : batches) drawer_.Draw(casters, b, kPassShadow + 10 * i, stats);
+    stats.shadowDrawCalls += stats.drawCalls - before;
+    glm::mat4 bias(1);
+    bias = glm::mat4(0.5f / tiles, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, (0.5f + i) / tiles, 0.5f, 0.5f, 1);
+    out.matrix[i] = bias * cascades[i].viewProjection;
+  }
+  gl::Disable(GL_POLYGON_OFFSET_FILL);
+  out.on = true;
+  out.split = tiles > 1 ? cascades[0].farDepth : 0;
+  return out;
+}
+
+void RendererDevice::depthNormalsPass(const Camera& camera, const DrawCollection& scene,
+                                      const std::vector<DrawBatch>& batches) {
+  ShaderProgram* program = shaders_.Get("Hidden/DepthNormals");
+  if (!program) return;
+  glm::ivec2 size = camera.targetSize();
+  if (!depthNormals_ || depthNormals_->width() != size.x || depthNormals_->height() != size.y)
+    depthNormals_ = std::make_unique<GpuTarget>(size.x, size.y, 0, true);
+  depthNormals_->BindForDrawing();
+  gl::ClearColor(0.5f, 0.5f, 1, 1);
+  gl::DepthMask(GL_TRUE);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glm::vec4 r = camera.pixelRect();
+  gl::Viewport(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LESS);
+  gl::Enable(GL_CULL_FACE);
+  gl::CullFace(GL_BACK);
+  gl::FrontFace(GL_CCW);
+  program->Use();
+  setCamera(*program, camera);
+  program->Set("uFar", camera.farClipPlane);
+  for (const DrawBatch& b : batches)
+    if (castsShadow(*b.material)) drawer_.Draw(scene, b, kPassDepthNormals, stats);
+  depthNormalsTexture_ = depthNormals_->colorTexture();
+}
+
+void RendererDevice::setCamera(ShaderProgram& program, const Camera& camera) {
+  program.Set("uViewProj", camera.viewProjectionMatrix());
+  program.Set("uView", camera.worldToCameraMatrix());
+  program.Set("uCameraPos", camera.transform().position());
+  glm::vec4 r = camera.pixelRect();
+  program.Set("uViewportSize", glm::vec2(r.z, r.w));
+}
+
+void RendererDevice::applyMaterial(ShaderProgram& program, const Material& m, int firstUnit) {
+  program.Set("uColor", m.color);
+  gl::ActiveTexture(GL_TEXTURE0 + kMaterialUnit);
+  gl::BindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture));
+  program.Set("uMainTex", kMaterialUnit);
+  // Defaults of the properties our shaders read, then the material's own values.
+  program.Set("_OutlineWidth", 3.0f);
+  program.Set("_EdgeColor", glm::vec4(0, 0, 0, 1));
+  program.Set("_NonEdgeColor", glm::vec4(1));
+  program.Set("_SampleRange", 1.0f);
+  program.Set("_NormalDiffThreshold", 0.2f);
+  program.Set("_DepthDiffThreshold", 2.0f);
+  program.Set("_EffectPercentage", 0.1f);
+  for (auto& [name, value] : m.floats()) program.Set(name, value);
+  for (auto& [name, value] : m.vectors()) program.Set(name, value);
+  int unit = firstUnit;
+  for (auto& [name, image] : m.textures()) {
+    if (!program.Has(name) || unit >= kShadowUnit) continue;
+    gl::ActiveTexture(GL_TEXTURE0 + unit);
+    gl::BindTexture(GL_TEXTURE_2D, textures_.Get(image));
+    program.Set(name, unit++);
+  }
+  gl::ActiveTexture(GL_TEXTURE0);
+}
+
+void RendererDevice::drawBatches(const Camera& camera, const DrawCollection& scene,
+                                 const std::vector<DrawBatch>& batches, const Shadows& shadows, bool transparent) {
+  Light* light = Light::main();
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::FrontFace(GL_CCW);
+  gl::Enable(GL_CULL_FACE);
+  if (transparent) {
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::DepthMask(GL_FALSE);
+  } else {
+    gl::Disable(GL_BLEND);
+    gl::DepthMask(GL_TRUE);
+  }
+  gl::ActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  gl::BindTexture(GL_TEXTURE_2D, shadowMap_);
+  gl::ActiveTexture(GL_TEXTURE0);
+
+  for (const DrawBatch& b : batches) {
+    if ((b.material->renderQueue >= kTransparentQueue) != transparent) continue;
+    ShaderProgram* program = shaders_.Get(b.material->shader, b.material->keywords());
+    if (!program) continue;
+    program->Use();
+    setCamera(*program, camera);
+    program->Set("uLightDir", light ? -light->transform().forward() : glm::vec3(0, 1, 0));
+    program->Set("uLightColor", light ? glm::vec3(light->color) * light->intensity : glm::vec3(0));
+    program->Set("uShadowStrength", light ? light->shadowStrength : 0.0f);
+    program->Set("uSky", AmbientLight::sky);
+    program->Set("uGround", AmbientLight::ground);
+    program->Set("uShadowsOn", shadows.on ? 1 : 0);
+    program->Set("uShadowMap", kShadowUnit);
+    program->Set("uShadowMatrix0", shadows.matrix[0]);
+    program->Set("uShadowMatrix1", shadows.matrix[1]);
+    program->Set("uCascadeSplit", shadows.split);
+    program->Set("uShadowTexel", glm::vec2(1.0f / std::max(shadowSize_ * std::max(shadowTiles_, 1), 1),
+                                           1.0f / std::max(shadowSize_, 1)));
+    applyMaterial(*program, *b.material, 1);
+    gl::CullFace(b.material->shader == "Outline" ? GL_FRONT : GL_BACK);
+    drawer_.Draw(scene, b, kPassColor, stats);
+  }
+  gl::CullFace(GL_BACK);
+  gl::DepthMask(GL_TRUE);
+  gl::Disable(GL_BLEND);
+}
+
+void RendererDevice::drawParticles(const Camera& camera) {
+  glm::vec3 right = camera.transform().right(), up = camera.transform().up();
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthMask(GL_FALSE);
+  gl::Disable(GL_CULL_FACE);
+  gl::Enable(GL_BLEND);
+  for (ParticleSystem* system : ParticleSystem::all()) {
+    if (system->particleCount() == 0 || !(camera.cullingMask & Layers::Bit(system->gameObject().layer()))) continue;
+    const Material& m = system->material ? *system->material : *particleMaterial_;
+    ShaderProgram* program = shaders_.Get(m.shader, m.keywords());
+    if (!program) continue;
+    particleVertices_.clear();
+    particleIndices_.clear();
+    BuildParticleQuads(*system, right, up, particleVertices_, particleIndices_);
+    particles_.Upload(particleVertices_, particleIndices_);
+    bool additive = m.GetFloat("_Additive", 0) > 0.5f;
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program->Use();
+    setCamera(*program, camera);
+    applyMaterial(*program, m, 1);
+    drawer_.DrawWorldSpace(particles_, stats);
+    stats.particles += system->particleCount();
+  }
+  gl::DepthMask(GL_TRUE);
+  gl::Disable(GL_BLEND);
+  gl::Enable(GL_CULL_FACE);
+}
+
+namespace {
+
+class EffectPass : public ImageEffectContext {
+ public:
+  EffectPass(RendererDevice& device, GLuint source, const GpuTarget& destination)
+      : device_(device), source_(source), destination_(destination) {}
+  void Blit(const Material& material) override {
+    device_.Blit(material, source_, destination_);
+    drew = true;
+  }
+  bool drew = false;
+
+ private:
+  RendererDevice& device_;
+  GLuint source_;
+  const GpuTarget& destination_;
+};
+
+}  // namespace
+
+void RendererDevice::runImageEffects(Camera& camera, GpuTarget& target) {
+  target.Resolve();
+  effectFar_ = camera.farClipPlane;
+  int w = target.width(), h = target.height();
+  for (auto* t : {&effectA_, &effectB_})
+    if (!*t || (*t)->width() != w || (*t)->height() != h) *t = std::make_unique<GpuTarget>(w, h, 0, false);
+  GLuint current = target.colorTexture();
+  GpuTarget* next = effectA_.get();
+  bool changed = false;
+  for (ImageEffect* effect : camera.imageEffects()) {
+    EffectPass pass(*this, current, *next);
+    effect->OnRenderImage(pass);
+    if (!pass.drew) continue;
+    changed = true;
+    current = next->colorTexture();
+    next = next == effectA_.get() ? effectB_.get() : effectA_.get();
+  }
+  if (changed) {
+    Material copy("Hidden/Blit");
+    Blit(copy, current, target);
+  }
+  depthNormalsTexture_ = 0;
+}
+
+void RendererDevice::Blit(const Material& material, GLuint source, const GpuTarget& destination) {
+  ShaderProgram* program = shaders_.Get(material.shader, material.keywords());
+  if (!program) return;
+  destination.BindForDrawing();
+  gl::Disable(GL_DEPTH_TEST);
+  gl::DepthMask(GL_FALSE);
+  gl::Disable(GL_CULL_FACE);
+  gl::Disable(GL_BLEND);
+  program->Use();
+  applyMaterial(*program, material, 1);
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, source);
+  program->Set("_MainTex", 0);
+  gl::ActiveTexture(GL_TEXTURE0 + kDepthNormalsUnit);
+  gl::BindTexture(GL_TEXTURE_2D, depthNormalsTexture_ ? depthNormalsTexture_ : textures_.white());
+  program->Set("_CameraDepthNormalsTexture", kDepthNormalsUnit);
+  gl::ActiveTexture(GL_TEXTURE0);
+  program->Set("uTexelSize", glm::vec2(1.0f / destination.width(), 1.0f / destination.height()));
+  program->Set("uFar", effectFar_);
+  gl::BindVertexArray(emptyVao_);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  stats.drawCalls++;
+  gl::BindVertexArray(0);
+  gl::DepthMask(GL_TRUE);
+  gl::Enable(GL_DEPTH_TEST);
+}

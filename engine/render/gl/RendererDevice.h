@@ -1,0 +1,76 @@
+#pragma once
+#include <glm/mat4x4.hpp>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/DrawCollection.h"
+#include "engine/render/FrameStats.h"
+#include "engine/render/UIDrawList.h"
+#include "engine/render/gl/BatchDrawer.h"
+#include "engine/render/gl/GpuTarget.h"
+#include "engine/render/gl/ShaderCache.h"
+#include "engine/render/gl/TextureCache.h"
+#include "engine/render/gl/UIDrawer.h"
+
+class Camera;
+class Light;
+class Material;
+struct Image;
+
+// The GL side of the Renderer: caches, targets and the passes of a frame.
+class RendererDevice {
+ public:
+  RendererDevice();
+  ~RendererDevice();
+
+  void Render(glm::ivec2 screenSize);
+  // Runs `source` through the material's shader into `destination` (a full-screen pass).
+  void Blit(const Material& material, GLuint source, const GpuTarget& destination);
+
+  UIDrawList ui;
+  FrameStats stats;
+
+ private:
+  struct Shadows {
+    bool on = false;
+    glm::mat4 matrix[2]{glm::mat4(1), glm::mat4(1)};
+    float split = 0;
+  };
+
+  void renderCamera(Camera& camera);
+  GpuTarget* targetOf(const Camera& camera);
+  GLuint renderTextureColor(uint32_t id) const;
+  void dropDeadRenderTextures();
+  Shadows shadowPass(const Camera& camera, const DrawCollection& scene);
+  void depthNormalsPass(const Camera& camera, const DrawCollection& scene, const std::vector<DrawBatch>& batches);
+  void drawBatches(const Camera& camera, const DrawCollection& scene, const std::vector<DrawBatch>& batches,
+                   const Shadows& shadows, bool transparent);
+  void drawParticles(const Camera& camera);
+  void runImageEffects(Camera& camera, GpuTarget& target);
+  void applyMaterial(ShaderProgram& program, const Material& material, int firstUnit);
+  void setCamera(ShaderProgram& program, const Camera& camera);
+  void ensureShadowMap(int size, int tiles);
+
+  ShaderCache shaders_;
+  TextureCache textures_;
+  BatchDrawer drawer_;
+  UIDrawer uiDrawer_;
+  GpuMesh particles_;
+  std::unique_ptr<GpuTarget> screen_;
+  int screenSamples_ = 0;
+  float effectFar_ = 1000;
+  struct TextureTarget {
+    std::unique_ptr<GpuTarget> target;
+    uint32_t releaseCount = 0;
+  };
+  std::unordered_map<uint32_t, TextureTarget> textureTargets_;
+  std::unique_ptr<GpuTarget> depthNormals_, effectA_, effectB_;
+  GLuint depthNormalsTexture_ = 0;  // colour of depthNormals_ while a camera's effects run
+  GLuint shadowMap_ = 0, shadowFbo_ = 0;
+  int shadowSize_ = 0, shadowTiles_ = 0;
+  GLuint emptyVao_ = 0;
+  std::shared_ptr<Image> particleDot_;
+  std::shared_ptr<Material> particleMaterial_;
+  std::vector<MeshVertex> particleVertices_;
+  std::vector<uint32_t> particleIndices_;
+};

@@ -1,0 +1,271 @@
+#include "engine/render/gl/ShaderSources.h"
+
+#include <map>
+
+namespace {
+
+// Mesh vertices and the per-instance model matrix.
+#define MESH_INPUTS                            \
+  "layout(location = 0) in vec3 aPosition;\n" \
+  "layout(location = 1) in vec3 aNormal;\n"   \
+  "layout(location = 2) in vec4 aColor;\n"    \
+  "layout(location = 3) in vec2 aUV;\n"       \
+  "layout(location = 4) in mat4 aModel;\n"
+
+const char* kLitVertex = MESH_INPUTS R"(
+uniform mat4 uViewProj;
+uniform mat4 uView;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUV;
+out float vViewDepth;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vWorldPos = world.xyz;
+  vNormal = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  vColor = aColor;
+  vUV = aUV;
+  vViewDepth = -(uView * world).z;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* kLitFragment = R"(
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec3 uLightDir;     // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uCameraPos;
+uniform int uShadowsOn;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix0;
+uniform mat4 uShadowMatrix1;
+uniform float uCascadeSplit;  // view depth where the second cascade takes over; 0 for one map
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUV;
+in float vViewDepth;
+out vec4 fragColor;
+
+float shadowAt(vec3 worldPos, vec3 n) {
+  if (uShadowsOn == 0) return 1.0;
+  bool far = uCascadeSplit > 0.0 && vViewDepth > uCascadeSplit;
+  vec4 p = (far ? uShadowMatrix1 : uShadowMatrix0) * vec4(worldPos + n * 0.02, 1.0);
+  vec3 s = p.xyz / p.w;
+  if (s.z >= 1.0) return 1.0;
+  float sum = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x)
+      sum += texture(uShadowMap, vec3(s.xy + vec2(x, y) * uShadowTexel, s.z - 0.0015));
+  return sum / 9.0;
+}
+
+void main() {
+  vec4 base = uColor * vColor * texture(uMainTex, vUV);
+  vec3 n = normalize(vNormal);
+  vec3 toEye = normalize(uCameraPos - vWorldPos);
+  float ndl = dot(n, uLightDir);
+  // Wrapped diffuse keeps the dark side soft, as toy-like objects look best.
+  float diffuse = clamp(ndl * 0.7 + 0.3, 0.0, 1.0);
+  float lit = shadowAt(vWorldPos, n) * step(0.0, ndl + 0.25);
+  float shade = mix(1.0, 1.0 - uShadowStrength, 1.0 - lit);
+  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  vec3 h = normalize(uLightDir + toEye);
+  float spec = pow(max(dot(n, h), 0.0), 32.0) * 0.25 * lit;
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.18;
+  vec3 color = base.rgb * (ambient + uLightColor * diffuse * shade) + uLightColor * spec + uSky * rim;
+  fragColor = vec4(color, base.a);
+}
+)";
+
+const char* kUnlitFragment = R"(
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+in vec4 vColor;
+in vec2 vUV;
+out vec4 fragColor;
+void main() { fragColor = uColor * vColor * texture(uMainTex, vUV); }
+)";
+
+// Depth only, for the shadow map.
+const char* kShadowVertex = MESH_INPUTS R"(
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * aModel * vec4(aPosition, 1.0); }
+)";
+
+const char* kShadowFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// View-space normal (two channels) and linear depth (two channels) packed in an RGBA8 picture.
+const char* kDepthNormalsVertex = MESH_INPUTS R"(
+uniform mat4 uViewProj;
+uniform mat4 uView;
+out vec3 vViewNormal;
+out float vViewDepth;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vViewNormal = mat3(uView) * normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  vViewDepth = -(uView * world).z;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* kDepthNormalsFragment = R"(
+uniform float uFar;
+in vec3 vViewNormal;
+in float vViewDepth;
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vViewNormal);
+  // Stereographic projection of the normal; normals facing the camera have z near +1.
+  vec2 enc = n.xy / (n.z + 1.0) / 1.7777 * 0.5 + 0.5;
+  float d = clamp(vViewDepth / uFar, 0.0, 1.0);
+  vec2 depth = vec2(d, fract(d * 255.0));
+  depth.x -= depth.y / 255.0;
+  fragColor = vec4(enc, depth);
+}
+)";
+
+// An inverted hull pushed out along the normals by a width in pixels, front faces culled.
+const char* kOutlineVertex = MESH_INPUTS R"(
+uniform mat4 uViewProj;
+uniform vec2 uViewportSize;
+uniform float _OutlineWidth;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  vec4 clip = uViewProj * world;
+  vec4 clipNormal = uViewProj * vec4(n, 0.0);
+  vec2 dir = clipNormal.xy;
+  if (dot(dir, dir) > 1e-12) dir = normalize(dir);
+  clip.xy += dir * (_OutlineWidth * 2.0 / uViewportSize) * clip.w;
+  gl_Position = clip;
+}
+)";
+
+const char* kOutlineFragment = R"(
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+const char* kParticlesFragment = R"(
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+in vec4 vColor;
+in vec2 vUV;
+out vec4 fragColor;
+void main() {
+  vec4 c = uColor * vColor * texture(uMainTex, vUV);
+  if (c.a < 0.004) discard;
+  fragColor = c;
+}
+)";
+
+const char* kFullScreenVertex = R"(
+out vec2 vUV;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUV = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kEdgeFragment = R"(
+uniform sampler2D _MainTex;
+uniform sampler2D _CameraDepthNormalsTexture;
+uniform vec2 uTexelSize;
+uniform vec4 _EdgeColor;
+uniform vec4 _NonEdgeColor;
+uniform float _SampleRange;
+uniform float _NormalDiffThreshold;
+uniform float _DepthDiffThreshold;
+uniform float _EffectPercentage;
+uniform float uFar;
+in vec2 vUV;
+out vec4 fragColor;
+
+vec4 sampleDN(vec2 uv) { return texture(_CameraDepthNormalsTexture, uv); }
+float depthOf(vec4 dn) { return (dn.z + dn.w / 255.0) * uFar; }
+bool background(vec4 dn) { return dn.z + dn.w / 255.0 >= 0.999; }
+
+// 1 where the two samples lie on the same surface, 0 across an edge.
+float same(vec4 a, vec4 b) {
+  if (background(a) != background(b)) return 0.0;
+  vec2 dn = abs(a.xy - b.xy);
+  bool normalsAlike = dn.x + dn.y < _NormalDiffThreshold;
+  float da = depthOf(a), db = depthOf(b);
+  bool depthAlike = abs(da - db) * _DepthDiffThreshold < 0.1 * min(da, db);
+  return (normalsAlike && depthAlike) ? 1.0 : 0.0;
+}
+
+void main() {
+  vec4 source = texture(_MainTex, vUV);
+  vec2 r = uTexelSize * _SampleRange;
+  float edge = same(sampleDN(vUV + r), sampleDN(vUV - r)) * same(sampleDN(vUV + vec2(-r.x, r.y)), sampleDN(vUV + vec2(r.x, -r.y)));
+  // The edge colour's alpha says how strongly edges cover the picture.
+  vec4 withEdges = mix(source, vec4(_EdgeColor.rgb, 1.0), _EdgeColor.a * (1.0 - edge));
+  vec4 edgesOnly = mix(_EdgeColor, _NonEdgeColor, edge);
+  fragColor = vec4(mix(withEdges, edgesOnly, _EffectPercentage).rgb, 1.0);
+}
+)";
+
+const char* kBlitFragment = R"(
+uniform sampler2D _MainTex;
+in vec2 vUV;
+out vec4 fragColor;
+void main() { fragColor = texture(_MainTex, vUV); }
+)";
+
+const char* kUIVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+uniform float uFlipV;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vUV = vec2(aUV.x, mix(aUV.y, 1.0 - aUV.y, uFlipV));
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUIFragment = R"(
+uniform sampler2D uMainTex;
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uMainTex, vUV); }
+)";
+
+const std::map<std::string, ShaderSource>& library() {
+  static const std::map<std::string, ShaderSource> shaders = {
+      {"Lit", {kLitVertex, kLitFragment}},
+      {"Unlit", {kLitVertex, kUnlitFragment}},
+      {"Particles", {kLitVertex, kParticlesFragment}},
+      {"Outline", {kOutlineVertex, kOutlineFragment}},
+      {"Hidden/Shadow", {kShadowVertex, kShadowFragment}},
+      {"Hidden/DepthNormals", {kDepthNormalsVertex, kDepthNormalsFragment}},
+      {"Hidden/Blit", {kFullScreenVertex, kBlitFragment}},
+      {"Hidden/UI", {kUIVertex, kUIFragment}},
+      {"MyShader/EdgeEffectDepthNormal", {kFullScreenVertex, kEdgeFragment}},
+  };
+  return shaders;
+}
+
+}  // namespace
+
+const ShaderSource* FindShaderSource(const std::string& name) {
+  auto it = library().find(name);
+  return it == library().end() ? nullptr : &it->second;
+}

@@ -1,0 +1,70 @@
+#include "engine/render/gl/UIDrawer.h"
+
+#include <cstddef>
+
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/TextureCache.h"
+
+UIDrawer::UIDrawer() {
+  gl::GenVertexArrays(1, &vao_);
+  gl::GenBuffers(1, &vbo_);
+  gl::GenBuffers(1, &ibo_);
+  gl::BindVertexArray(vao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  auto attribute = [](GLuint location, GLint size, size_t offset) {
+    gl::EnableVertexAttribArray(location);
+    gl::VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(UIVertex), reinterpret_cast<void*>(offset));
+  };
+  attribute(0, 2, offsetof(UIVertex, position));
+  attribute(1, 2, offsetof(UIVertex, uv));
+  attribute(2, 4, offsetof(UIVertex, color));
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  gl::BindVertexArray(0);
+}
+
+UIDrawer::~UIDrawer() {
+  gl::DeleteVertexArrays(1, &vao_);
+  gl::DeleteBuffers(1, &vbo_);
+  gl::DeleteBuffers(1, &ibo_);
+}
+
+void UIDrawer::Draw(const UIDrawList& list, glm::ivec2 screen, ShaderProgram& program, TextureCache& textures,
+                    const std::function<GLuint(uint32_t)>& renderTexture, FrameStats& stats) {
+  if (list.commands.empty() || list.vertices.empty()) return;
+  gl::BindVertexArray(vao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UIVertex)), list.vertices.data(),
+                 GL_STREAM_DRAW);
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(uint32_t)), list.indices.data(),
+                 GL_STREAM_DRAW);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Disable(GL_CULL_FACE);
+  gl::Enable(GL_BLEND);
+  gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gl::Viewport(0, 0, screen.x, screen.y);
+  program.Use();
+  program.Set("uScreenSize", glm::vec2(screen));
+  program.Set("uMainTex", 0);
+  gl::ActiveTexture(GL_TEXTURE0);
+  for (const UIDrawCommand& c : list.commands) {
+    if (c.indexCount == 0 || uint64_t(c.firstIndex) + c.indexCount > list.indices.size()) continue;
+    GLuint texture = c.renderTextureId ? renderTexture(c.renderTextureId) : textures.Get(c.texture);
+    if (!texture) texture = textures.white();
+    gl::BindTexture(GL_TEXTURE_2D, texture);
+    // Render textures have their first row at the bottom, Images at the top.
+    program.Set("uFlipV", c.renderTextureId ? 1.0f : 0.0f);
+    if (c.clip) {
+      gl::Enable(GL_SCISSOR_TEST);
+      gl::Scissor(c.clipRect.x, c.clipRect.y, std::max(c.clipRect.z, 0), std::max(c.clipRect.w, 0));
+    } else {
+      gl::Disable(GL_SCISSOR_TEST);
+    }
+    gl::DrawElements(GL_TRIANGLES, GLsizei(c.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(size_t(c.firstIndex) * sizeof(uint32_t)));
+    stats.drawCalls++;
+    stats.uiDrawCalls++;
+  }
+  gl::Disable(GL_SCISSOR_TEST);
+  gl::Disable(GL_BLEND);
+  gl::BindVertexArray(0);
+}
