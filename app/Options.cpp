@@ -23,6 +23,7 @@ std::string OptionsUsage() {
          "  --no-native         run without the native side (no adverts, no analytics)\n"
          "  --instant-ads       stand-in adverts are ready at once and close by themselves\n"
          "  --lang CODE         display language (en, ja, ko)\n"
+         "  --quality TIER      quality tier: worst, low, medium or high\n"
          "  --help              this text\n";
 }
 
@@ -52,6 +53,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (arg == "--no-native") o.noNative = true;
     else if (arg == "--instant-ads") o.instantAds = true;
     else if (arg == "--lang") value(o.language);
+    else if (arg == "--quality") value(o.quality);
     else if (arg == "--demo") value(o.demo);
     else o.errors.push_back("unknown option " + arg);
   }

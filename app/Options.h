@@ -13,6 +13,7 @@ struct Options {
   std::string screenshot;
   bool noNative = false;    // run without the native side (every bridge call falls back)
   bool instantAds = false;  // stand-in adverts are ready at once and close by themselves
+  std::string quality;       // pins the quality tier (worst, low, medium, high)
   std::string language;     // overrides the system language ("en", "ja", "ko")
   std::string demo;  // a demo scene to show instead of the game
   std::vector<std::string> errors;

@@ -14,6 +14,7 @@
 #include "game/core/GameHooks.h"
 #include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
+#include "game/platform/QualityManager.h"
 
 int main(int argc, char** argv) {
   Options options = ParseOptions(argc, argv);
@@ -40,6 +41,14 @@ int main(int argc, char** argv) {
     Platform::SetActivity(std::make_shared<DesktopActivity>(ads));
   }
   if (!options.language.empty()) Platform::SetLanguageOverride(options.language);
+  if (!options.quality.empty()) {
+    Quality tier;
+    if (!QualityManager::ParseTier(options.quality, tier)) {
+      std::fprintf(stderr, "trioheap: unknown quality tier %s\n", options.quality.c_str());
+      return 2;
+    }
+    QualityManager::Override(tier);
+  }
   InstallGameHooks();
   Platform::Instance();
 
