@@ -24,6 +24,8 @@ std::string OptionsUsage() {
          "  --instant-ads       stand-in adverts are ready at once and close by themselves\n"
          "  --lang CODE         display language (en, ja, ko)\n"
          "  --quality TIER      quality tier: worst, low, medium or high\n"
+         "  --level N           start level N directly\n"
+         "  --style tap|drag    play style for this run\n"
          "  --help              this text\n";
 }
 
@@ -54,6 +56,11 @@ Options ParseOptions(int argc, char** argv) {
     else if (arg == "--instant-ads") o.instantAds = true;
     else if (arg == "--lang") value(o.language);
     else if (arg == "--quality") value(o.quality);
+    else if (arg == "--level") {
+      if (!(value(v) && parseNumber(v, o.level) && o.level >= 1)) o.errors.push_back("--level takes a level number");
+    } else if (arg == "--style") {
+      if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
+    }
     else if (arg == "--demo") value(o.demo);
     else o.errors.push_back("unknown option " + arg);
   }

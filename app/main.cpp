@@ -11,10 +11,13 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "game/core/GameHooks.h"
 #include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
+#include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
+#include "game/scene/GameScene.h"
 
 int main(int argc, char** argv) {
   Options options = ParseOptions(argc, argv);
@@ -54,7 +57,14 @@ int main(int argc, char** argv) {
 
   if (!options.headless) AudioDevice::Open();  // headless runs stay silent, plays still tracked
 
-  if (!options.demo.empty() && !(options.demo == "ui" ? StartUIDemo() : StartDemo(options.demo))) return 2;
+  if (!options.style.empty()) GameSettingManager::StyleOverride = options.style == "tap";
+  if (!options.demo.empty()) {
+    if (!(options.demo == "ui" ? StartUIDemo() : StartDemo(options.demo))) return 2;
+  } else {
+    GameScene::Register();
+    if (options.level > 0) GameScene::StartLevelWhenReady(options.level);
+    Scene::Current().LoadScene(GameScene::kBoot);
+  }
 
   if (!options.headless) {
     if (RunWindow({options.frames, options.screenshot})) {

@@ -23,6 +23,7 @@ std::vector<int> parseInts(const std::string& text) {
 }  // namespace
 
 bool GameSettingManager::IsClickEnterFlag() {
+  if (StyleOverride) return *StyleOverride;
   return PlayerPrefs::GetInt("UserClickEnter", 0) == 1 || PrefsManager::GetClickEnterFlag();
 }
 

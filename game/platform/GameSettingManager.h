@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class GameSettingManager : public SingletonComponent<GameSettingManager> {
 
   // Tap style: the stored install mark "UserClickEnter" is 1, or the stored click-enter flag.
   static bool IsClickEnterFlag();
+  // Pins the play style for a run (the --style option), whatever is stored.
+  static inline std::optional<bool> StyleOverride;
 
   const std::vector<int>& GetColor();
   const std::vector<int>& GetSizes();
