@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/persist/PrefsManager.h"
@@ -12,11 +14,15 @@ namespace {
 
 class GameSettingManagerTest : public WorldTest {
  protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    dir.emplace();
+  }
   GameSettingManager& settings() {
     if (!settings_) settings_ = GameObject::Create("Settings")->AddComponent<GameSettingManager>();
     return *settings_;
   }
-  TempDataDir dir;
+  std::optional<TempDataDir> dir;  // made after the world, which sets its own data directory
   GameSettingManager* settings_ = nullptr;
 };
 
