@@ -13,6 +13,7 @@
 #include "game/platform/FlurryManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/Platform.h"
+#include "game/screens/level/UIGamePlay.h"
 
 float GameManager::realNow() { return float(Time::realtimeSinceStartup); }
 
@@ -111,6 +112,7 @@ Routine GameManager::StartBuffEffect() {
       co_await WaitForSeconds(1.8f);
     } else if (i == int(GameDefine::BuffType::TimeAdd)) {
       co_await WaitForSeconds(0.3f);
+      if (UIGamePlay* hud = UIGamePlay::Get()) hud->ShowBuffTimeadd();
       co_await WaitForSeconds(1.8f);
     } else {
       co_await WaitForSeconds(0.3f);

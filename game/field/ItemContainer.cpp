@@ -17,6 +17,7 @@
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/QualityManager.h"
+#include "game/screens/level/UIGamePlay.h"
 
 namespace {
 
@@ -164,6 +165,10 @@ Routine ItemContainer::CheckUpdate() {
     std::erase(CurItemList, m);
   }
   if (ParticlesManager* fx = ParticlesManager::Instance()) fx->ShowMatchFx(effectPoint);
+  if (UIGamePlay* hud = UIGamePlay::Get()) {
+    hud->ShowComboFx(center + glm::vec3(0, 0, 1));
+    hud->AddStar(center);
+  }
   ShowMatchAnima();
   Platform::VibrateMid();
   co_await WaitForSeconds(MatchAnimaTime + MatchScaleTime + StopTime);

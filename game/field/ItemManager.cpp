@@ -20,6 +20,7 @@
 #include "game/field/SceneController.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
+#include "game/screens/level/UIGamePlay.h"
 
 bool ItemManager::clickEnter() const { return GameSettingManager::IsClickEnterFlag(); }
 
@@ -55,6 +56,7 @@ void ItemManager::CreateLevel(LevelData* CurLevel) {
   ClearItems();
   GameSettingManager* test = GameSettingManager::Instance();
   bool tutorial = GameManager::Instance() && GameManager::Instance()->CurLevel == 1;
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->SetGameInfo(tutorial || !CurLevelData ? 0 : CurLevelData->GetLevelTime(), 0, 0, 0);
   if (!tutorial) {
     CurItemsNum = test && test->TestTypeNum != 0 ? test->TestTypeNum : CurLevelData ? CurLevelData->GetAllTypes() : 0;
     StartCoroutine(StartAnima());
@@ -68,6 +70,7 @@ void ItemManager::CreateChallengeLevel(DailyChallengeData* CurChaLevel) {
   CurLevelData = nullptr;
   CurChallengeLevelData = CurChaLevel;
   ClearItems();
+  if (UIGamePlay* hud = UIGamePlay::Get(); hud && CurChaLevel) hud->SetChallengeGameInfo(*CurChaLevel);
   GameSettingManager* test = GameSettingManager::Instance();
   CurItemsNum = test && test->IsTestChallenge ? test->AllTypes : CurChaLevel ? CurChaLevel->GetAllTypes() : 0;
   StartCoroutine(StartAnima());

@@ -7,7 +7,12 @@ namespace {
 using namespace ui::layout;
 using ui::TextAnchor;
 
-Node Caption(std::string name, std::string key, std::string text, float size) {
+Node Caption(std::string name, std::string text, float size) {
+  return Label(std::move(name), std::move(text)).Stretch().FontSize(size).Align(TextAnchor::MiddleCenter)
+      .Material("Outline Brown");
+}
+
+Node LocalCaption(std::string name, std::string key, std::string text, float size) {
   return LocalLabel(std::move(name), std::move(key), std::move(text)).Stretch().FontSize(size)
       .Align(TextAnchor::MiddleCenter).Material("Outline Brown");
 }
@@ -25,7 +30,7 @@ Node WinPanel() {
           .Child(Label("LevelLabel", "LEVEL 1").Stretch(0, 24, 0, 0).FontSize(50).Align(TextAnchor::MiddleCenter)
                      .Material("Outline Brown")),
       Picture("ChaTitle", "ribbon_title_purple").Sliced().At(TextAnchor::UpperCenter, 0, 60).Size(560, 130).Group(false)
-          .Child(Caption("Label", "100261", "DAILY CHALLENGE", 44).Stretch(0, 24, 0, 0)),
+          .Child(Caption("Label", "DAILY CHALLENGE", 44).Stretch(0, 24, 0, 0)),
       Panel("PosTra").Stretch().Children({
           Picture("Trophy", "icon_trophy").At(TextAnchor::UpperCenter, 0, -110).Size(220, 220).NoRaycast(),
           Panel("Reward").At(TextAnchor::MiddleCenter, 0, -20).Size(300, 90).Children({
@@ -35,7 +40,7 @@ Node WinPanel() {
           }),
           Panel("CollectGroup").At(TextAnchor::LowerCenter, 0, 50).Size(560, 120).Group().Children({
               Button("CollectBtn", "btn_green").Sliced().At(TextAnchor::MiddleLeft, 0, 0).Size(260, 110)
-                  .Child(Caption("Label", "100262", "Collect", 40)),
+                  .Child(Caption("Label", "Collect", 40)),
               Panel("Double").At(TextAnchor::MiddleRight, 0, 0).Size(270, 110).Children({
                   VideoButton("DoubleVideoGroup", "DoubleCollectBtn", "btn_orange",
                               Label("Label", "x5").Stretch(70, 0, 0, 0).FontSize(46).Align(TextAnchor::MiddleCenter)
@@ -60,7 +65,7 @@ Node FailPanel() {
           .Child(Label("FailNameFlag", "FAILED").Stretch(0, 24, 0, 0).FontSize(50).Align(TextAnchor::MiddleCenter)
                      .Material("Outline Brown")),
       Panel("NormalGroup").At(TextAnchor::UpperCenter, 0, -140).Size(520, 240).Group().Children({
-          LocalLabel("ProgressCaption", "100272", "Progress").At(TextAnchor::UpperCenter, 0, 0).Size(520, 50)
+          Label("ProgressCaption", "Progress").At(TextAnchor::UpperCenter, 0, 0).Size(520, 50)
               .FontSize(34).Align(TextAnchor::MiddleCenter),
           Label("ProgressLabel", "0%").At(TextAnchor::UpperCenter, 0, -50).Size(520, 90).FontSize(72)
               .Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
@@ -84,9 +89,9 @@ Node FailPanel() {
                       false),
       }),
       Panel("FailReStarGroup").At(TextAnchor::LowerCenter, 0, 50).Size(420, 110).Group()
-          .Child(Button("RestartBtn", "btn_orange").Sliced().Stretch().Child(Caption("Label", "100274", "Restart", 40))),
+          .Child(Button("RestartBtn", "btn_orange").Sliced().Stretch().Child(LocalCaption("Label", "100272", "RETRY", 40))),
       Panel("HomeGroup").At(TextAnchor::LowerCenter, 0, 50).Size(300, 110).Group(false)
-          .Child(Button("HomeBtn", "btn_blue").Sliced().Stretch().Child(Caption("Label", "100275", "Home", 40))),
+          .Child(Button("HomeBtn", "btn_blue").Sliced().Stretch().Child(Caption("Label", "Home", 40))),
   });
 }
 

@@ -13,10 +13,10 @@ Node Dot(const char* name) {
   return Picture(name, "badge_dot").At(TextAnchor::UpperRight, 6, 6).Size(34, 34).NoRaycast().Group(false);
 }
 
-Node Entry(const char* name, const char* icon, const char* key, const char* text) {
+Node Entry(const char* name, const char* icon, const char* text) {
   return Button(name, "slot_booster").Size(132, 132).Children({
       Picture("Icon", icon).Size(86, 86).At(TextAnchor::MiddleCenter, 0, 10).NoRaycast(),
-      LocalLabel("Label", key, text).At(TextAnchor::LowerCenter, 0, -8).Size(160, 40).FontSize(26)
+      Label("Label", text).At(TextAnchor::LowerCenter, 0, -8).Size(160, 40).FontSize(26)
           .Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
   });
 }
@@ -61,13 +61,13 @@ Node OldLayout() {
 Node NewLayout() {
   return Panel("NewGroup").Stretch().Group().Children({
       Panel("Left").At(TextAnchor::MiddleLeft, 24, -40).Size(150, 620).Column(24).Children({
-          Entry("ShopBtnNew", "icon_shop", "100301", "Store").Child(Dot("ShopTipsNew")),
-          Entry("ThemeBGBtnNew", "icon_theme", "100302", "Themes"),
-          Entry("ThemeObjBtn", "icon_box", "100303", "Levels"),
-          Entry("gameRoomBtn", "icon_room", "100304", "Rooms"),
+          Entry("ShopBtnNew", "icon_shop", "Store").Child(Dot("ShopTipsNew")),
+          Entry("ThemeBGBtnNew", "icon_theme", "Themes"),
+          Entry("ThemeObjBtn", "icon_box", "Levels"),
+          Entry("gameRoomBtn", "icon_room", "Rooms"),
       }),
       Panel("Right").At(TextAnchor::MiddleRight, -24, -40).Size(150, 620).Column(24).Children({
-          Entry("MissionBtn", "icon_mission", "100305", "Missions").Children({
+          Entry("MissionBtn", "icon_mission", "Missions").Children({
               Dot("MissionTips").Child(Label("MissionNumLabel", "1").Stretch().FontSize(22).Align(TextAnchor::MiddleCenter)),
               Picture("MissionLockGroup", "panel_dark").Sliced().Stretch().NoRaycast().Group(false).Children({
                   Picture("Lock", "icon_lock").Size(60, 60).At(TextAnchor::MiddleCenter, 0, 14).NoRaycast(),
@@ -75,12 +75,12 @@ Node NewLayout() {
                       .Align(TextAnchor::MiddleCenter),
               }),
           }),
-          Panel("SpinGroup").Size(132, 132).Group(false).Child(Entry("SpinBtn", "icon_spin", "100306", "Spin")
+          Panel("SpinGroup").Size(132, 132).Group(false).Child(Entry("SpinBtn", "icon_spin", "Spin")
               .At(TextAnchor::MiddleCenter).Child(Dot("SpinTips"))),
-          Panel("FreeCoinGroup").Size(132, 132).Group(false).Child(Entry("FreeCoinBtn", "icon_video", "100307", "Free")
+          Panel("FreeCoinGroup").Size(132, 132).Group(false).Child(Entry("FreeCoinBtn", "icon_video", "Free")
               .At(TextAnchor::MiddleCenter).Child(Dot("FreeCoinTips"))),
           Panel("Daily").Size(132, 132).Children({
-              Entry("DailyBtn", "icon_calendar", "100308", "Daily").At(TextAnchor::MiddleCenter),
+              Entry("DailyBtn", "icon_calendar", "Daily").At(TextAnchor::MiddleCenter),
               Button("DailyLockBtn", "panel_dark").Sliced().Stretch().Group(false)
                   .Child(Picture("Lock", "icon_lock").Size(60, 60).NoRaycast()),
           }),
@@ -97,7 +97,7 @@ Node UIMenuLayout(int themeCount) {
       OldLayout(),
       NewLayout(),
       Button("StartBtn", "btn_green").Sliced().At(TextAnchor::LowerCenter, 0, 190).Size(380, 150)
-          .Child(LocalLabel("Label", "100300", "Play").Stretch().FontSize(64).Align(TextAnchor::MiddleCenter)
+          .Child(LocalLabel("Label", "100044", "PLAY").Stretch().FontSize(64).Align(TextAnchor::MiddleCenter)
                      .Material("Outline Brown")),
   });
 }
