@@ -1,7 +1,11 @@
 // Paints the game's UI sprites from the sprite list and packs them into atlases.
-//   uiatlas --manifest sprites.csv --icons DIR --font FILE --out DIR [--preview DIR]
+//   uiatlas --manifest sprites.csv --icons DIR --font FILE --out DIR [--preview DIR] [--pictures FILE]
+// --pictures lists finished pictures to pack as they are, one "<sprite>,<atlas>,<png>" a line
+// (the kind icons drawn by iconbake).
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -13,22 +17,52 @@
 namespace {
 
 struct Options {
-  std::string manifest, icons, font, out, preview;
+  std::string manifest, icons, font, out, preview, pictures;
 };
 
 Options ReadOptions(int argc, char** argv) {
   Options o;
   std::map<std::string, std::string*> flags = {{"--manifest", &o.manifest}, {"--icons", &o.icons},
                                                {"--font", &o.font},         {"--out", &o.out},
-                                               {"--preview", &o.preview}};
+                                               {"--preview", &o.preview},   {"--pictures", &o.pictures}};
   for (int i = 1; i + 1 < argc; i += 2) {
     auto it = flags.find(argv[i]);
     if (it == flags.end()) throw std::runtime_error(std::string("unknown option ") + argv[i]);
     *it->second = argv[i + 1];
   }
   if (o.manifest.empty() || o.icons.empty() || o.font.empty() || o.out.empty())
-    throw std::runtime_error("usage: uiatlas --manifest FILE --icons DIR --font FILE --out DIR [--preview DIR]");
+    throw std::runtime_error(
+        "usage: uiatlas --manifest FILE --icons DIR --font FILE --out DIR [--preview DIR] [--pictures FILE]");
   return o;
+}
+
+struct Picture {
+  SpriteSpec spec;
+  Canvas art;
+};
+
+std::deque<Picture> ReadPictures(const std::string& listFile) {
+  std::deque<Picture> pictures;
+  if (listFile.empty()) return pictures;
+  std::ifstream in(listFile);
+  if (!in) throw std::runtime_error("cannot read " + listFile);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    size_t a = line.find(','), b = line.find(',', a + 1);
+    if (line.empty()) continue;
+    if (b == std::string::npos) throw std::runtime_error(listFile + ":" + std::to_string(number) + ": malformed line");
+    Picture p;
+    p.spec.name = line.substr(0, a);
+    p.spec.atlas = line.substr(a + 1, b - a - 1);
+    p.spec.line = number;
+    auto art = LoadPng(line.substr(b + 1));
+    if (!art) throw std::runtime_error("cannot read " + line.substr(b + 1));
+    p.art = std::move(*art);
+    p.spec.width = p.art.width;
+    p.spec.height = p.art.height;
+    pictures.push_back(std::move(p));
+  }
+  return pictures;
 }
 
 void Run(const Options& o) {
@@ -41,6 +75,11 @@ void Run(const Options& o) {
                        }};
   std::map<std::string, std::vector<SpriteArt>> atlases;
   for (const SpriteSpec& spec : specs) drawn[spec.name] = {&spec, PaintSprite(spec, context)};
+  std::deque<Picture> pictures = ReadPictures(o.pictures);
+  for (const Picture& p : pictures) {
+    if (drawn.count(p.spec.name)) throw std::runtime_error("picture " + p.spec.name + " repeats a painted sprite");
+    atlases[p.spec.atlas].push_back({&p.spec, &p.art});
+  }
   for (const SpriteSpec& spec : specs) {
     const Canvas& art = drawn[spec.name].art;
     if (IsAtlas(spec.atlas)) {

@@ -181,9 +181,13 @@ glm::vec2 UIManager::GetRootSize() {
 ui::SpriteAtlas* UIManager::MainAtlas() { return LoadAtlas(mMainAtlas, "Atlas/Match"); }
 ui::SpriteAtlas* UIManager::ThemeAtlas() { return LoadAtlas(mThemeAtlas, "Atlas/Theme"); }
 ui::SpriteAtlas* UIManager::GameAtlas() { return LoadAtlas(mGameAtlas, "Atlas/GameRoom"); }
+ui::SpriteAtlas* UIManager::ItemsAtlas() { return LoadAtlas(mItemsAtlas, "Atlas/Items"); }
 std::shared_ptr<const ui::Sprite> UIManager::GetSprite(std::string_view name) { return SpriteIn(MainAtlas(), name); }
 std::shared_ptr<const ui::Sprite> UIManager::GetThemeSprite(std::string_view name) {
-  return SpriteIn(ThemeAtlas(), name);
+  ui::SpriteAtlas* theme = ThemeAtlas();
+  if (theme && !theme->HasSprite(name))
+    if (ui::SpriteAtlas* items = ItemsAtlas(); items && items->HasSprite(name)) return items->GetSprite(name);
+  return SpriteIn(theme, name);
 }
 std::shared_ptr<const ui::Sprite> UIManager::GetGameSprite(std::string_view name) {
   return SpriteIn(GameAtlas(), name);

@@ -76,7 +76,9 @@ class UIManager : public SingletonComponent<UIManager> {
   ui::SpriteAtlas* MainAtlas();
   ui::SpriteAtlas* ThemeAtlas();
   ui::SpriteAtlas* GameAtlas();
+  ui::SpriteAtlas* ItemsAtlas();  // the kind icons, "icon_<ResName>"
   std::shared_ptr<const ui::Sprite> GetSprite(std::string_view name);
+  // From "Atlas/Theme", else from the kind icons of "Atlas/Items".
   std::shared_ptr<const ui::Sprite> GetThemeSprite(std::string_view name);
   std::shared_ptr<const ui::Sprite> GetGameSprite(std::string_view name);
 
@@ -87,6 +89,7 @@ class UIManager : public SingletonComponent<UIManager> {
   ui::SpriteAtlas* mMainAtlas = nullptr;
   ui::SpriteAtlas* mThemeAtlas = nullptr;
   ui::SpriteAtlas* mGameAtlas = nullptr;
+  ui::SpriteAtlas* mItemsAtlas = nullptr;
   bool mIsBackEnable = true;
   glm::vec2 lastRootSize_{0};
 };
