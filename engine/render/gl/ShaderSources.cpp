@@ -134,14 +134,16 @@ void main() {
 }
 )";
 
-// An inverted hull pushed out along the normals by a width in pixels, front faces culled.
+// An inverted hull pushed out by a width in pixels, front faces culled. It is pushed away from
+// the object's centre rather than along the normals, so hard-edged models get a closed rim too.
 const char* kOutlineVertex = MESH_INPUTS R"(
 uniform mat4 uViewProj;
 uniform vec2 uViewportSize;
 uniform float _OutlineWidth;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  vec3 away = dot(aPosition, aPosition) > 1e-10 ? aPosition : aNormal;
+  vec3 n = normalize(mat3(aModel) * away);
   vec4 clip = uViewProj * world;
   vec4 clipNormal = uViewProj * vec4(n, 0.0);
   vec2 dir = clipNormal.xy;
