@@ -82,13 +82,24 @@ std::unique_ptr<GLContext>& context() {
   return c;
 }
 
-// state.range(0): instancing on; range(1): objects moving every frame (the heap falling).
+// Render settings of the quality tiers: 0 no anti-aliasing and no shadows (Low), 1 low shadows
+// without cascades (Medium), 2 medium shadows with 2 cascades and 4x anti-aliasing (High).
+RenderSettings tier(int t) {
+  RenderSettings s;
+  s.antiAliasing = t == 2 ? 4 : 0;
+  s.shadows = t == 0 ? ShadowQuality::Off : t == 1 ? ShadowQuality::Low : ShadowQuality::Medium;
+  s.shadowCascades = t == 2 ? 2 : 0;
+  return s;
+}
+
+// state.range(0): instancing on; range(1): objects moving every frame (the heap falling);
+// range(2): quality tier as above.
 void BM_HeapFrame(benchmark::State& state) {
   if (!context()) {
     state.SkipWithError("no OpenGL context");
     return;
   }
-  RenderSettings::Current() = RenderSettings{};  // the High tier: 4x MSAA, medium shadows, 2 cascades
+  RenderSettings::Current() = tier(int(state.range(2)));
   HeapScene scene(state.range(0) != 0);
   bool moving = state.range(1) != 0;
   Renderer renderer;
@@ -108,10 +119,13 @@ void BM_HeapFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HeapFrame)
-    ->ArgNames({"instancing", "moving"})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({0, 0})
+    ->ArgNames({"instancing", "moving", "tier"})
+    ->Args({1, 0, 2})
+    ->Args({1, 1, 2})
+    ->Args({0, 0, 2})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 1})
+    ->Args({1, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 

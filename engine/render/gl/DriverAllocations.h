@@ -12,5 +12,7 @@ struct DriverAllocations {
   DriverAllocations& operator=(const DriverAllocations&) = delete;
 };
 #else
-struct DriverAllocations {};
+struct DriverAllocations {
+  DriverAllocations() {}  // user-provided, so a scope of it is not an unused variable
+};
 #endif

@@ -124,6 +124,7 @@ void RendererDevice::renderCamera(Camera& camera) {
   if (!target || !target->complete()) return;
 
   DrawCollection scene = CollectDrawItems(camera.cullingMask);
+  SortFrontToBack(scene, camera.transform().position(), camera.transform().forward());
   std::vector<DrawBatch> batches = BuildBatches(scene.items);
   stats.objects += int(scene.items.size());
   Shadows shadows = shadowPass(camera, scene);
