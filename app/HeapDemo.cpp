@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 
 namespace {
@@ -90,6 +91,10 @@ void buildField(const HeapDemoLayout& l) {
   auto material = std::make_shared<Material>("Lit", "Field");
   GameObject* field = GameObject::Create("Field");
   float w = l.fieldSize.x, d = l.fieldSize.y, t = l.wallThickness, h = l.wallHeight;
+  auto backdrop = Primitives::Plane(80, 80);
+  for (MeshVertex& v : backdrop->vertices) v.color = v.position.z > 0 ? l.backdropFar : l.backdropNear;
+  GameObject* ground = addMesh("Backdrop", backdrop, std::make_shared<Material>("Unlit", "Backdrop"), {0, -3, 0});
+  ground->GetComponent<MeshRenderer>()->castShadows = false;
   addMesh("Floor", Primitives::RoundedBox({w + 2 * t, 0.6f, d + 2 * t}, 0.2f, l.floorColor), material,
           {0, -0.3f, 0}, &field->transform());
   auto side = Primitives::RoundedBox({t, h, d + 2 * t}, t * 0.45f, l.wallColor);
@@ -137,7 +142,7 @@ std::vector<glm::vec3> heapPositions(const std::vector<float>& radii, glm::vec2 
   std::vector<glm::vec3> placed;
   for (float r : radii) {
     float x = across(field.x, r);
-    float z = across(field.y * 0.82f, r) + field.y * 0.03f;
+    float z = across(field.y * 0.8f, r);
     float y = r;
     for (size_t j = 0; j < placed.size(); ++j) {
       float reach = (r + radii[j]) * 0.92f;
@@ -176,6 +181,38 @@ void buildHeap(const HeapDemoLayout& l) {
     item->transform().SetLocalEulerAngles(euler);
   }
   buildBox(l, meshes, itemMaterial);
+
+  auto outline = std::make_shared<Material>("Outline", "ItemOutline");
+  outline->color = l.liftedOutlineColor;
+  outline->SetFloat("_OutlineWidth", l.outlineWidth);
+  GameObject* lifted = addMesh("Lifted", meshes[12], itemMaterial, l.liftedPosition);
+  lifted->GetComponent<MeshRenderer>()->SetSharedMaterials({itemMaterial, outline});
+  lifted->transform().SetLocalScale(l.liftedScale);
+  lifted->transform().SetLocalEulerAngles({15, 30, 0});
+}
+
+// A burst of soft stars rising and falling where a match has just been made.
+void buildSparkle(const HeapDemoLayout& l) {
+  GameObject* go = GameObject::Create("MatchStars");
+  go->SetActive(false);
+  go->transform().SetPosition(l.sparklePosition);
+  go->transform().SetEulerAngles({-90, 0, 0});
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->duration = 1.2f;
+  ps->rateOverTime = 0;
+  ps->bursts = {{0, 40}};
+  ps->startLifetime = {0.8f, 1.3f};
+  ps->startSpeed = {2.5f, 5};
+  ps->startSize = {0.25f, 0.5f};
+  ps->startColor = {{1, 0.72f, 0.18f, 1}, {1, 0.92f, 0.45f, 1}};
+  ps->gravityModifier = 0.6f;
+  ps->shapeAngle = 35;
+  ps->shapeRadius = 0.4f;
+  ps->simulationSpace = ParticleSpace::World;
+  ps->sizeOverLifetime.keys = {{0, 0.4f}, {0.2f, 1}, {1, 0.2f}};
+  ps->colorOverLifetime.keys = {{0, glm::vec4(1)}, {0.7f, glm::vec4(1)}, {1, glm::vec4(1, 1, 1, 0)}};
+  ps->randomSeed = 11;
+  go->SetActive(true);
 }
 
 }  // namespace
@@ -189,6 +226,7 @@ bool StartDemo(const std::string& name) {
   buildCameraAndLight(l);
   buildField(l);
   buildHeap(l);
+  buildSparkle(l);
   Log::Info("Demo heap: " + std::to_string(l.objectCount) + " objects of " + std::to_string(l.kinds.size()) + " kinds");
   return true;
 }
