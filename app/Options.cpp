@@ -19,7 +19,14 @@ std::string OptionsUsage() {
          "  --data-dir DIR      where progress and logs are kept\n"
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame to a PNG (with --frames N: frame N)\n"
-         "  --demo NAME         show a demo scene (heap)\n"
+         "  --demo NAME         show a demo scene (heap, ui)\n"
+         "  --no-native         run without the native side (no adverts, no analytics)\n"
+         "  --instant-ads       stand-in adverts are ready at once and close by themselves\n"
+         "  --lang CODE         display language (en, ja, ko)\n"
+         "  --quality TIER      quality tier: worst, low, medium or high\n"
+         "  --level N           start level N directly\n"
+         "  --style tap|drag    play style for this run\n"
+         "  --bot good|careless a bot plays the level (with --level) and prints the outcome\n"
          "  --help              this text\n";
 }
 
@@ -46,6 +53,17 @@ Options ParseOptions(int argc, char** argv) {
     else if (arg == "--frames") {
       if (!(value(v) && parseNumber(v, o.frames) && o.frames >= 0)) o.errors.push_back("--frames takes a count");
     } else if (arg == "--screenshot") value(o.screenshot);
+    else if (arg == "--no-native") o.noNative = true;
+    else if (arg == "--instant-ads") o.instantAds = true;
+    else if (arg == "--lang") value(o.language);
+    else if (arg == "--quality") value(o.quality);
+    else if (arg == "--level") {
+      if (!(value(v) && parseNumber(v, o.level) && o.level >= 1)) o.errors.push_back("--level takes a level number");
+    } else if (arg == "--bot") {
+      if (value(o.bot) && o.bot != "good" && o.bot != "careless") o.errors.push_back("--bot is good or careless");
+    } else if (arg == "--style") {
+      if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
+    }
     else if (arg == "--demo") value(o.demo);
     else o.errors.push_back("unknown option " + arg);
   }

@@ -11,6 +11,13 @@ struct Options {
   std::string dataDir;
   int frames = -1;  // stop after this many frames (-1: run until quit)
   std::string screenshot;
+  bool noNative = false;    // run without the native side (every bridge call falls back)
+  bool instantAds = false;  // stand-in adverts are ready at once and close by themselves
+  int level = 0;              // start this level directly
+  std::string style;
+  std::string bot;            // good or careless: a bot plays the level and reports          // tap or drag: the play style for this run
+  std::string quality;       // pins the quality tier (worst, low, medium, high)
+  std::string language;     // overrides the system language ("en", "ja", "ko")
   std::string demo;  // a demo scene to show instead of the game
   std::vector<std::string> errors;
   bool help = false;

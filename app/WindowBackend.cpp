@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GLContext.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ bool RunWindow(const WindowRun& run) {
 
   int hook = Engine::hooks().render.Add([&] {
     glm::ivec2 size = context->drawableSize();
+    renderer.SubmitUI(ui::CurrentDrawList());
     renderer.Render(size);
     if (!run.screenshot.empty() && frame == run.frames - 1) {
       shot = renderer.ReadScreen(size).SavePng(run.screenshot);

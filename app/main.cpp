@@ -4,11 +4,48 @@
 
 #include "app/HeapDemo.h"
 #include "app/Options.h"
+#include "app/UIDemo.h"
 #include "app/WindowBackend.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/GameObject.h"
+#include "game/bot/LevelBot.h"
+#include "game/core/GameHooks.h"
+#include "game/platform/DesktopActivity.h"
+#include "game/platform/Platform.h"
+#include "game/platform/GameSettingManager.h"
+#include "game/platform/QualityManager.h"
+#include "game/scene/GameScene.h"
+
+namespace {
+
+// Plays the level with a bot, headless, and prints how it went.
+int RunBot(const Options& options) {
+  if (options.level <= 0) {
+    std::fprintf(stderr, "trioheap: --bot needs --level N\n");
+    return 2;
+  }
+  LevelBot* bot = nullptr;
+  GameScene::OnBuilt = [&bot, &options] {
+    bot = GameObject::Create("LevelBot")->AddComponent<LevelBot>();
+    bot->strategy = options.bot == "careless" ? LevelBot::Strategy::Careless : LevelBot::Strategy::Good;
+  };
+  HeadlessLoop loop(1.0f / 30);
+  const float limit = options.frames >= 0 ? float(options.frames) / 30 : 900;
+  loop.RunUntil([&] { return bot && bot->result.finished; }, limit);
+  LevelBot::Result result = bot ? bot->result : LevelBot::Result{};
+  std::printf("level %d (%s style): %s\n", options.level, GameSettingManager::IsClickEnterFlag() ? "tap" : "drag",
+              LevelBot::Describe(result).c_str());
+  Engine::NotifyQuit();
+  Engine::Reset();
+  return result.finished ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   Options options = ParseOptions(argc, argv);
@@ -28,16 +65,50 @@ int main(int argc, char** argv) {
   Random::InitState(seed);
   Log::Info("Trio Heap starting (seed " + std::to_string(seed) + ", data in " + Files::PersistentDataPath() + ")");
 
-  if (!options.demo.empty() && !StartDemo(options.demo)) return 2;
+  if (!options.noNative) {
+    DesktopActivity::Settings ads;
+    if (options.instantAds) ads = DesktopActivity::Instant();
+    ads.logPath = Files::PersistentDataPath() + "/native.log";
+    Platform::SetActivity(std::make_shared<DesktopActivity>(ads));
+  }
+  if (!options.language.empty()) Platform::SetLanguageOverride(options.language);
+  if (!options.quality.empty()) {
+    Quality tier;
+    if (!QualityManager::ParseTier(options.quality, tier)) {
+      std::fprintf(stderr, "trioheap: unknown quality tier %s\n", options.quality.c_str());
+      return 2;
+    }
+    QualityManager::Override(tier);
+  }
+  InstallGameHooks();
+  Platform::Instance();
+
+  if (!options.headless) AudioDevice::Open();  // headless runs stay silent, plays still tracked
+
+  if (!options.style.empty()) GameSettingManager::StyleOverride = options.style == "tap";
+  if (!options.demo.empty()) {
+    if (!(options.demo == "ui" ? StartUIDemo() : StartDemo(options.demo))) return 2;
+  } else {
+    GameScene::Register();
+    if (options.level > 0) GameScene::StartLevelWhenReady(options.level);
+    Scene::Current().LoadScene(GameScene::kBoot);
+  }
+  if (!options.bot.empty()) return RunBot(options);
 
   if (!options.headless) {
-    if (RunWindow({options.frames, options.screenshot})) return 0;
+    if (RunWindow({options.frames, options.screenshot})) {
+      Engine::NotifyQuit();
+      Engine::Reset();  // routines and objects go before the statics they use
+      AudioDevice::Close();
+      return 0;
+    }
     Log::Error("No window or OpenGL context; running headless instead");
   }
   HeadlessLoop loop;
   int frames = options.frames >= 0 ? options.frames : 120;
   loop.Step(frames);
   Engine::NotifyQuit();
+  AudioDevice::Close();
   Log::Info("Trio Heap ran " + std::to_string(frames) + " frames headless and stopped");
   return 0;
 }

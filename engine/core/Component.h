@@ -5,9 +5,9 @@
 #include <unordered_map>
 
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 
 class GameObject;
-class Transform;
 
 // Maps objects of an original hierarchy to their copies while a live object is cloned,
 // so that components can point their references at the copy.

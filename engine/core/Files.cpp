@@ -82,9 +82,12 @@ std::optional<std::string> ReadText(const std::string& path) {
 }
 
 std::optional<std::vector<unsigned char>> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+  std::vector<unsigned char> bytes(size_t(in.tellg()));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return std::nullopt;
+  return bytes;
 }
 
 bool WriteAtomic(const std::string& path, const void* data, size_t size) {

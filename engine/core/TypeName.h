@@ -12,5 +12,6 @@ std::string TypeName() {
   char* raw = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
   std::string name = status == 0 && raw ? raw : typeid(T).name();
   std::free(raw);
-  return name;
+  size_t colon = name.rfind("::");  // drop namespaces
+  return colon == std::string::npos ? name : name.substr(colon + 2);
 }

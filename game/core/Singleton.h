@@ -11,27 +11,28 @@
 template <class T>
 class SingletonComponent : public Component {
  public:
-  static T* Instance() { return instance_; }
+  static T* Instance() { return static_cast<T*>(instance_); }
   static bool Exists() { return instance_ != nullptr; }
 
  protected:
   SingletonComponent() { registerSelf(); }
   SingletonComponent(const SingletonComponent& other) : Component(other) { registerSelf(); }
   ~SingletonComponent() override {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (instance_ == this) instance_ = nullptr;
   }
 
  private:
+  // Runs in the constructor, before T exists: only the base pointer is kept here.
   void registerSelf() {
     if (instance_) {
       Log::Warning("Two Instance " + TypeName<T>());
-      T* old = instance_;
+      SingletonComponent* old = instance_;
       instance_ = nullptr;
       if (!old->IsDestroyed()) GameObject::Destroy(static_cast<Component*>(old));
     }
-    instance_ = static_cast<T*>(this);
+    instance_ = this;
   }
-  static inline T* instance_ = nullptr;
+  static inline SingletonComponent* instance_ = nullptr;
 };
 
 // A component singleton made on demand that survives scene loads (the localization manager).
@@ -49,6 +50,7 @@ class SingletonDontDestory : public Component {
     }
     found->gameObject().transform().root()->gameObject().DontDestroyOnLoad();
     instance_ = found;
+    registered_ = found;
     return instance_;
   }
   static bool ExitInstance() { return instance_ != nullptr; }
@@ -57,12 +59,16 @@ class SingletonDontDestory : public Component {
   void OnApplicationQuit() override { quitting_ = true; }
 
  protected:
+  // Compared as the base: by now the T part of this object is gone.
   ~SingletonDontDestory() override {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (registered_ != this) return;
+    instance_ = nullptr;
+    registered_ = nullptr;
   }
 
  private:
   static inline T* instance_ = nullptr;
+  static inline const SingletonDontDestory* registered_ = nullptr;
   static inline bool quitting_ = false;
   static inline std::mutex mutex_;
 };
@@ -87,7 +93,7 @@ class SingletonDontDestoryComponent : public Component {
 
  protected:
   ~SingletonDontDestoryComponent() override {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (static_cast<Component*>(instance_) == this) instance_ = nullptr;
   }
 
  private:

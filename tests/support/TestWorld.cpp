@@ -1,6 +1,10 @@
 #include "tests/support/TestWorld.h"
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 
 LogCapture::LogCapture() {
@@ -21,7 +25,27 @@ int LogCapture::Count(Log::Level level) const {
   return n;
 }
 
+namespace {
+
+// Every test process keeps its progress, preferences and logs in a folder of its own.
+struct TestDataDir {
+  std::string path = (std::filesystem::temp_directory_path() / ("trioheap-test-" + std::to_string(getpid()))).string();
+  TestDataDir() { std::filesystem::remove_all(path); }
+  ~TestDataDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+const std::string& testDataDir() {
+  static TestDataDir dir;
+  return dir.path;
+}
+
+}  // namespace
+
 void WorldTest::SetUp() {
+  Files::SetPersistentDataPath(testDataDir());
   Engine::Reset();
   Random::InitState(12345);
   Clock::UseSystemClock();

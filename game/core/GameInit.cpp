@@ -1,0 +1,72 @@
+#include "game/core/GameInit.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/data/DataManager.h"
+#include "game/data/LocalizationManager.h"
+#include "game/platform/Platform.h"
+#include "game/platform/QualityManager.h"
+#include "game/scene/GameScene.h"
+#include "game/screens/framework/UILoading.h"
+
+void GameInit::ApplyQuality() {
+  RenderSettings& r = RenderSettings::Current();
+  Quality q = QualityManager::CurrentQuality();
+  if (q == Quality::Worst) {
+    r.antiAliasing = 0;
+    r.shadows = ShadowQuality::Off;
+    r.textureResolution = TextureResolution::Half;
+    r.anisotropicFiltering = false;
+  } else if (q == Quality::Low) {
+    r.antiAliasing = 0;
+    r.shadows = ShadowQuality::Off;
+  } else if (QualityManager::IsNoShadow) {
+    r.shadows = ShadowQuality::Off;
+  } else if (q == Quality::Medium) {
+    r.shadows = ShadowQuality::Low;
+    r.shadowCascades = 0;
+  } else {
+    r.shadows = ShadowQuality::Medium;
+    r.shadowCascades = 2;
+  }
+  if (QualityManager::IsNoantiAliasing) r.antiAliasing = 0;
+}
+
+void GameInit::Awake() { ApplyQuality(); }
+
+void GameInit::Start() {
+  Platform::ClearNotification();
+  for (ui::CanvasGroup* g : LoadingImages)
+    if (g) g->alpha = 0;
+  LocalizationManager::Instance()->InitLanguage([this] { showLoadingPicture(); });
+  progress = 0;
+  RandomMid = Random::Range(50, 60);
+  RandomTop = Random::Range(80, 90);
+  StartCoroutine(load());
+}
+
+void GameInit::showLoadingPicture() {
+  size_t language = size_t(LocalizationManager::Localization);
+  if (language < LoadingImages.size() && LoadingImages[language]) LoadingImages[language]->alpha = 1;
+}
+
+Routine GameInit::load() {
+  progress = 0;
+  while (progress < float(RandomMid)) {
+    progress += 60 * Time::deltaTime;
+    co_await NextFrame();
+  }
+  async = Scene::Current().LoadSceneAsync(GameScene::kGame);
+}
+
+void GameInit::Update() {
+  if (!Platform::IsHaveshowFakeLoadingover) return;
+  DataManager::InitData();
+  if (progress >= float(RandomMid) && progress < float(RandomTop)) progress += 20 * Time::deltaTime;
+  if (slider) slider->fillAmount = progress / 100;
+  UILoading::curprogress = progress;
+}

@@ -1,0 +1,50 @@
+#include "game/data/LocalizationManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/data/LocalizationType.h"
+#include "game/data/TextParse.h"
+
+namespace {
+
+bool IsShownLanguage(int language) {
+  return language == int(LocalizationType::en) || language == int(LocalizationType::ja) ||
+         language == int(LocalizationType::ko);
+}
+
+}  // namespace
+
+std::string LocalizationManager::GetSystemLanguage() {
+  std::string code = GetLanguageHook ? GetLanguageHook() : std::string();
+  if (code.empty()) code = "en";
+  code = TextParse::ReplaceAll(TextParse::ReplaceAll(code, "zh", "zh_cn"), "in", "id");
+  std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return code;
+}
+
+void LocalizationManager::InitInfo() {
+  CurFont = &EnFont;
+  curFontName = EnFont.FontName;
+}
+
+void LocalizationManager::InitLanguage(const std::function<void()>& onComplete) {
+  if (isInit) return;
+  isInit = true;
+  InitInfo();
+  if (auto language = Localizations::Parse(GetSystemLanguage())) Localization = int(*language);
+  if (!IsShownLanguage(Localization)) Localization = int(LocalizationType::en);
+  LoadLanguage(onComplete);
+}
+
+void LocalizationManager::LoadLanguage(const std::function<void()>& onComplete) {
+  if (StoreLanguageHook) StoreLanguageHook(Localization);
+  if (PushLocalizationCodeHook) PushLocalizationCodeHook(Localizations::Code(Localization));
+  CurFont = Localization == int(LocalizationType::en) ? &EnFont : &JaAndKoFont;
+  if (onComplete) onComplete();
+}
+
+std::string LocalizationManager::MaterialNameFor(const std::string& englishMaterialName) const {
+  if (!CurFont || curFontName.empty()) return englishMaterialName;
+  return TextParse::ReplaceAll(englishMaterialName, curFontName, CurFont->FontName);
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "game/core/Singleton.h"
+
+// A font family of the text labels; FontName is the part by which the material names of
+// the two families differ.
+struct LocalFontAsset {
+  std::string FontAsset;  // font resource
+  std::string FontName;
+};
+
+// Chooses the display language from the device (English, Japanese or Korean; every other
+// language shows English) and the font family that goes with it.
+class LocalizationManager : public SingletonDontDestory<LocalizationManager> {
+ public:
+  // The language number in use (LocalizationType), English until InitLanguage runs.
+  static inline int Localization = 1;
+
+  // Wired at start-up to the native bridge and the progress store. Without them the device
+  // language reads as empty (English) and nothing is stored or sent.
+  static inline std::function<std::string()> GetLanguageHook;                  // Platform.GetLanguage
+  static inline std::function<void(int)> StoreLanguageHook;                    // key "LocalizationData"
+  static inline std::function<void(const std::string&)> PushLocalizationCodeHook;  // Platform.SetPushLocalizationCode
+
+  LocalFontAsset EnFont{"Fonts/Fredoka", "Fredoka"};
+  LocalFontAsset JaAndKoFont{"Fonts/MPlusRounded", "MPlusRounded"};
+  const LocalFontAsset* CurFont = nullptr;
+  std::string curFontName;
+  bool isInit = false;
+
+  // Once per run; calls onComplete before returning.
+  void InitLanguage(const std::function<void()>& onComplete);
+  static std::string GetSystemLanguage();
+  void InitInfo();
+  void LoadLanguage(const std::function<void()>& onComplete);
+
+  // The material name of the current family for a material of the English family.
+  std::string MaterialNameFor(const std::string& englishMaterialName) const;
+};

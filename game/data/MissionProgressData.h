@@ -1,0 +1,19 @@
+#pragma once
+#include "game/data/RewardAmounts.h"
+
+// A step of the missions progress bar: the reward box opened at `Target` claimed phases.
+struct MissionProgressData : RewardAmounts {
+  int32_t Target = 0;
+
+  static const FieldTable<MissionProgressData>& Fields() {
+    static const FieldTable<MissionProgressData> fields = [] {
+      FieldTable<MissionProgressData> f;
+      AddFields(f);
+      f.push_back({"Target", &MissionProgressData::Target});
+      return f;
+    }();
+    return fields;
+  }
+
+  RewardArray& GetRewardList() { return FixedRewardList(); }
+};

@@ -1,0 +1,122 @@
+#include "game/field/AnimationTool.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+
+Animation* AnimationTool::clips() {
+  if (!Curanima) Curanima = gameObject().GetComponent<Animation>();
+  return Curanima;
+}
+
+Animator* AnimationTool::animator() {
+  if (!CurAnimator) CurAnimator = gameObject().GetComponent<Animator>();
+  return CurAnimator;
+}
+
+void AnimationTool::Awake() { listen(); }
+
+void AnimationTool::OnCloned(const CloneMap& map) {
+  Curanima = map.Remap(Curanima);
+  CurAnimator = map.Remap(CurAnimator);
+  listening_ = false;
+}
+
+void AnimationTool::listen() {
+  if (listening_) return;
+  listening_ = true;
+  auto hook = [this](EventHandlers& events) {
+    events.Set("OnMidPlay", [this] { OnMidPlay(); });
+    events.Set("OnFinishPlay", [this] { OnFinishPlay(); });
+    events.Set("OnIdelFinish", [this] { OnIdelFinish(); });
+  };
+  if (Animation* a = clips()) hook(a->events());
+  if (Animator* a = animator()) hook(a->events());
+}
+
+void AnimationTool::PlayAnima(const std::string& AnimaName, bool IsForward, GameDefine::OnDelegateEvent callback) {
+  listen();
+  CallBackFun = std::move(callback);
+  curAnimaName = AnimaName;
+  Animation* a = clips();
+  AnimationState* state = a ? a->GetState(AnimaName) : nullptr;
+  if (!state) return;
+  state->clock.speed = IsForward ? 1.f : -1.f;
+  state->clock.time = IsForward ? 0.f : state->length();
+  a->Play(AnimaName);
+}
+
+void AnimationTool::PlayAnimaMidAndFinish(const std::string& AnimaName, GameDefine::OnDelegateEvent midback,
+                                          GameDefine::OnDelegateEvent callback) {
+  MidCallBackFun = std::move(midback);
+  PlayAnima(AnimaName, true, std::move(callback));
+}
+
+void AnimationTool::PlayAnimaContinue(const std::string& AnimaName, bool IsForward,
+                                      GameDefine::OnDelegateEvent callback) {
+  listen();
+  CallBackFun = std::move(callback);
+  curAnimaName = AnimaName;
+  Animation* a = clips();
+  AnimationState* state = a ? a->GetState(AnimaName) : nullptr;
+  if (!state) return;
+  bool playing = a->IsPlaying(AnimaName);
+  state->clock.speed = IsForward ? 1.f : -1.f;
+  if (!playing) state->clock.time = IsForward ? 0.f : state->length();
+  a->Play(AnimaName);
+}
+
+bool AnimationTool::IsPlaying(const std::string& animaname) {
+  Animation* a = clips();
+  return a && a->IsPlaying(animaname);
+}
+
+void AnimationTool::PlayAnimator(const std::string& animaName, GameDefine::OnDelegateEvent midcallbackfun,
+                                 GameDefine::OnDelegateEvent callback) {
+  Animator* a = animator();
+  if (!a) return;
+  listen();
+  MidCallBackFun = std::move(midcallbackfun);
+  CallBackFun = std::move(callback);
+  curAnimaName = animaName;
+  a->SetEnabled(true);
+  a->SetSpeed(1);
+  a->Play(animaName, 0, 0);
+}
+
+void AnimationTool::PlayAnimator(const std::string& Name, int value, GameDefine::OnDelegateEvent midcallbackfun,
+                                 GameDefine::OnDelegateEvent callback) {
+  Animator* a = animator();
+  if (!a) return;
+  listen();
+  MidCallBackFun = std::move(midcallbackfun);
+  CallBackFun = std::move(callback);
+  a->SetInteger(Name, value);
+  a->SetEnabled(true);
+}
+
+void AnimationTool::SetAnimatorValue(const std::string& Name, int value) {
+  if (Animator* a = animator()) a->SetInteger(Name, value);
+}
+
+void AnimationTool::SetAnimatorTriggerValue(const std::string& Name) {
+  if (Animator* a = animator()) a->SetTrigger(Name);
+}
+
+void AnimationTool::OnMidPlay() {
+  if (MidCallBackFun) MidCallBackFun();
+}
+
+void AnimationTool::OnFinishPlay() {
+  Animation* a = clips();
+  AnimationState* state = a ? a->GetState(curAnimaName) : nullptr;
+  if (state && state->clock.speed == 1.f && CallBackFun) CallBackFun();
+  if (Animator* anim = animator()) {
+    anim->SetEnabled(false);
+    if (CallBackFun) CallBackFun();
+  }
+}
+
+void AnimationTool::OnIdelFinish() {
+  if (clips() && CallBackFun) CallBackFun();
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/physics/Physics.h"
+#include "game/core/Singleton.h"
+
+class ItemBase;
+class Camera;
+
+// Turns the pointer into play: picks the object under the finger, carries or lifts it, and on
+// release hands it to the box or drops it back. Drag style or tap style by the play style.
+class GameController : public SingletonComponent<GameController> {
+ public:
+  bool IsGamePlaying = false;
+  GameObject* Ground = nullptr;
+  float DefaultViewZ = 0;
+  Camera* MainCam = nullptr;
+  ItemBase* SelectItem = nullptr;
+  float MaxZPos = 0;
+  uint32_t SelectMask = 0;
+  uint32_t ClickSelectMask = 0;
+  float CameraAngleX = 0;
+  bool isDragging = false;
+  float DragTime = 0;
+  glm::vec3 StartDragPos{0, 100, 0};
+  RaycastHit hit;
+  glm::vec3 LastMousePos{0, -1, 0};
+  glm::vec3 deltaMousePos{0};
+  float MaxForce = 12;
+  glm::vec3 MousePos{0};
+  float TopLimitRatio = 0.86f;
+  float BottomLimitRatio = 0.2f;
+  float LRLimitDis = 0.2f;
+  float newWidth = 0;
+  glm::vec3 curScreenSpace{0};
+  glm::vec3 curScreenToWorldPos{0};
+  bool mCanDragFlag = true;
+  float StopDragTime = 0;
+  bool IsPause = false;
+  bool ToturialFlag = false;
+  bool ToolToturialFlag = false;
+
+  bool CanDragFlag() const { return mCanDragFlag; }
+  float SelectHeight() const;
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void OnGameStarted();
+  void OnGamePause();
+  void OnGameResume();
+  void OnGameFinished(bool IsWin, bool IsContainerFull);
+  void InitBorderValue();
+  void SetPauseState(bool istrue) { IsPause = istrue; }
+  void SetStopDragTime();
+  void BrokeSelect();
+  void BrokeCurSelect();
+  glm::vec3 CalLimitMousePos(glm::vec3 pos) const;
+  float GetViewZ(float MouseY) const;
+
+ private:
+  void dragFrame();
+  void tapFrame();
+  void DisSelectObj();
+  void resetDrag();
+  bool castPick(uint32_t mask, ItemBase*& picked);
+  float ortho() const;
+};

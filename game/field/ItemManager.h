@@ -1,0 +1,127 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/Singleton.h"
+
+class ItemBase;
+class Camera;
+class Material;
+class MeshRenderer;
+class AnimationTool;
+class BuffMagnet;
+struct ItemData;
+struct LevelData;
+struct DailyChallengeData;
+
+// Owns the play field: every object of the running level, the pool of hidden objects per
+// kind, the choice of kinds (selection), the drop, the tutorial layout, the rescue of objects
+// that left the view, and the field-wide props and boosters (shake, magnet, tips queries).
+class ItemManager : public SingletonComponent<ItemManager> {
+ public:
+  std::string ResPath = "Prefabs/Items/";
+  std::vector<std::shared_ptr<Material>> ItemMaterials;
+  std::vector<ItemBase*> EnableList;
+  std::vector<ItemBase*> DisableList;
+
+  // Selection state.
+  std::vector<ItemData*> AllItems;
+  std::vector<ItemData*> SelectItems;
+  std::vector<std::string> SameIdList;
+  std::vector<std::string> MatchSameIdList;
+  std::map<int, std::vector<ItemData*>> SizeDic;
+  std::map<int, std::vector<ItemData*>> OtherColorSizeDic;
+  std::vector<ItemData*> NewLevelItemsList;
+
+  Transform* GeneratePoint = nullptr;
+  LevelData* CurLevelData = nullptr;
+  DailyChallengeData* CurChallengeLevelData = nullptr;
+  Camera* MainCamera = nullptr;
+  float CheckTime = 0;
+  float DeltaCheckTime = 5;
+  bool IsPlaying = false;
+  AnimationTool* BallAnima = nullptr;
+  int CurItemsNum = 0;
+  std::vector<glm::vec3> ToturialPoint;
+  MeshRenderer* BallRender = nullptr;
+  std::vector<std::shared_ptr<Material>> BallMats;
+  BuffMagnet* CurMagnet = nullptr;
+  std::vector<ItemBase*> MagnetList;
+  std::shared_ptr<Material> OutLineMats;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // Level creation.
+  void CreateLevel(LevelData* CurLevel);
+  void CreateChallengeLevel(DailyChallengeData* CurChaLevel);
+  void ClearItems();
+  ItemBase* GetDisableItem(const std::string& ID);
+  void reviveItems(ItemBase* matchitem);
+  int GetItemNums() const;
+
+  // Queries for props and bonus time.
+  ItemBase* GetRandomItem() const;
+  std::vector<ItemBase*> GetMatchItem(ItemBase* need, const std::vector<ItemBase*>* oldlist, int num) const;
+  std::vector<ItemBase*> GetMatchItem(const ItemData* need) const;
+  std::vector<ItemBase*> GetRandomMatchList(const std::vector<ItemBase*>& oldlist) const;
+  std::vector<ItemBase*> GetThreeMatchItem(const std::vector<ItemBase*>& curlist, ItemBase* needBase) const;
+
+  // Props and boosters.
+  void UseShakeTool();
+  static int GetShakeRadius(int CurNum);
+  void ShowMagnet();
+  void UseBuffMagnet(int num, const std::vector<Transform*>& points, float animatime);
+  void ClearBuffMagnetList();
+
+  void ChangeGeneratePoint();
+  void SetZPos(float z);
+  void UpdateThemeBall(const std::string& id);
+  bool CheckShowSaveData() const { return false; }
+  void CheckAllItemPos();
+
+  // Selection of the level's kinds.
+  bool CheckSameAdd(ItemData* newitem);
+  bool CheckChaSameAdd(ItemData* newitem);
+  std::vector<int> GetSizeList(int num) const;
+  std::vector<int> GetColorList() const;
+  void CalSelectItemsBySizeAndColorByLevel(int typeNum);
+  void CalSelectItemsBySize(int typeNum);
+  void CalSelectItmesByChallengeClear(int typeNum);
+  void CalSelectItmesByChallengeStar(int typeNum);
+  void SelectAndOrderItems();
+  static int PackageNumber(int level);
+  template <class T>
+  static void Shuffle(std::vector<T>& list);
+
+  // Called when the ball has opened.
+  void AnimaFinished();
+
+ private:
+  bool admitSame(ItemData* newitem, int sameNum);
+  void offerThemeAndShop(bool challenge, bool allShopKinds);
+  bool offerFrom(std::vector<ItemData*>& pool, bool challenge);
+  void fillBySize(const std::vector<int>& sizes, int typeNum, bool challenge);
+  void classify(int level, const std::vector<int>& colours, bool sizeOnly, bool challengeStar);
+  bool poolRule(const ItemData& item) const;
+  ItemBase* spawn(ItemData* kind, const struct Prefab* prefab);
+  Routine StartAnima();
+  Routine GenerateItems();
+  Routine GenerateItemsFromBall();
+  void TutorialGenerate();
+  bool clickEnter() const;
+};
+
+#include "engine/core/Random.h"
+
+template <class T>
+void ItemManager::Shuffle(std::vector<T>& list) {
+  for (int k = int(list.size()); k >= 1; --k) {
+    int r = Random::Range(0, k);
+    std::swap(list[r], list[k - 1]);
+  }
+}

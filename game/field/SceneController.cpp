@@ -1,0 +1,80 @@
+#include "game/field/SceneController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/core/GameDefine.h"
+#include "game/field/ItemContainer.h"
+
+namespace {
+
+float cameraPitchSine(const Camera& cam) {
+  float x = cam.transform().localEulerAngles().x;
+  float a = std::abs(x > 180 ? x - 360 : x);
+  return std::sin(glm::radians(std::max(a, 1.f)));
+}
+
+}  // namespace
+
+void SceneController::Start() {
+  auto find = [this](const char* name, Transform*& slot, glm::vec3& pos) {
+    if (!slot) slot = transform().Find(name);
+    if (slot) pos = slot->localPosition();
+  };
+  find("LeftBorder", LeftBorder, LeftBorderPos);
+  find("RightBorder", RightBorder, RightBorderPos);
+  find("TopBorder", TopBorder, TopBorderPos);
+  find("BottomBorder", BottomBorder, BottomBorderPos);
+}
+
+void SceneController::ChangeScreen() {
+  Camera* cam = Camera::main();
+  if (!cam) return;
+  float ortho = cam->orthographicSize;
+  float s = cameraPitchSine(*cam);
+  float H = float(Screen::height), W = float(Screen::width);
+  newWidth = ortho * W / H;
+  float e = 1280;
+  if (H / W > 16.f / 9.f) {
+    if (TopBorder) TopBorder->SetLocalPosition(TopBorderPos + glm::vec3(0, 0, 1) * ((ortho - DefaultSize) / s));
+    e = H / W * 720;
+  }
+  float d = newWidth - DefaultSize * 720 / 1280;
+  if (LeftBorder) LeftBorder->SetLocalPosition(LeftBorderPos - glm::vec3(1, 0, 0) * d);
+  if (RightBorder) RightBorder->SetLocalPosition(RightBorderPos + glm::vec3(1, 0, 0) * d);
+  float D = 2 * ortho / s;
+  float z = 0.7f - (0.5f - (GameDefine::BannerHeight + 100) / e) * D;
+  if (ItemContainer* box = ItemContainer::Instance()) box->SetZPos(z, (z + 1.8f) / D + 0.5f, (z + 1.0f) / D + 0.5f);
+}
+
+void SceneController::OpenNewCollider() {
+  if (OldTopCol) OldTopCol->SetEnabled(false);
+  if (NewTopCol) NewTopCol->SetEnabled(true);
+}
+
+std::vector<glm::vec3> SceneController::DropGrid(glm::vec3 mid, glm::vec3 right, glm::vec3 forward, float width,
+                                                 float depth) {
+  int hx = int(std::nearbyint(std::min(width - 0.8f, 3.3f)));  // halves round to even
+  int hz = int(std::nearbyint(depth / 2));
+  std::vector<glm::vec3> points;
+  for (int i = -hx; i <= hx; ++i)
+    for (int j = -hz; j <= hz - 1; ++j) points.push_back(mid + right * float(i) + forward * float(j));
+  std::stable_sort(points.begin(), points.end(), [mid](const glm::vec3& a, const glm::vec3& b) {
+    return int(100 * (glm::distance(a, mid) - glm::distance(b, mid))) < 0;
+  });
+  return points;
+}
+
+std::vector<glm::vec3> SceneController::GetGeneratePoint() {
+  OpenNewCollider();
+  float t = TopPoint ? TopPoint->position().z : 10;
+  glm::vec3 box = ItemContainer::Instance() ? ItemContainer::Instance()->transform().position() : glm::vec3(0);
+  float c = box.z + 1.3f;
+  GenerateMidPoint = {box.x, 0, (t + c) / 2};
+  return DropGrid(GenerateMidPoint, {1, 0, 0}, {0, 0, 1}, newWidth, t - c);
+}

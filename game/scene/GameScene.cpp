@@ -1,0 +1,266 @@
+#include "game/scene/GameScene.h"
+
+#include <glm/trigonometric.hpp>
+
+#include "engine/anim/Animation.h"
+#include "engine/assets/ModelAsset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CompoundCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
+#include "game/core/BasicRoutineHandler.h"
+#include "game/data/DataManager.h"
+#include "game/core/GameInit.h"
+#include "game/core/GameManager.h"
+#include "game/field/AnimationTool.h"
+#include "game/field/BuffMagnet.h"
+#include "game/field/CameraController.h"
+#include "game/field/EdgeEffectDepthNormal.h"
+#include "game/field/FieldLayers.h"
+#include "game/field/GameController.h"
+#include "game/field/ItemBase.h"
+#include "game/field/ItemContainer.h"
+#include "game/field/ItemManager.h"
+#include "game/field/ParticlesManager.h"
+#include "game/field/SceneController.h"
+#include "game/platform/AudioManager.h"
+#include "game/platform/CalendarTool.h"
+#include "game/platform/GameSettingManager.h"
+#include "game/scene/GamePrefabs.h"
+#include "game/scene/GameSceneLayout.h"
+
+namespace {
+
+int g_directLevel = 0;
+
+// Fits the field to the screen and starts a level straight away.
+class DirectLevelStart : public Component {
+ public:
+  int level = 1;
+  void Start() override {
+    if (SceneController* fit = SceneController::Instance()) fit->ChangeScreen();
+    if (ItemManager* field = ItemManager::Instance()) field->ChangeGeneratePoint();
+    if (GameManager* flow = GameManager::Instance()) flow->CreateLevel(level, false);
+  }
+};
+
+GameObject* meshObject(const std::string& name, std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material,
+                       const glm::vec3& localPosition, Transform* parent) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->AddComponent<MeshFilter>(std::move(mesh));
+  go->AddComponent<MeshRenderer>(std::move(material));
+  go->transform().SetLocalPosition(localPosition);
+  return go;
+}
+
+GameObject* solid(const std::string& name, glm::vec3 size, const glm::vec4& color, std::shared_ptr<Material> material,
+                  const glm::vec3& localPosition, Transform* parent) {
+  GameObject* go = meshObject(name, Primitives::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.4f, color),
+                              std::move(material), localPosition, parent);
+  go->AddComponent<BoxCollider>()->SetSize(size);
+  return go;
+}
+
+Camera* buildCamera(const GameSceneLayout& l) {
+  GameObject* go = GameObject::Create("Main Camera");
+  go->SetTag("MainCamera");
+  auto* cam = go->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = l.cameraOrthoSize;
+  cam->nearClipPlane = 5;
+  cam->farClipPlane = 70;
+  cam->backgroundColor = l.backgroundColor;
+  go->transform().SetEulerAngles({l.cameraPitch, 0, 0});
+  go->transform().SetPosition(l.viewCentre - go->transform().forward() * l.cameraDistance);
+  go->AddComponent<CameraController>();
+  go->AddComponent<EdgeEffectDepthNormal>();
+
+  GameObject* sun = GameObject::Create("Directional Light");
+  sun->AddComponent<Light>()->shadowDistance = 45;
+  sun->transform().SetEulerAngles(l.lightEuler);
+  return cam;
+}
+
+// Floor, walls and the two far-wall colliders, under the field fitting.
+GameObject* buildField(const GameSceneLayout& l) {
+  auto material = std::make_shared<Material>("Lit", "Field");
+  GameObject* root = GameObject::Create("SceneController");
+  auto* fit = root->AddComponent<SceneController>();
+  Transform* t = &root->transform();
+  float w = l.fieldHalfWidth, th = l.wallThickness, h = l.wallHeight;
+  float depth = l.fieldFar - l.fieldNear, midZ = (l.fieldFar + l.fieldNear) / 2;
+  GameObject* floor = solid("Floor", {2 * w + 12, 1, depth + 2 * th}, l.floorColor, material, {0, -0.5f, midZ}, t);
+  solid("LeftBorder", {th, h, depth}, l.wallColor, material, {-w - th / 2, h / 2, midZ}, t);
+  solid("RightBorder", {th, h, depth}, l.wallColor, material, {w + th / 2, h / 2, midZ}, t);
+  GameObject* top = solid("TopBorder", {2 * w + 12, h, th}, l.wallColor, material, {0, h / 2, l.fieldFar + th / 2}, t);
+  float bottomZ = l.boxPosition.z + 1.1f;
+  solid("BottomBorder", {2 * w + 12, h * 0.5f, th}, l.wallColor, material, {0, h / 4, bottomZ - th / 2}, t);
+  fit->OldTopCol = top->GetComponent<BoxCollider>();
+  GameObject* tall = GameObject::Create("NewTopCol", t);
+  auto* tallCol = tall->AddComponent<BoxCollider>();
+  tallCol->SetSize({2 * w + 12, 12, th});
+  tall->transform().SetLocalPosition({0, 6, l.fieldFar + th / 2});
+  tallCol->SetEnabled(false);
+  fit->NewTopCol = tallCol;
+  // A lid over the far part keeps tossed objects on the field.
+  GameObject* top2 = GameObject::Create("TopPoint", t);
+  top2->transform().SetLocalPosition(l.topPoint);
+  fit->TopPoint = &top2->transform();
+  floor->SetTag("Ground");
+  return floor;
+}
+
+void buildBall(ItemManager* field, const GameSceneLayout& l) {
+  GameObject* ball = GameObject::Create("Ball", &field->transform());
+  ball->transform().SetLocalPosition(l.ballLocal);
+  ball->transform().SetLocalScale(2.2f);
+  auto add = [&](const char* name, const char* model) {
+    GameObject* part = GameObject::Create(name, &ball->transform());
+    if (const ModelAsset* m = Resources::Load<ModelAsset>(model)) {
+      part->AddComponent<MeshFilter>(std::make_shared<MeshData>(m->mesh));
+      auto* r = part->AddComponent<MeshRenderer>();
+      std::vector<std::shared_ptr<Material>> mats;
+      for (auto& mm : m->materials) {
+        auto mat = std::make_shared<Material>("Lit", mm.name);
+        mat->color = mm.color;
+        mats.push_back(mat);
+      }
+      if (!mats.empty()) r->SetSharedMaterials(mats);
+      if (std::string(name) == "Top") field->BallRender = r;
+    }
+    return part;
+  };
+  add("Bottom", "Models/Field/BallBottom");
+  add("Top", "Models/Field/BallTop");
+  auto* anim = ball->AddComponent<Animation>();
+  auto idle = std::make_shared<AnimationClip>();
+  idle->name = "IdleQiu";
+  idle->length = 0.5f;
+  idle->wrapMode = WrapMode::Loop;
+  TransformCurve bob;
+  bob.path = "Bottom";
+  bob.property = TransformCurve::Property::Scale;
+  bob.keys = {{0, glm::vec3(1)}, {0.25f, glm::vec3(1.04f, 0.96f, 1.04f)}, {0.5f, glm::vec3(1)}};
+  idle->curves.push_back(bob);
+  auto open = std::make_shared<AnimationClip>();
+  open->name = "OpenQiu";
+  open->length = 0.35f;
+  TransformCurve lid;
+  lid.path = "Top";
+  lid.property = TransformCurve::Property::Rotation;
+  lid.keys = {{0, glm::vec3(0)}, {0.35f, glm::vec3(-110, 0, 0)}};
+  open->curves.push_back(lid);
+  open->events.push_back({0.35f, "OnFinishPlay"});
+  anim->AddClip(idle);
+  anim->AddClip(open);
+  field->BallAnima = ball->AddComponent<AnimationTool>();
+  ball->SetActive(false);
+}
+
+BuffMagnet* buildMagnet(const GameSceneLayout& l) {
+  GameObject* go = GameObject::Create("Magnet");
+  go->transform().SetPosition(l.magnetPosition);
+  auto* magnet = go->AddComponent<BuffMagnet>();
+  if (const ModelAsset* m = Resources::Load<ModelAsset>("Models/Field/Magnet")) {
+    go->AddComponent<MeshFilter>(std::make_shared<MeshData>(m->mesh));
+    auto* r = go->AddComponent<MeshRenderer>();
+    std::vector<std::shared_ptr<Material>> mats;
+    for (auto& mm : m->materials) {
+      auto mat = std::make_shared<Material>("Lit", mm.name);
+      mat->color = mm.color;
+      mats.push_back(mat);
+    }
+    if (!mats.empty()) r->SetSharedMaterials(mats);
+    for (const ModelAnchor* a : m->AnchorsWithPrefix("Point")) {
+      GameObject* p = GameObject::Create(a->name, &go->transform());
+      p->transform().SetLocalPosition(a->position);
+      magnet->PointTra.push_back(&p->transform());
+    }
+  }
+  if (magnet->PointTra.empty()) magnet->PointTra.push_back(&go->transform());
+  GameObject* glow = GameObject::Create("EffectFx", &go->transform());
+  magnet->EffectFx = AddEffect(glow, "MagnetFx/MagnetGlow");
+  glow->SetActive(false);
+  go->SetActive(false);
+  return magnet;
+}
+
+void buildEffects() {
+  GameObject* root = GameObject::Create("ParticlesManager");
+  auto* fx = root->AddComponent<ParticlesManager>();
+  Transform* t = &root->transform();
+  AddEffect(GameObject::Create("Fire", GameObject::Create("FireFx", t)), "FireFx/Fire");
+  AddEffect(GameObject::Create("Boom00", GameObject::Create("BoomFx", t)), "BoomFx/Boom00");
+  GameObject* bomb = GameObject::Create("FireItem", GameObject::Create("BoomItem", t));
+  if (const ModelAsset* m = Resources::Load<ModelAsset>("Models/Field/Bomb")) {
+    bomb->AddComponent<MeshFilter>(std::make_shared<MeshData>(m->mesh));
+    bomb->AddComponent<MeshRenderer>();
+    bomb->AddComponent<CompoundCollider>()->SetData(m->collider);
+  }
+  bomb->AddComponent<Rigidbody>();
+  bomb->AddComponent<ItemBase>();
+  GameObject* match = GameObject::Create("MatchFx", t);
+  for (const char* name : {"MatchFx/Match00", "MatchFx/Match01", "MatchFx/Match00", "MatchFx/Match01"}) {
+    GameObject* host = GameObject::Create("Match", &match->transform());
+    fx->MatchFxList.push_back(AddEffect(host, name));
+  }
+}
+
+void buildManagers() {
+  GameObject* game = GameObject::Create("GameManager");
+  game->AddComponent<GameManager>();
+  game->AddComponent<GameSettingManager>()->TestTypeNum = 0;
+  game->AddComponent<BasicRoutineHandler>();
+  game->AddComponent<CalendarTool>();
+  GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+}
+
+}  // namespace
+
+void GameScene::StartLevelWhenReady(int level) { g_directLevel = level; }
+
+void GameScene::BuildGameScene() {
+  const GameSceneLayout& l = GameLayout();
+  DataManager::InitData();
+  FieldLayers::RegisterNames();
+  RegisterGamePrefabs();
+  buildManagers();
+  buildCamera(l);
+  GameObject* ground = buildField(l);
+
+  GameObject* boxObject = GameObject::Create("ItemContainer");
+  boxObject->transform().SetPosition({l.boxPosition.x, 0, l.boxPosition.z});
+  boxObject->AddComponent<ItemContainer>();
+
+  GameObject* fieldObject = GameObject::Create("ItemManager");
+  auto* field = fieldObject->AddComponent<ItemManager>();
+  GameObject* drop = GameObject::Create("GeneratePoint", &fieldObject->transform());
+  drop->transform().SetLocalPosition(l.generatePointLocal);
+  field->GeneratePoint = &drop->transform();
+  field->ToturialPoint = l.tutorialPoints;
+  auto outline = std::make_shared<Material>("Outline", "ItemOutline");
+  outline->color = l.outlineColor;
+  outline->SetFloat("_OutlineWidth", 3);
+  field->OutLineMats = outline;
+  buildBall(field, l);
+  field->CurMagnet = buildMagnet(l);
+  buildEffects();
+
+  GameObject::Create("GameController")->AddComponent<GameController>()->Ground = ground;
+  if (g_directLevel > 0) GameObject::Create("DirectLevelStart")->AddComponent<DirectLevelStart>()->level = g_directLevel;
+  if (OnBuilt) OnBuilt();
+}
+
+void GameScene::Register() {
+  Scene::RegisterScene(kBoot, "Boot", [] { GameObject::Create("GameInit")->AddComponent<GameInit>(); });
+  Scene::RegisterScene(kGame, "Game", [] { BuildGameScene(); });
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/Singleton.h"
+
+class UIParticleFx;
+class UISpriteAnima;
+namespace ui {
+class CanvasGroup;
+class RectTransform;
+}  // namespace ui
+
+// The theme background behind every screen, one group per theme (theme "1" first), with
+// the moving extras of some themes: stars in space ("6"), fireflies at night ("11"), a crab
+// on the beach ("4") and flowers that sway on every match in the garden ("2").
+class UIBG : public SingletonComponent<UIBG> {
+ public:
+  std::vector<ui::CanvasGroup*> BGGroupList;
+  std::string CurBgID;
+  std::vector<ui::RectTransform*> BottomRectList;
+  UIParticleFx* SpaceFx = nullptr;
+  UIParticleFx* NightFx = nullptr;
+  UISpriteAnima* PangxieAnima = nullptr;
+  bool IsShowPangxie = false;
+  bool IsShowFlower = false;
+  std::vector<UISpriteAnima*> FlowerAnima;
+
+  // The stored current theme; wired by the progress store's owner ("1" until then).
+  static inline std::function<std::string()> GetCurTheme;
+
+  void Start() override { UpdateBg(); }
+
+  void UpdateBg();
+  void UpdateThemeBg(const std::string& id);
+  void ShowMatchEffect();
+  void UpdateBottomSize();
+
+ private:
+  Routine crab();
+  RoutineHandle crab_;
+};

@@ -1,0 +1,17 @@
+#include "game/screens/framework/UILoading.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "game/screens/framework/UIManager.h"
+
+void UILoading::Update() {
+  curprogress = std::min(100.0f, curprogress + 60 * Time::deltaTime);
+  if (slider) slider->fillAmount = curprogress / 100;
+  if (curprogress < 100) return;
+  UIBase::CloseUI();
+  gameObject().SetActive(false);
+  if (auto* manager = UIManager::Instance()) manager->StartShow();
+}

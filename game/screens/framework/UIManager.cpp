@@ -1,0 +1,190 @@
+#include "game/screens/framework/UIManager.h"
+
+#include <array>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/FontMaterial.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "game/data/DataManager.h"
+#include "game/platform/AudioManager.h"
+#include "game/screens/framework/UIBG.h"
+#include "game/screens/framework/UIBanner.h"
+#include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/UIBlack.h"
+#include "game/screens/framework/UILoading.h"
+
+namespace {
+
+using BackKey = UIManager::BackKey;
+
+// The back key per screen type, in UITYPE order. ScreenAction runs the current screen's
+// OnBackKey: PAUSE, GameRoomPause continue; TOOL, FreeCoin close; RATE goes back; SETTING,
+// STORE, PopStore, Mission, Spin, Challenge close; THEME, PopTheme, GameRoom go back; Exit
+// cancels; DragGame, ClickGame pause.
+constexpr std::array<BackKey, UITYPECount> BackKeys{
+    BackKey::OpenExit,      // MENU
+    BackKey::Nothing,       // GAMEPLAY
+    BackKey::ScreenAction,  // PAUSE
+    BackKey::Nothing,       // RESULT
+    BackKey::Nothing,       // LOADING
+    BackKey::ScreenAction,  // TOOL
+    BackKey::ScreenAction,  // RATE
+    BackKey::Nothing,       // STAR
+    BackKey::ScreenAction,  // SETTING
+    BackKey::Nothing,       // EXTRABOX
+    BackKey::ScreenAction,  // STORE
+    BackKey::Nothing,       // NEWTHEME
+    BackKey::ScreenAction,  // THEME
+    BackKey::ScreenAction,  // PopStore
+    BackKey::ScreenAction,  // Exit
+    BackKey::ScreenAction,  // PopTheme
+    BackKey::Nothing,       // LevelStart
+    BackKey::Nothing,       // buffBuy
+    BackKey::ScreenAction,  // Mission
+    BackKey::ScreenAction,  // FreeCoin
+    BackKey::ScreenAction,  // Spin
+    BackKey::ScreenAction,  // Challenge
+    BackKey::Nothing,       // ChaStart
+    BackKey::ScreenAction,  // GameRoom
+    BackKey::ScreenAction,  // DragGame
+    BackKey::ScreenAction,  // ClickGame
+    BackKey::ScreenAction,  // GameRoomPause
+};
+
+const bool resetHooked = [] {
+  Engine::hooks().reset += [] { UIManager::curUIType = UITYPE::MENU; };
+  return true;
+}();
+
+ui::SpriteAtlas* LoadAtlas(ui::SpriteAtlas*& atlas, const char* path) {
+  if (!atlas) atlas = Resources::Load<ui::SpriteAtlas>(path);
+  if (!atlas) Log::Error(std::string("UIManager: no atlas ") + path);
+  return atlas;
+}
+
+std::shared_ptr<const ui::Sprite> SpriteIn(ui::SpriteAtlas* atlas, std::string_view name) {
+  return atlas ? atlas->GetSprite(name) : nullptr;
+}
+
+}  // namespace
+
+UIManager::BackKey UIManager::BackKeyOf(UITYPE type) {
+  int i = int(type);
+  return i >= 0 && i < UITYPECount ? BackKeys[i] : BackKey::Nothing;
+}
+
+void UIManager::Awake() {
+  if (IsWorstQuality && IsWorstQuality())
+    for (auto& m : TextMats)
+      if (m) m->outlineEnabled = m->shadowEnabled = false;
+}
+
+void UIManager::Start() {
+  if (uiblack) uiblack->gameObject().SetActive(true);
+  if (uiloading) uiloading->ShowUI();
+}
+
+void UIManager::StartShow() {
+  if (uibanner) uibanner->ShowUI();
+  if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
+  if (auto* bg = UIBG::Instance()) bg->UpdateBottomSize();
+  if (uiblack) uiblack->UpdateBottom();
+  if (auto* audio = AudioManager::Instance()) audio->PlayMenuMusic();
+  AfterShowInit = true;
+  lastRootSize_ = GetRootSize();
+}
+
+void UIManager::Update() { BackFun(); }
+
+void UIManager::BackFun() {
+  if (!Input::GetKeyDown(KeyCode::Escape) || !mIsBackEnable) return;
+  switch (BackKeyOf(curUIType)) {
+    case BackKey::Nothing:
+      return;
+    case BackKey::OpenExit:
+      if (UIBase* exit = UIBase::ScreenOf(UITYPE::Exit)) exit->ShowUI();
+      return;
+    case BackKey::ScreenAction:
+      if (UIBase* screen = UIBase::ScreenOf(curUIType)) screen->OnBackKey();
+      return;
+  }
+}
+
+void UIManager::LateUpdate() {
+  if (!AfterShowInit) return;
+  glm::vec2 size = GetRootSize();
+  if (size == lastRootSize_) return;
+  lastRootSize_ = size;
+  onRootResized();
+}
+
+void UIManager::onRootResized() {
+  if (uibanner) uibanner->InitBanner();
+  if (auto* bg = UIBG::Instance()) bg->UpdateBottomSize();
+  if (uiblack) uiblack->UpdateBottom();
+}
+
+// The end of a level.
+
+bool UIManager::CheckShowRate(int levelPlayed) const {
+  int level = storedLevel();
+  int rateState = progress.GetRateState ? progress.GetRateState() : 0;
+  return levelPlayed == level && rateState == 0 && (level + 2) % 4 == 0;
+}
+
+ThemeData* UIManager::CheckShowNewTheme(int levelPlayed) const {
+  int level = storedLevel();
+  if (levelPlayed != level || !progress.GetThemeState) return nullptr;
+  if (auto* themes = DataManager::GetThemeDataList())
+    for (ThemeData& theme : *themes)
+      if (!progress.GetThemeState(theme.ID) && theme.UnlockLevel <= level + 1) return &theme;
+  return nullptr;
+}
+
+ThemeData* UIManager::CheckNextTheme(int levelPlayed) const {
+  if (levelPlayed != storedLevel() || !progress.GetThemeState) return nullptr;
+  if (auto* themes = DataManager::GetThemeDataList())
+    for (ThemeData& theme : *themes)
+      if (!progress.GetThemeState(theme.ID)) return &theme;
+  return nullptr;
+}
+
+void UIManager::CountWin() const {
+  if (storedLevel() > 3 && progress.GetWinTimes && progress.SetWinTimes)
+    progress.SetWinTimes(progress.GetWinTimes() + 1);
+}
+
+UIManager::WinScreen UIManager::NextWinScreen(int levelPlayed, bool normalMode) const {
+  if (normalMode && CheckShowRate(levelPlayed)) return WinScreen::Rate;
+  if (normalMode && CheckShowNewTheme(levelPlayed)) return WinScreen::NewTheme;
+  int wins = progress.GetWinTimes ? progress.GetWinTimes() : 0;
+  if (storedLevel() < 4 || wins % 3 != 0) return WinScreen::Result;
+  return WinScreen::ExtraBox;
+}
+
+// Root and sprites.
+
+ui::RectTransform* UIManager::RootRect() {
+  if (!mRootRect) mRootRect = gameObject().GetComponent<ui::RectTransform>();
+  return mRootRect;
+}
+
+glm::vec2 UIManager::GetRootSize() {
+  ui::RectTransform* root = RootRect();
+  return root ? root->size() : glm::vec2(720, 1280);
+}
+
+ui::SpriteAtlas* UIManager::MainAtlas() { return LoadAtlas(mMainAtlas, "Atlas/Match"); }
+ui::SpriteAtlas* UIManager::ThemeAtlas() { return LoadAtlas(mThemeAtlas, "Atlas/Theme"); }
+ui::SpriteAtlas* UIManager::GameAtlas() { return LoadAtlas(mGameAtlas, "Atlas/GameRoom"); }
+std::shared_ptr<const ui::Sprite> UIManager::GetSprite(std::string_view name) { return SpriteIn(MainAtlas(), name); }
+std::shared_ptr<const ui::Sprite> UIManager::GetThemeSprite(std::string_view name) {
+  return SpriteIn(ThemeAtlas(), name);
+}
+std::shared_ptr<const ui::Sprite> UIManager::GetGameSprite(std::string_view name) {
+  return SpriteIn(GameAtlas(), name);
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include <functional>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/Singleton.h"
+#include "game/screens/framework/UITYPE.h"
+
+struct ThemeData;
+class UIBanner;
+class UIBlack;
+class UILoading;
+namespace ui {
+class RectTransform;
+class SpriteAtlas;
+struct FontMaterial;
+struct Sprite;
+}  // namespace ui
+
+// The screen manager: one reference per screen, the screen that owns the back key, the
+// sprite lookups, the start of the main scene and the choice of what follows a won level.
+class UIManager : public SingletonComponent<UIManager> {
+ public:
+  using UITYPE = ::UITYPE;
+
+  // What the back key does while a screen type owns it.
+  enum class BackKey { Nothing, ScreenAction, OpenExit };
+  // The screen that follows a won level.
+  enum class WinScreen { Rate, NewTheme, ExtraBox, Result };
+
+  // The stored progress the manager reads and writes; wired by the progress store's owner.
+  struct Progress {
+    std::function<int()> GetCurLevel;
+    std::function<int()> GetWinTimes;
+    std::function<void(int)> SetWinTimes;
+    std::function<int()> GetRateState;
+    std::function<bool(const std::string& themeId)> GetThemeState;
+  };
+  static inline Progress progress;
+  // Whether the quality tier is the lowest (text outlines and shadows off).
+  static inline std::function<bool()> IsWorstQuality;
+
+  UILoading* uiloading = nullptr;
+  UIBanner* uibanner = nullptr;
+  UIBlack* uiblack = nullptr;
+  ui::RectTransform* mRootRect = nullptr;
+  static inline UITYPE curUIType = UITYPE::MENU;
+  std::vector<std::shared_ptr<ui::FontMaterial>> TextMats;
+  bool AfterShowInit = false;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+  void StartShow();
+  void BackFun();
+  bool IsBackListnerEnable() const { return mIsBackEnable; }
+  void SetBackListnerEnable(bool enable) { mIsBackEnable = enable; }
+  static BackKey BackKeyOf(UITYPE type);
+
+  // Won-level choices, for the level just played.
+  bool CheckShowRate(int levelPlayed) const;
+  ThemeData* CheckShowNewTheme(int levelPlayed) const;
+  ThemeData* CheckNextTheme(int levelPlayed) const;
+  // Counts the win (from stored level 4 on) before the sequence runs.
+  void CountWin() const;
+  // The first screen of the win sequence; normalMode false skips the rating and theme steps.
+  WinScreen NextWinScreen(int levelPlayed, bool normalMode) const;
+
+  ui::RectTransform* RootRect();
+  glm::vec2 GetRootSize();
+  ui::SpriteAtlas* MainAtlas();
+  ui::SpriteAtlas* ThemeAtlas();
+  ui::SpriteAtlas* GameAtlas();
+  std::shared_ptr<const ui::Sprite> GetSprite(std::string_view name);
+  std::shared_ptr<const ui::Sprite> GetThemeSprite(std::string_view name);
+  std::shared_ptr<const ui::Sprite> GetGameSprite(std::string_view name);
+
+ private:
+  void onRootResized();
+  int storedLevel() const { return progress.GetCurLevel ? progress.GetCurLevel() : 1; }
+
+  ui::SpriteAtlas* mMainAtlas = nullptr;
+  ui::SpriteAtlas* mThemeAtlas = nullptr;
+  ui::SpriteAtlas* mGameAtlas = nullptr;
+  bool mIsBackEnable = true;
+  glm::vec2 lastRootSize_{0};
+};

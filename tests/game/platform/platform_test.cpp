@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "game/platform/CalendarTool.h"
+#include "game/platform/DesktopActivity.h"
+#include "game/platform/FlurryManager.h"
+#include "game/platform/Platform.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// Records every call the game makes, and answers readiness questions as told.
+class RecordingActivity : public Activity {
+ public:
+  std::vector<std::pair<std::string, std::vector<NativeValue>>> calls;
+  bool videoReady = false;
+  NativeValue Call(const std::string& method, const std::vector<NativeValue>& args) override {
+    calls.push_back({method, args});
+    if (method == "internalIsVideoAdsReady") return videoReady;
+    if (method == "internalGetTimeLeft") return int64_t(0);
+    return {};
+  }
+  std::vector<std::vector<std::string>> Events() const {
+    std::vector<std::vector<std::string>> out;
+    for (auto& [m, args] : calls)
+      if (m == "flurryLogEventMap") {
+        std::vector<std::string> e;
+        for (auto& a : args) e.push_back(std::get<std::string>(a));
+        out.push_back(e);
+      }
+    return out;
+  }
+};
+
+class PlatformTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Platform::IsHaveshowFakeLoadingover = false;
+    Platform::IsVibrate = false;
+    Platform::OnVideoAdsFinished = nullptr;
+    Platform::OnVideoAdsStateChange.Clear();
+  }
+  void TearDown() override {
+    Platform::SetActivity(nullptr);
+    WorldTest::TearDown();
+  }
+  Platform* MakePlatform() { return Platform::Instance(); }
+};
+
+TEST_F(PlatformTest, WithoutActivityEveryCallFallsBack) {
+  Platform::SetActivity(nullptr);
+  EXPECT_EQ(Platform::GetTimeLeft(), -1);
+  EXPECT_FALSE(Platform::IsVideoAdsReady());
+  EXPECT_FALSE(Platform::IsShowInterstitialAdsReady());
+  EXPECT_EQ(Platform::GetPhoneMemory(), 400);
+  EXPECT_EQ(Platform::GetAPILevel(), 20);
+  EXPECT_EQ(Platform::GetPhoneModel(), "");
+  EXPECT_TRUE(Platform::IsNotificationOn());
+  MakePlatform();
+  Step(10);
+  EXPECT_FALSE(Platform::IsHaveshowFakeLoadingover);
+  Step();
+  EXPECT_TRUE(Platform::IsHaveshowFakeLoadingover);  // the cover goes after 11 frames
+}
+
+TEST_F(PlatformTest, VideoProtocolEndToEnd) {
+  std::string log = ::testing::TempDir() + "/native_calls.log";
+  Files::Delete(log);
+  auto desktop = std::make_shared<DesktopActivity>(DesktopActivity::Instant(log));
+  Platform::SetActivity(desktop);
+  MakePlatform();
+  int refreshes = 0;
+  Platform::OnVideoAdsStateChange.Add([&](bool ready) { refreshes += ready; });
+  Platform::OnVideoAdsStateChange.Add([&](bool ready) { refreshes += ready; });
+  Step(2);
+  EXPECT_EQ(refreshes, 2);  // both buttons hear "ready"
+  ASSERT_TRUE(Platform::IsVideoAdsReady());
+
+  std::vector<bool> results;
+  Platform::OnVideoAdsFinished = [&](bool done) { results.push_back(done); };
+  Platform::ShowVideoAds();
+  EXPECT_TRUE(results.empty());  // answers come between frames, never inside the call
+  Step(2);
+  ASSERT_EQ(results, (std::vector<bool>{true}));
+
+  Step(2);
+  Platform::ShowVideoAds();
+  desktop->Skip();
+  Step();
+  EXPECT_EQ(results, (std::vector<bool>{true, false}));
+
+  std::ifstream in(log);
+  std::string all((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(all.find("\"args\":[\"VideoAds\",\"Finish\",\"desktop\"]"), std::string::npos);
+  EXPECT_NE(all.find("\"args\":[\"VideoAds\",\"Skip\",\"desktop\"]"), std::string::npos);
+  EXPECT_NE(all.find("\"call\":\"AFADViewTrackEvent\",\"args\":[\"Ads_Video_desktop\"]"), std::string::npos);
+}
+
+TEST_F(PlatformTest, VideoAnswerWithoutRequesterIsIgnored) {
+  auto rec = std::make_shared<RecordingActivity>();
+  Platform::SetActivity(rec);
+  Platform* p = MakePlatform();
+  p->HandleMessage("VideoAdsClosedCallBack", "x");
+  EXPECT_TRUE(rec->Events().empty());
+}
+
+TEST_F(PlatformTest, VibrationFollowsTheSwitch) {
+  auto rec = std::make_shared<RecordingActivity>();
+  Platform::SetActivity(rec);
+  Platform::Vibrate();
+  EXPECT_TRUE(rec->calls.empty());
+  Platform::IsVibrate = true;
+  Platform::VibrateTwice();
+  ASSERT_EQ(rec->calls.size(), 1u);
+  EXPECT_EQ(rec->calls[0].first, "VibrateTwice");
+}
+
+TEST_F(PlatformTest, PurchaseSuccessReachesListeners) {
+  auto rec = std::make_shared<RecordingActivity>();
+  Platform::SetActivity(rec);
+  Platform* p = MakePlatform();
+  std::vector<std::string> got;
+  int owner = 0;
+  p->RegisterOnPurchaseListener([&](const std::string& id) { got.push_back(id); }, &owner);
+  p->HandleMessage("OnPurchaseSuccess", "coins_100");
+  p->HandleMessage("OnPurchaseSuccess", "");
+  EXPECT_EQ(got, (std::vector<std::string>{"coins_100"}));
+  EXPECT_TRUE(rec->calls.empty());  // not a listed product: no ads-free call
+  p->UnRegisterOnPurchaseListener(&owner);
+  p->HandleMessage("OnPurchaseSuccess", "coins_100");
+  EXPECT_EQ(got.size(), 1u);
+}
+
+TEST_F(PlatformTest, InterstitialTakesAndGivesBackTheFocus) {
+  struct FocusSpy : Component {
+    std::vector<bool> seen;
+    void OnApplicationFocus(bool f) override { seen.push_back(f); }
+  };
+  auto* spy = GameObject::Create("spy")->AddComponent<FocusSpy>();
+  auto desktop = std::make_shared<DesktopActivity>(DesktopActivity::Instant());
+  Platform::SetActivity(desktop);
+  MakePlatform();
+  Step();
+  ASSERT_TRUE(Platform::IsShowInterstitialAdsReady());
+  Platform::ShowAdsInterstitial();
+  EXPECT_EQ(desktop->showing(), DesktopActivity::Showing::Interstitial);
+  Step(2);
+  EXPECT_EQ(spy->seen, (std::vector<bool>{false, true}));
+}
+
+class FlurryTest : public PlatformTest {
+ protected:
+  std::shared_ptr<RecordingActivity> rec = std::make_shared<RecordingActivity>();
+  void SetUp() override {
+    PlatformTest::SetUp();
+    Platform::SetActivity(rec);
+  }
+};
+
+TEST_F(FlurryTest, LevelBands) {
+  using E = std::vector<std::vector<std::string>>;
+  FlurryManager::LevelStart(40);
+  FlurryManager::LevelStart(41);
+  FlurryManager::LevelStart(81);
+  EXPECT_EQ(rec->Events(), (E{{"Level", "Level_Start", "40"}, {"Level2", "Level_Start", "41"}}));
+  rec->calls.clear();
+  FlurryManager::LevelFirstStart(81);
+  FlurryManager::LevelFirstStart(331);
+  FlurryManager::LevelFirstStart(1001);
+  EXPECT_EQ(rec->Events(), (E{{"Level3", "Level_FirstStart", "81_85"}, {"Level4", "Level_FirstStart", "331_345"}}));
+}
+
+TEST_F(FlurryTest, TimeOutAndSegmentBuckets) {
+  using E = std::vector<std::vector<std::string>>;
+  FlurryManager::LevelTimeOut(30, 4);
+  FlurryManager::LevelTimeOut(31, 4);
+  EXPECT_EQ(rec->Events(), (E{{"Level", "Level_TimeOut", "30"}, {"LevelTimeOut", "Level_30", "3-5"},
+                             {"Level", "Level_TimeOut", "31"}}));
+  rec->calls.clear();
+  FlurryManager::LevelSegmentFailNum(150);
+  FlurryManager::LevelSegmentFailNum(151);
+  FlurryManager::MissionALL(40);
+  FlurryManager::MissionALL(41);
+  EXPECT_EQ(rec->Events(), (E{{"LevelSegment", "Level_SumFailed3", "150"}, {"LevelSegment", "Level_SumFailed4", "150+"},
+                             {"MissionAll", "All1", "40"}, {"MissionAll", "All2", "41"}}));
+}
+
+TEST_F(FlurryTest, VideoButtonsSendTheirPlaceThenAll) {
+  FlurryManager::VideoBtnClick("SpinVideo");
+  EXPECT_EQ(rec->Events(), (std::vector<std::vector<std::string>>{{"Ads", "VideoPlay", "SpinVideo"}, {"Ads", "VideoPlay", "ALL"}}));
+}
+
+TEST(FlurryTextTest, Buckets) {
+  const std::pair<int, const char*> nums[] = {{2, "<3"}, {3, "3-5"}, {5, "3-5"}, {6, "6-10"}, {15, "11-15"}, {20, "16-20"}, {21, ">20"}};
+  for (auto [n, text] : nums) EXPECT_EQ(FlurryManager::GetNumStr(n), text) << n;
+  EXPECT_EQ(FlurryManager::GetTimes(15), "15");
+  EXPECT_EQ(FlurryManager::GetTimes(16), ">15");
+  EXPECT_EQ(FlurryManager::GetLevelStr(83, 5), "81_85");
+}
+
+class CalendarTest : public WorldTest {};
+
+TEST_F(CalendarTest, DayAndMonthTextsArePadded) {
+  LocalDateTime march5{2027, 3, 5, 10, 0, 0};
+  EXPECT_EQ(CalendarTool::GetDayStr(march5), "20270305");
+  EXPECT_EQ(CalendarTool::GetMonthStr(march5), "202703");
+  EXPECT_EQ(CalendarTool::GetMonthName(march5), "March");
+  EXPECT_EQ(CalendarTool::GetMonthDays({2024, 2, 10}), 29);
+  EXPECT_EQ(CalendarTool::GetMonthFirstWeekDay({2026, 11, 20}), 0);  // November 2026 starts on a Sunday
+}
+
+TEST_F(CalendarTest, PagesRunFromElevenMonthsBackToNow) {
+  Clock::SetLocalNow({2026, 2, 14, 9, 0, 0});
+  auto* cal = GameObject::Create("Calendar")->AddComponent<CalendarTool>();
+  Step();
+  EXPECT_EQ(cal->StartDateTime.year, 2025);
+  EXPECT_EQ(cal->StartDateTime.month, 3);
+  EXPECT_FALSE(cal->ShowLastMonth({2025, 3, 1}));
+  EXPECT_TRUE(cal->ShowLastMonth({2025, 4, 1}));
+  EXPECT_FALSE(cal->ShowNextMonth({2026, 2, 28}));
+  EXPECT_TRUE(cal->ShowNextMonth({2026, 1, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#include "Painters.h"
+
+#include <map>
+#include <stdexcept>
+
+Canvas PaintSprite(const SpriteSpec& spec, const PaintContext& context) {
+  static const std::map<std::string, Painter> painters = {
+      {"button", PaintButton},   {"round_button", PaintRoundButton}, {"panel", PaintPanel},
+      {"ribbon", PaintRibbon},   {"bar_frame", PaintBarFrame},       {"bar_fill", PaintBarFill},
+      {"badge", PaintBadge},     {"tab", PaintTab},                  {"toggle", PaintToggle},
+      {"knob", PaintKnob},       {"cell", PaintCell},                {"white", PaintWhite},
+      {"star", PaintStar},       {"gift", PaintGift},                {"wheel", PaintWheel},
+      {"pointer", PaintPointer}, {"glow", PaintGlow},                {"rays", PaintRays},
+      {"sparkle", PaintSparkle}, {"praise", PaintPraise},            {"title", PaintTitle},
+      {"background", PaintBackground}, {"thumb", PaintThumb},
+  };
+  if (spec.source.rfind("emoji:", 0) == 0) return PaintEmoji(spec, context);
+  if (spec.source.rfind("draw:", 0) == 0) {
+    auto it = painters.find(spec.source.substr(5));
+    if (it != painters.end()) return it->second(spec, context);
+  }
+  throw std::runtime_error("sprite " + spec.name + " (line " + std::to_string(spec.line) + "): unknown source " +
+                           spec.source);
+}
