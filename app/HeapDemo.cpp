@@ -15,6 +15,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConeCollider.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace {
 
@@ -60,12 +67,52 @@ std::shared_ptr<MeshData> meshOf(const DemoKind& k) {
   return Primitives::Sphere(s * 0.5f, k.color);
 }
 
+// A collider of the same size as the shape meshOf builds.
+void addCollider(GameObject* go, const DemoKind& k, const MeshData& mesh) {
+  float s = k.size;
+  switch (k.shape) {
+    case DemoShape::Cube: go->AddComponent<BoxCollider>()->SetSize(glm::vec3(s * 0.78f)); break;
+    case DemoShape::Ball: go->AddComponent<SphereCollider>()->SetRadius(s * 0.5f); break;
+    case DemoShape::Bar: go->AddComponent<BoxCollider>()->SetSize({s, s * 0.34f, s * 0.46f}); break;
+    case DemoShape::Can:
+    case DemoShape::Coin: {
+      auto* c = go->AddComponent<CylinderCollider>();
+      c->SetRadius(k.shape == DemoShape::Can ? s * 0.36f : s * 0.5f);
+      c->SetHeight(k.shape == DemoShape::Can ? s * 0.9f : s * 0.24f);
+      break;
+    }
+    case DemoShape::Cone: {
+      auto* c = go->AddComponent<ConeCollider>();
+      c->SetRadius(s * 0.45f);
+      c->SetHeight(s * 0.9f);
+      break;
+    }
+    case DemoShape::Capsule: {
+      auto* c = go->AddComponent<CapsuleCollider>();
+      c->SetRadius(s * 0.27f);
+      c->SetHeight(s);
+      break;
+    }
+    case DemoShape::Donut:
+    case DemoShape::Dome: go->AddComponent<MeshCollider>()->SetMesh(mesh); break;
+  }
+}
+
 GameObject* addMesh(const std::string& name, std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material,
                     const glm::vec3& position, Transform* parent = nullptr) {
   GameObject* go = GameObject::Create(name, parent);
+  go->SetActive(false);
   go->AddComponent<MeshFilter>(std::move(mesh));
   go->AddComponent<MeshRenderer>(std::move(material));
   go->transform().SetLocalPosition(position);
+  go->SetActive(true);
+  return go;
+}
+
+// A static box collider over the whole of a box-shaped piece of the field.
+GameObject* solid(GameObject* go) {
+  const MeshData& mesh = *go->GetComponent<MeshFilter>()->sharedMesh;
+  go->AddComponent<BoxCollider>()->SetSize(mesh.boundsMax - mesh.boundsMin);
   return go;
 }
 
@@ -95,15 +142,15 @@ void buildField(const HeapDemoLayout& l) {
   for (MeshVertex& v : backdrop->vertices) v.color = v.position.z > 0 ? l.backdropFar : l.backdropNear;
   GameObject* ground = addMesh("Backdrop", backdrop, std::make_shared<Material>("Unlit", "Backdrop"), {0, -3, 0});
   ground->GetComponent<MeshRenderer>()->castShadows = false;
-  addMesh("Floor", Primitives::RoundedBox({w + 2 * t, 0.6f, d + 2 * t}, 0.2f, l.floorColor), material,
-          {0, -0.3f, 0}, &field->transform());
+  solid(addMesh("Floor", Primitives::RoundedBox({w + 2 * t, 0.6f, d + 2 * t}, 0.2f, l.floorColor), material,
+          {0, -0.3f, 0}, &field->transform()));
   auto side = Primitives::RoundedBox({t, h, d + 2 * t}, t * 0.45f, l.wallColor);
   auto end = Primitives::RoundedBox({w + 2 * t, h, t}, t * 0.45f, l.wallColor);
-  addMesh("LeftBorder", side, material, {-(w + t) / 2, h / 2, 0}, &field->transform());
-  addMesh("RightBorder", side, material, {(w + t) / 2, h / 2, 0}, &field->transform());
-  addMesh("TopBorder", end, material, {0, h / 2, (d + t) / 2}, &field->transform());
-  addMesh("BottomBorder", Primitives::RoundedBox({w + 2 * t, h * 0.5f, t}, t * 0.45f, l.wallColor), material,
-          {0, h * 0.25f, -(d + t) / 2}, &field->transform());
+  solid(addMesh("LeftBorder", side, material, {-(w + t) / 2, h / 2, 0}, &field->transform()));
+  solid(addMesh("RightBorder", side, material, {(w + t) / 2, h / 2, 0}, &field->transform()));
+  solid(addMesh("TopBorder", end, material, {0, h / 2, (d + t) / 2}, &field->transform()));
+  solid(addMesh("BottomBorder", Primitives::RoundedBox({w + 2 * t, h * 0.5f, t}, t * 0.45f, l.wallColor), material,
+          {0, h * 0.25f, -(d + t) / 2}, &field->transform()));
 }
 
 // The collection box: a tray with seven wells, some already holding objects.
@@ -129,7 +176,8 @@ void buildBox(const HeapDemoLayout& l, const std::vector<std::shared_ptr<MeshDat
 }
 
 // Drops spheres of the objects' sizes one after another onto the floor and what lies there
-// already: a heap without overlaps, densest in the middle, for as long as there is no physics.
+// already: spots for a heap without overlaps, densest in the middle, from which physics
+// lets the objects fall and settle.
 std::vector<glm::vec3> heapPositions(const std::vector<float>& radii, glm::vec2 field, std::mt19937& random) {
   // The mean of two uniform draws leans towards the middle; draws past the walls are drawn again.
   std::uniform_real_distribution<float> unit(-0.5f, 0.5f);
@@ -173,12 +221,15 @@ void buildHeap(const HeapDemoLayout& l) {
   GameObject* root = GameObject::Create("Items");
   for (size_t i = 0; i < positions.size(); ++i) {
     const DemoKind& kind = l.kinds[size_t(kindOf[i])];
-    GameObject* item = addMesh("Item" + std::to_string(i), meshes[size_t(kindOf[i])], itemMaterial, positions[i],
-                               &root->transform());
+    const auto& mesh = meshes[size_t(kindOf[i])];
+    glm::vec3 start = positions[i] + glm::vec3(0, l.dropHeight + positions[i].y * 0.3f, 0);
+    GameObject* item = addMesh("Item" + std::to_string(i), mesh, itemMaterial, start, &root->transform());
     item->SetLayer(9);
     glm::vec3 euler{tilt(random), angle(random), tilt(random)};
     if (kind.shape == DemoShape::Dome) item->transform().SetLocalScale({1, 0.62f, 1});
     item->transform().SetLocalEulerAngles(euler);
+    addCollider(item, kind, *mesh);
+    item->AddComponent<Rigidbody>();
   }
   buildBox(l, meshes, itemMaterial);
 

@@ -43,6 +43,7 @@ struct HeapDemoLayout {
   glm::vec3 sparklePosition{1.96f, 0.9f, -9.2f}; // stars where three of a kind just left the box
 
   int objectCount = 300;
+  float dropHeight = 0.4f;  // objects start this much above their spot in the heap, and fall
   std::vector<DemoKind> kinds;
 };
 

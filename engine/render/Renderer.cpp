@@ -6,17 +6,6 @@
 #include "engine/render/gl/GL.h"
 #include "engine/render/gl/RendererDevice.h"
 
-namespace {
-
-Renderer::UISource& uiSource() {
-  static Renderer::UISource source;
-  return source;
-}
-
-}  // namespace
-
-void Renderer::SetUISource(UISource source) { uiSource() = std::move(source); }
-
 Renderer::Renderer() {
   DriverAllocations driver;
   device_ = std::make_unique<RendererDevice>();
@@ -26,22 +15,16 @@ Renderer::~Renderer() = default;
 
 void Renderer::Render(glm::ivec2 screenSize) {
   auto start = std::chrono::steady_clock::now();
-  if (!submitted_)
-    if (const UIDrawList* list = uiSource() ? uiSource()() : nullptr) device_->ui = *list;
   {
     DriverAllocations driver;
     device_->Render(screenSize);
   }
   device_->ui.Clear();
-  submitted_ = false;
   device_->stats.cpuMilliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Renderer::SubmitUI(const UIDrawList& list) {
-  device_->ui = list;
-  submitted_ = true;
-}
+void Renderer::SubmitUI(const UIDrawList& list) { device_->ui = list; }
 
 const FrameStats& Renderer::stats() const { return device_->stats; }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <glm/vec2.hpp>
-#include <functional>
 #include <memory>
 
 #include "engine/render/FrameStats.h"
@@ -21,16 +20,12 @@ class Renderer {
 
   // Draws into the default framebuffer of this size.
   void Render(glm::ivec2 screenSize);
-  // The UI of the next frame; the list is copied. Without one, the UI source is asked.
+  // The UI of the next frame only; the list is copied.
   void SubmitUI(const UIDrawList& list);
-  // Where the renderer finds the UI each frame (the UI module sets it); none draws no UI.
-  using UISource = std::function<const UIDrawList*()>;
-  static void SetUISource(UISource source);
   const FrameStats& stats() const;
   // The default framebuffer as it is now, rows from the top.
   Image ReadScreen(glm::ivec2 screenSize) const;
 
  private:
   std::unique_ptr<RendererDevice> device_;
-  bool submitted_ = false;
 };

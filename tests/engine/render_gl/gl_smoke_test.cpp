@@ -245,27 +245,15 @@ TEST_F(GLSmokeTest, AnUnknownShaderIsLoggedAndDrawnWithTheLitShader) {
 
 namespace {
 
-TEST_F(GLSmokeTest, TheUISourceIsAskedEachFrameAndASubmittedListLastsOneFrame) {
+TEST_F(GLSmokeTest, ASubmittedUIListIsDrawnForOneFrameOnly) {
   camera({0, 0, -5}, {0, 0, 0});
   UIDrawList green;
   green.vertices = {{{0, 0}, {0, 0}, {0, 1, 0, 1}}, {{160, 0}, {1, 0}, {0, 1, 0, 1}}, {{0, 160}, {0, 1}, {0, 1, 0, 1}}};
   green.indices = {0, 1, 2};
   green.commands.push_back({nullptr, 0, 3});
-  UIDrawList red = green;
-  for (UIVertex& v : red.vertices) v.color = {1, 0, 0, 1};
-
-  int asked = 0;
-  Renderer::SetUISource([&]() -> const UIDrawList* {
-    ++asked;
-    return &green;
-  });
-  expectColor(at(frame(), {10, 10}), {0, 1, 0}, "from the source");
-  renderer_->SubmitUI(red);
-  expectColor(at(frame(), {10, 10}), {1, 0, 0}, "the submitted list wins");
-  EXPECT_EQ(asked, 1);
-  expectColor(at(frame(), {10, 10}), {0, 1, 0}, "back to the source");
-  Renderer::SetUISource(nullptr);
-  expectColor(at(frame(), {10, 10}), {0, 0, 1}, "no UI");
+  renderer_->SubmitUI(green);
+  expectColor(at(frame(), {10, 10}), {0, 1, 0}, "the submitted list");
+  expectColor(at(frame(), {10, 10}), {0, 0, 1}, "nothing submitted: no UI");
 }
 
 }  // namespace
