@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
   int frames = options.frames >= 0 ? options.frames : 120;
   loop.Step(frames);
   Engine::NotifyQuit();
+  Engine::Reset();  // routines and objects go before the statics they use
   AudioDevice::Close();
   Log::Info("Trio Heap ran " + std::to_string(frames) + " frames headless and stopped");
   return 0;
