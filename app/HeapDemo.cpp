@@ -13,7 +13,15 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConeCollider.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace {
 
@@ -59,12 +67,52 @@ std::shared_ptr<MeshData> meshOf(const DemoKind& k) {
   return Primitives::Sphere(s * 0.5f, k.color);
 }
 
+// A collider of the same size as the shape meshOf builds.
+void addCollider(GameObject* go, const DemoKind& k, const MeshData& mesh) {
+  float s = k.size;
+  switch (k.shape) {
+    case DemoShape::Cube: go->AddComponent<BoxCollider>()->SetSize(glm::vec3(s * 0.78f)); break;
+    case DemoShape::Ball: go->AddComponent<SphereCollider>()->SetRadius(s * 0.5f); break;
+    case DemoShape::Bar: go->AddComponent<BoxCollider>()->SetSize({s, s * 0.34f, s * 0.46f}); break;
+    case DemoShape::Can:
+    case DemoShape::Coin: {
+      auto* c = go->AddComponent<CylinderCollider>();
+      c->SetRadius(k.shape == DemoShape::Can ? s * 0.36f : s * 0.5f);
+      c->SetHeight(k.shape == DemoShape::Can ? s * 0.9f : s * 0.24f);
+      break;
+    }
+    case DemoShape::Cone: {
+      auto* c = go->AddComponent<ConeCollider>();
+      c->SetRadius(s * 0.45f);
+      c->SetHeight(s * 0.9f);
+      break;
+    }
+    case DemoShape::Capsule: {
+      auto* c = go->AddComponent<CapsuleCollider>();
+      c->SetRadius(s * 0.27f);
+      c->SetHeight(s);
+      break;
+    }
+    case DemoShape::Donut:
+    case DemoShape::Dome: go->AddComponent<MeshCollider>()->SetMesh(mesh); break;
+  }
+}
+
 GameObject* addMesh(const std::string& name, std::shared_ptr<MeshData> mesh, std::shared_ptr<Material> material,
                     const glm::vec3& position, Transform* parent = nullptr) {
   GameObject* go = GameObject::Create(name, parent);
+  go->SetActive(false);
   go->AddComponent<MeshFilter>(std::move(mesh));
   go->AddComponent<MeshRenderer>(std::move(material));
   go->transform().SetLocalPosition(position);
+  go->SetActive(true);
+  return go;
+}
+
+// A static box collider over the whole of a box-shaped piece of the field.
+GameObject* solid(GameObject* go) {
+  const MeshData& mesh = *go->GetComponent<MeshFilter>()->sharedMesh;
+  go->AddComponent<BoxCollider>()->SetSize(mesh.boundsMax - mesh.boundsMin);
   return go;
 }
 
@@ -90,15 +138,19 @@ void buildField(const HeapDemoLayout& l) {
   auto material = std::make_shared<Material>("Lit", "Field");
   GameObject* field = GameObject::Create("Field");
   float w = l.fieldSize.x, d = l.fieldSize.y, t = l.wallThickness, h = l.wallHeight;
-  addMesh("Floor", Primitives::RoundedBox({w + 2 * t, 0.6f, d + 2 * t}, 0.2f, l.floorColor), material,
-          {0, -0.3f, 0}, &field->transform());
+  auto backdrop = Primitives::Plane(80, 80);
+  for (MeshVertex& v : backdrop->vertices) v.color = v.position.z > 0 ? l.backdropFar : l.backdropNear;
+  GameObject* ground = addMesh("Backdrop", backdrop, std::make_shared<Material>("Unlit", "Backdrop"), {0, -3, 0});
+  ground->GetComponent<MeshRenderer>()->castShadows = false;
+  solid(addMesh("Floor", Primitives::RoundedBox({w + 2 * t, 0.6f, d + 2 * t}, 0.2f, l.floorColor), material,
+          {0, -0.3f, 0}, &field->transform()));
   auto side = Primitives::RoundedBox({t, h, d + 2 * t}, t * 0.45f, l.wallColor);
   auto end = Primitives::RoundedBox({w + 2 * t, h, t}, t * 0.45f, l.wallColor);
-  addMesh("LeftBorder", side, material, {-(w + t) / 2, h / 2, 0}, &field->transform());
-  addMesh("RightBorder", side, material, {(w + t) / 2, h / 2, 0}, &field->transform());
-  addMesh("TopBorder", end, material, {0, h / 2, (d + t) / 2}, &field->transform());
-  addMesh("BottomBorder", Primitives::RoundedBox({w + 2 * t, h * 0.5f, t}, t * 0.45f, l.wallColor), material,
-          {0, h * 0.25f, -(d + t) / 2}, &field->transform());
+  solid(addMesh("LeftBorder", side, material, {-(w + t) / 2, h / 2, 0}, &field->transform()));
+  solid(addMesh("RightBorder", side, material, {(w + t) / 2, h / 2, 0}, &field->transform()));
+  solid(addMesh("TopBorder", end, material, {0, h / 2, (d + t) / 2}, &field->transform()));
+  solid(addMesh("BottomBorder", Primitives::RoundedBox({w + 2 * t, h * 0.5f, t}, t * 0.45f, l.wallColor), material,
+          {0, h * 0.25f, -(d + t) / 2}, &field->transform()));
 }
 
 // The collection box: a tray with seven wells, some already holding objects.
@@ -124,7 +176,8 @@ void buildBox(const HeapDemoLayout& l, const std::vector<std::shared_ptr<MeshDat
 }
 
 // Drops spheres of the objects' sizes one after another onto the floor and what lies there
-// already: a heap without overlaps, densest in the middle, for as long as there is no physics.
+// already: spots for a heap without overlaps, densest in the middle, from which physics
+// lets the objects fall and settle.
 std::vector<glm::vec3> heapPositions(const std::vector<float>& radii, glm::vec2 field, std::mt19937& random) {
   // The mean of two uniform draws leans towards the middle; draws past the walls are drawn again.
   std::uniform_real_distribution<float> unit(-0.5f, 0.5f);
@@ -137,7 +190,7 @@ std::vector<glm::vec3> heapPositions(const std::vector<float>& radii, glm::vec2 
   std::vector<glm::vec3> placed;
   for (float r : radii) {
     float x = across(field.x, r);
-    float z = across(field.y * 0.82f, r) + field.y * 0.03f;
+    float z = across(field.y * 0.8f, r);
     float y = r;
     for (size_t j = 0; j < placed.size(); ++j) {
       float reach = (r + radii[j]) * 0.92f;
@@ -168,14 +221,49 @@ void buildHeap(const HeapDemoLayout& l) {
   GameObject* root = GameObject::Create("Items");
   for (size_t i = 0; i < positions.size(); ++i) {
     const DemoKind& kind = l.kinds[size_t(kindOf[i])];
-    GameObject* item = addMesh("Item" + std::to_string(i), meshes[size_t(kindOf[i])], itemMaterial, positions[i],
-                               &root->transform());
+    const auto& mesh = meshes[size_t(kindOf[i])];
+    glm::vec3 start = positions[i] + glm::vec3(0, l.dropHeight + positions[i].y * 0.3f, 0);
+    GameObject* item = addMesh("Item" + std::to_string(i), mesh, itemMaterial, start, &root->transform());
     item->SetLayer(9);
     glm::vec3 euler{tilt(random), angle(random), tilt(random)};
     if (kind.shape == DemoShape::Dome) item->transform().SetLocalScale({1, 0.62f, 1});
     item->transform().SetLocalEulerAngles(euler);
+    addCollider(item, kind, *mesh);
+    item->AddComponent<Rigidbody>();
   }
   buildBox(l, meshes, itemMaterial);
+
+  auto outline = std::make_shared<Material>("Outline", "ItemOutline");
+  outline->color = l.liftedOutlineColor;
+  outline->SetFloat("_OutlineWidth", l.outlineWidth);
+  GameObject* lifted = addMesh("Lifted", meshes[12], itemMaterial, l.liftedPosition);
+  lifted->GetComponent<MeshRenderer>()->SetSharedMaterials({itemMaterial, outline});
+  lifted->transform().SetLocalScale(l.liftedScale);
+  lifted->transform().SetLocalEulerAngles({15, 30, 0});
+}
+
+// A burst of soft stars rising and falling where a match has just been made.
+void buildSparkle(const HeapDemoLayout& l) {
+  GameObject* go = GameObject::Create("MatchStars");
+  go->SetActive(false);
+  go->transform().SetPosition(l.sparklePosition);
+  go->transform().SetEulerAngles({-90, 0, 0});
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->duration = 1.2f;
+  ps->rateOverTime = 0;
+  ps->bursts = {{0, 40}};
+  ps->startLifetime = {0.8f, 1.3f};
+  ps->startSpeed = {2.5f, 5};
+  ps->startSize = {0.25f, 0.5f};
+  ps->startColor = {{1, 0.72f, 0.18f, 1}, {1, 0.92f, 0.45f, 1}};
+  ps->gravityModifier = 0.6f;
+  ps->shapeAngle = 35;
+  ps->shapeRadius = 0.4f;
+  ps->simulationSpace = ParticleSpace::World;
+  ps->sizeOverLifetime.keys = {{0, 0.4f}, {0.2f, 1}, {1, 0.2f}};
+  ps->colorOverLifetime.keys = {{0, glm::vec4(1)}, {0.7f, glm::vec4(1)}, {1, glm::vec4(1, 1, 1, 0)}};
+  ps->randomSeed = 11;
+  go->SetActive(true);
 }
 
 }  // namespace
@@ -189,6 +277,7 @@ bool StartDemo(const std::string& name) {
   buildCameraAndLight(l);
   buildField(l);
   buildHeap(l);
+  buildSparkle(l);
   Log::Info("Demo heap: " + std::to_string(l.objectCount) + " objects of " + std::to_string(l.kinds.size()) + " kinds");
   return true;
 }

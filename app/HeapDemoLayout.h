@@ -22,19 +22,28 @@ struct HeapDemoLayout {
   glm::vec4 floorColor{0.98f, 0.90f, 0.78f, 1};
   glm::vec4 wallColor{0.56f, 0.78f, 0.95f, 1};
   glm::vec4 backgroundColor{0.47f, 0.72f, 0.93f, 1};
+  glm::vec4 backdropNear{0.42f, 0.66f, 0.95f, 1};  // a gradient on the ground below the field
+  glm::vec4 backdropFar{0.66f, 0.86f, 0.98f, 1};
   glm::vec4 outlineColor{0.18f, 0.14f, 0.26f, 0.75f};
 
   float cameraPitch = 56;      // degrees down from the horizon
-  float cameraOrthoSize = 8.6f;
+  float cameraOrthoSize = 9.0f;
   float cameraDistance = 30;
-  glm::vec3 cameraTarget{0, 0, -1.6f};
+  glm::vec3 cameraTarget{0, 0, -1.1f};
   glm::vec3 lightEuler{55, 25, 0};
 
   glm::vec3 boxPosition{0, 0.3f, -9.2f};  // the 7-slot collection box at the near edge
   glm::vec4 boxColor{1, 1, 1, 1};
   glm::vec4 slotColor{0.83f, 0.88f, 0.97f, 1};
 
+  glm::vec3 liftedPosition{0.9f, 3.6f, -5.0f};  // an object the player holds up, outlined
+  float liftedScale = 1.4f;
+  float outlineWidth = 5;                        // pixels
+  glm::vec4 liftedOutlineColor{1, 1, 1, 1};
+  glm::vec3 sparklePosition{1.96f, 0.9f, -9.2f}; // stars where three of a kind just left the box
+
   int objectCount = 300;
+  float dropHeight = 0.4f;  // objects start this much above their spot in the heap, and fall
   std::vector<DemoKind> kinds;
 };
 

@@ -79,16 +79,17 @@ class EventPump {
           if (e.motion.which != SDL_TOUCH_MOUSEID) Input::PointerMove(fromWindow(e.motion.x, e.motion.y));
           break;
         case SDL_FINGERDOWN:
-          if (finger_) break;
+          if (touching_) break;
+          touching_ = true;
           finger_ = e.tfinger.fingerId;
           Input::PointerDown(fromTouch(e.tfinger.x, e.tfinger.y));
           break;
         case SDL_FINGERMOTION:
-          if (finger_ == e.tfinger.fingerId) Input::PointerMove(fromTouch(e.tfinger.x, e.tfinger.y));
+          if (touching_ && finger_ == e.tfinger.fingerId) Input::PointerMove(fromTouch(e.tfinger.x, e.tfinger.y));
           break;
         case SDL_FINGERUP:
-          if (finger_ != e.tfinger.fingerId) break;
-          finger_.reset();
+          if (!touching_ || finger_ != e.tfinger.fingerId) break;
+          touching_ = false;
           Input::PointerUp(fromTouch(e.tfinger.x, e.tfinger.y));
           break;
         case SDL_KEYDOWN:
@@ -113,7 +114,8 @@ class EventPump {
   glm::vec2 fromTouch(float x, float y) const { return {x * Screen::width, (1 - y) * Screen::height}; }
 
   SDL_Window* window_;
-  std::optional<SDL_FingerID> finger_;
+  bool touching_ = false;  // only the first finger is the pointer
+  SDL_FingerID finger_ = 0;
 };
 
 }  // namespace

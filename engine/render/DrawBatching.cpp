@@ -27,11 +27,17 @@ void batchInstanced(const std::vector<DrawItem>& items, const std::vector<int>& 
     else merged.items.insert(merged.items.end(), list.begin(), list.end());
   }
   std::sort(merged.items.begin(), merged.items.end());
+  if (!CanMerge(*material)) {
+    for (int i : merged.items) out.push_back({DrawBatch::Kind::Single, material, {i}});
+    return;
+  }
   if (merged.items.size() == 1) merged.kind = DrawBatch::Kind::Single;
   if (!merged.items.empty()) out.push_back(std::move(merged));
 }
 
 }  // namespace
+
+bool CanMerge(const Material& material) { return material.shader != "Outline"; }
 
 std::vector<DrawBatch> BuildBatches(const std::vector<DrawItem>& items, int minInstances) {
   std::vector<const Material*> materials;

@@ -25,5 +25,8 @@ struct DrawBatch {
   std::vector<int> items;  // indices into the item list, in list order
 };
 
+// Merged objects lose their own space; the outline, pushed out from each object's centre, needs it.
+bool CanMerge(const Material& material);
+
 // Batches in the order of the material's render queue, then of first appearance.
 std::vector<DrawBatch> BuildBatches(const std::vector<DrawItem>& items, int minInstances = 4);

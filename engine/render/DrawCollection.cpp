@@ -1,5 +1,9 @@
 #include "engine/render/DrawCollection.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <numeric>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/render/MeshFilter.h"
@@ -36,4 +40,19 @@ DrawCollection CollectDrawItems(uint32_t cullingMask) {
     }
   }
   return out;
+}
+
+void SortFrontToBack(DrawCollection& c, const glm::vec3& eye, const glm::vec3& forward) {
+  std::vector<float> depth;
+  for (const DrawItem& item : c.items) depth.push_back(glm::dot(glm::vec3(item.model[3]) - eye, forward));
+  std::vector<size_t> order(c.items.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return depth[a] < depth[b]; });
+  DrawCollection sorted;
+  for (size_t i : order) {
+    sorted.items.push_back(c.items[i]);
+    sorted.meshes.push_back(c.meshes[i]);
+    sorted.castShadows.push_back(c.castShadows[i]);
+  }
+  c = std::move(sorted);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
@@ -15,3 +16,7 @@ struct DrawCollection {
 };
 
 DrawCollection CollectDrawItems(uint32_t cullingMask);
+
+// Orders the items nearest first along the view direction, so hidden surfaces fail the depth
+// test before they are shaded.
+void SortFrontToBack(DrawCollection& collection, const glm::vec3& eye, const glm::vec3& forward);

@@ -2,16 +2,24 @@
 
 #include <chrono>
 
+#include "engine/render/gl/DriverAllocations.h"
 #include "engine/render/gl/GL.h"
 #include "engine/render/gl/RendererDevice.h"
 
-Renderer::Renderer() : device_(std::make_unique<RendererDevice>()) {}
+Renderer::Renderer() {
+  DriverAllocations driver;
+  device_ = std::make_unique<RendererDevice>();
+}
 
 Renderer::~Renderer() = default;
 
 void Renderer::Render(glm::ivec2 screenSize) {
   auto start = std::chrono::steady_clock::now();
-  device_->Render(screenSize);
+  {
+    DriverAllocations driver;
+    device_->Render(screenSize);
+  }
+  device_->ui.Clear();
   device_->stats.cpuMilliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

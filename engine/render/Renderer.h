@@ -20,7 +20,7 @@ class Renderer {
 
   // Draws into the default framebuffer of this size.
   void Render(glm::ivec2 screenSize);
-  // The UI of the next frame; the list is copied.
+  // The UI of the next frame only; the list is copied.
   void SubmitUI(const UIDrawList& list);
   const FrameStats& stats() const;
   // The default framebuffer as it is now, rows from the top.

@@ -25,9 +25,9 @@ BatchDrawer::~BatchDrawer() {
   gl::DeleteBuffers(1, &instances_);
 }
 
-void BatchDrawer::uploadInstances(const glm::mat4* matrices, size_t count) {
+void BatchDrawer::uploadInstances(const InstanceData* instances, size_t count) {
   gl::BindBuffer(GL_ARRAY_BUFFER, instances_);
-  gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(glm::mat4)), matrices, GL_STREAM_DRAW);
+  gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(InstanceData)), instances, GL_STREAM_DRAW);
 }
 
 void BatchDrawer::Draw(const DrawCollection& collection, const DrawBatch& batch, int pass, FrameStats& stats) {
@@ -42,7 +42,7 @@ void BatchDrawer::Draw(const DrawCollection& collection, const DrawBatch& batch,
   GpuMesh* mesh = meshes_.Get(collection.meshes[batch.items.front()]);
   if (!mesh) return;
   scratch_.clear();
-  for (int i : batch.items) scratch_.push_back(collection.items[i].model);
+  for (int i : batch.items) scratch_.push_back(InstanceData::Of(collection.items[i].model));
   uploadInstances(scratch_.data(), scratch_.size());
   mesh->Bind();
   gl::DrawElementsInstanced(GL_TRIANGLES, GLsizei(first.indexCount), GL_UNSIGNED_INT,
@@ -55,7 +55,7 @@ void BatchDrawer::Draw(const DrawCollection& collection, const DrawBatch& batch,
 
 void BatchDrawer::DrawWorldSpace(GpuMesh& mesh, FrameStats& stats) {
   if (mesh.indexCount() == 0) return;
-  glm::mat4 identity(1);
+  InstanceData identity;
   uploadInstances(&identity, 1);
   mesh.Bind();
   gl::DrawElementsInstanced(GL_TRIANGLES, GLsizei(mesh.indexCount()), GL_UNSIGNED_INT, nullptr, 1);

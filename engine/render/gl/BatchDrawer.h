@@ -41,11 +41,11 @@ class BatchDrawer {
     std::unique_ptr<GpuMesh> mesh;
     bool used = true;
   };
-  void uploadInstances(const glm::mat4* matrices, size_t count);
+  void uploadInstances(const InstanceData* instances, size_t count);
   Merged& merged(const DrawCollection& collection, const DrawBatch& batch, int pass);
 
   GLuint instances_ = 0;
   MeshCache meshes_;
   std::map<std::pair<const Material*, int>, Merged> merged_;
-  std::vector<glm::mat4> scratch_;
+  std::vector<InstanceData> scratch_;
 };

@@ -3,18 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/gl/DriverAllocations.h"
 #include "engine/render/gl/GL.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-// The GL driver keeps allocations for the life of the process; they are not ours to free.
-struct DriverAllocations {
-  DriverAllocations() { __lsan_disable(); }
-  ~DriverAllocations() { __lsan_enable(); }
-};
-#else
-struct DriverAllocations {};
-#endif
 
 std::unique_ptr<GLContext> GLContext::Create(const Options& options) {
   DriverAllocations driver;

@@ -1,6 +1,15 @@
 #include "engine/render/gl/GpuMesh.h"
 
 #include <cstddef>
+#include <glm/matrix.hpp>
+
+InstanceData InstanceData::Of(const glm::mat4& model) {
+  InstanceData d;
+  d.model = model;
+  glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(model)));
+  for (int c = 0; c < 3; ++c) d.normal[c] = glm::vec4(n[c], 0);
+  return d;
+}
 
 GpuMesh::GpuMesh(GLuint instanceBuffer, bool dynamic) : dynamic_(dynamic) {
   gl::GenVertexArrays(1, &vao_);
@@ -17,10 +26,10 @@ GpuMesh::GpuMesh(GLuint instanceBuffer, bool dynamic) : dynamic_(dynamic) {
   attribute(2, 4, offsetof(MeshVertex, color));
   attribute(3, 2, offsetof(MeshVertex, uv));
   gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  for (GLuint column = 0; column < 4; ++column) {
+  for (GLuint column = 0; column < 7; ++column) {
     gl::EnableVertexAttribArray(4 + column);
-    gl::VertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(float) * 16,
-                            reinterpret_cast<void*>(sizeof(float) * 4 * column));
+    gl::VertexAttribPointer(4 + column, column < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                            reinterpret_cast<void*>(sizeof(glm::vec4) * column));
     gl::VertexAttribDivisor(4 + column, 1);
   }
   gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);

@@ -1,12 +1,22 @@
 #pragma once
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <vector>
 
 #include "engine/render/MeshData.h"
 #include "engine/render/gl/GL.h"
 
+// What each drawn copy of a mesh gets: its model matrix and the matrix for its normals
+// (the inverse transpose, made once per object on the CPU rather than per vertex).
+struct InstanceData {
+  glm::mat4 model{1};
+  glm::vec4 normal[3]{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+  static InstanceData Of(const glm::mat4& model);
+};
+
 // Vertex and index buffers of one mesh on the GPU, with a vertex array that also reads the
-// per-instance model matrices (locations 4-7) from the shared instance buffer.
+// per-instance data (model matrix at locations 4-7, normal matrix at 8-10) from the shared
+// instance buffer.
 class GpuMesh {
  public:
   GpuMesh(GLuint instanceBuffer, bool dynamic);

@@ -30,10 +30,10 @@ std::shared_ptr<Image> makeDot(int size) {
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
-      float a = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      float a = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) * 2.5f, 0.0f, 1.0f);
       uint8_t* p = img->at(x, y);
       p[0] = p[1] = p[2] = 255;
-      p[3] = uint8_t(std::pow(a, 1.5f) * 255);
+      p[3] = uint8_t(a * a * 255);
     }
   return img;
 }
@@ -124,6 +124,7 @@ void RendererDevice::renderCamera(Camera& camera) {
   if (!target || !target->complete()) return;
 
   DrawCollection scene = CollectDrawItems(camera.cullingMask);
+  SortFrontToBack(scene, camera.transform().position(), camera.transform().forward());
   std::vector<DrawBatch> batches = BuildBatches(scene.items);
   stats.objects += int(scene.items.size());
   Shadows shadows = shadowPass(camera, scene);

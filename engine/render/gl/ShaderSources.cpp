@@ -10,7 +10,8 @@ namespace {
   "layout(location = 1) in vec3 aNormal;\n"   \
   "layout(location = 2) in vec4 aColor;\n"    \
   "layout(location = 3) in vec2 aUV;\n"       \
-  "layout(location = 4) in mat4 aModel;\n"
+  "layout(location = 4) in mat4 aModel;\n"     \
+  "layout(location = 8) in mat3 aNormalMatrix;\n"
 
 const char* kLitVertex = MESH_INPUTS R"(
 uniform mat4 uViewProj;
@@ -23,7 +24,7 @@ out float vViewDepth;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorldPos = world.xyz;
-  vNormal = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  vNormal = normalize(aNormalMatrix * aNormal);
   vColor = aColor;
   vUV = aUV;
   vViewDepth = -(uView * world).z;
@@ -59,11 +60,12 @@ float shadowAt(vec3 worldPos, vec3 n) {
   vec4 p = (far ? uShadowMatrix1 : uShadowMatrix0) * vec4(worldPos + n * 0.02, 1.0);
   vec3 s = p.xyz / p.w;
   if (s.z >= 1.0) return 1.0;
+  // Four filtered taps half a texel apart: a soft edge for the price of four lookups.
   float sum = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x)
-      sum += texture(uShadowMap, vec3(s.xy + vec2(x, y) * uShadowTexel, s.z - 0.0015));
-  return sum / 9.0;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x)
+      sum += texture(uShadowMap, vec3(s.xy + (vec2(x, y) - 0.5) * uShadowTexel, s.z - 0.0015));
+  return sum / 4.0;
 }
 
 void main() {
@@ -112,7 +114,7 @@ out vec3 vViewNormal;
 out float vViewDepth;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vViewNormal = mat3(uView) * normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  vViewNormal = mat3(uView) * normalize(aNormalMatrix * aNormal);
   vViewDepth = -(uView * world).z;
   gl_Position = uViewProj * world;
 }
@@ -134,14 +136,16 @@ void main() {
 }
 )";
 
-// An inverted hull pushed out along the normals by a width in pixels, front faces culled.
+// An inverted hull pushed out by a width in pixels, front faces culled. It is pushed away from
+// the object's centre rather than along the normals, so hard-edged models get a closed rim too.
 const char* kOutlineVertex = MESH_INPUTS R"(
 uniform mat4 uViewProj;
 uniform vec2 uViewportSize;
 uniform float _OutlineWidth;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  vec3 away = dot(aPosition, aPosition) > 1e-10 ? aPosition : aNormal;
+  vec3 n = normalize(mat3(aModel) * away);
   vec4 clip = uViewProj * world;
   vec4 clipNormal = uViewProj * vec4(n, 0.0);
   vec2 dir = clipNormal.xy;

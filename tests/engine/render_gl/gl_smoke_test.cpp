@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GLContext.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+constexpr int kSize = 160;
+
+// Renders small known scenes offscreen and reads pixels back. Skipped without a GL context.
+class GLSmokeTest : public WorldTest {
+ protected:
+  static void SetUpTestSuite() {
+    GLContext::Options o;
+    o.width = o.height = kSize;
+    context_ = GLContext::Create(o).release();
+  }
+  static void TearDownTestSuite() {
+    delete context_;
+    context_ = nullptr;
+  }
+  void SetUp() override {
+    WorldTest::SetUp();
+    if (!context_) GTEST_SKIP() << "no OpenGL context here";
+    saved_ = RenderSettings::Current();
+    RenderSettings::Current().antiAliasing = 0;
+    Screen::width = Screen::height = kSize;
+    renderer_ = std::make_unique<Renderer>();
+  }
+  void TearDown() override {
+    renderer_.reset();
+    if (context_) RenderSettings::Current() = saved_;
+    WorldTest::TearDown();
+  }
+
+  Camera* camera(glm::vec3 position, glm::vec3 euler, bool ortho = false) {
+    GameObject* go = GameObject::Create("Camera");
+    auto* c = go->AddComponent<Camera>();
+    c->orthographic = ortho;
+    c->orthographicSize = 5;
+    c->backgroundColor = {0, 0, 1, 1};
+    go->transform().SetPosition(position);
+    go->transform().SetEulerAngles(euler);
+    return c;
+  }
+  GameObject* object(std::shared_ptr<MeshData> mesh, std::vector<std::shared_ptr<Material>> materials,
+                     glm::vec3 position) {
+    GameObject* go = GameObject::Create("Object");
+    go->AddComponent<MeshFilter>(std::move(mesh));
+    go->AddComponent<MeshRenderer>()->SetSharedMaterials(std::move(materials));
+    go->transform().SetPosition(position);
+    return go;
+  }
+  static std::shared_ptr<Material> unlit(glm::vec4 color) {
+    auto m = std::make_shared<Material>("Unlit");
+    m->color = color;
+    return m;
+  }
+  Image frame() {
+    renderer_->Render({kSize, kSize});
+    return renderer_->ReadScreen({kSize, kSize});
+  }
+  // Pixel at a screen point (bottom-left origin) as 0..1 colour.
+  static glm::vec4 at(const Image& img, glm::vec2 screen) {
+    int x = std::clamp(int(screen.x), 0, img.width - 1), y = std::clamp(img.height - 1 - int(screen.y), 0, img.height - 1);
+    const uint8_t* p = img.at(x, y);
+    return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+  }
+  static void expectColor(glm::vec4 actual, glm::vec3 expected, const char* what) {
+    EXPECT_NEAR(actual.r, expected.r, 0.05f) << what;
+    EXPECT_NEAR(actual.g, expected.g, 0.05f) << what;
+    EXPECT_NEAR(actual.b, expected.b, 0.05f) << what;
+  }
+
+  static inline GLContext* context_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  RenderSettings saved_;
+};
+
+TEST_F(GLSmokeTest, AnObjectInFrontOfTheCameraCoversTheCentreOverTheClearColour) {
+  camera({0, 0, -5}, {0, 0, 0});
+  object(Primitives::Box(glm::vec3(2)), {unlit({1, 0, 0, 1})}, {0, 0, 0});
+  Image img = frame();
+  expectColor(at(img, {80, 80}), {1, 0, 0}, "the box");
+  expectColor(at(img, {2, 2}), {0, 0, 1}, "the background");
+  EXPECT_EQ(renderer_->stats().drawCalls, 1);
+}
+
+TEST_F(GLSmokeTest, TrianglesAreSeenFromTheSideTheyRunCounterClockwise) {
+  camera({0, 0, -5}, {0, 0, 0});
+  auto front = std::make_shared<MeshData>();
+  // Seen from the camera (x right, y up): counter-clockwise.
+  front->vertices = {{{-1, -1, 0}, {0, 0, -1}}, {{1, -1, 0}, {0, 0, -1}}, {{0, 1, 0}, {0, 0, -1}}};
+  front->indices = {0, 1, 2};
+  auto back = std::make_shared<MeshData>(*front);
+  back->indices = {0, 2, 1};
+  GameObject* shown = object(front, {unlit({0, 1, 0, 1})}, {0, 0, 0});
+  expectColor(at(frame(), {80, 70}), {0, 1, 0}, "front face drawn");
+  shown->SetActive(false);
+  object(back, {unlit({0, 1, 0, 1})}, {0, 0, 0});
+  expectColor(at(frame(), {80, 70}), {0, 0, 1}, "back face culled");
+}
+
+TEST_F(GLSmokeTest, TheOutlineMaterialDrawsARimAroundTheObject) {
+  Camera* cam = camera({0, 0, -5}, {0, 0, 0}, true);
+  auto outline = std::make_shared<Material>("Outline", "ItemOutline");
+  outline->color = {0, 0, 0, 1};
+  outline->SetFloat("_OutlineWidth", 6);
+  object(Primitives::Box(glm::vec3(2)), {unlit({1, 0, 0, 1}), outline}, {0, 0, 0});
+  Image img = frame();
+  glm::vec3 edge = cam->WorldToScreenPoint({1, 0, 0});
+  expectColor(at(img, {edge.x + 3, edge.y}), {0, 0, 0}, "just outside the box");
+  expectColor(at(img, {edge.x - 4, edge.y}), {1, 0, 0}, "just inside the box");
+  expectColor(at(img, {edge.x + 12, edge.y}), {0, 0, 1}, "beyond the outline");
+}
+
+TEST_F(GLSmokeTest, TheLightCastsAShadowOnTheFloorWhenShadowsAreOn) {
+  Camera* cam = camera({0, 10, 0}, {90, 0, 0}, true);
+  GameObject* sun = GameObject::Create("Sun");
+  Light* light = sun->AddComponent<Light>();
+  light->shadowStrength = 0.8f;
+  sun->transform().SetEulerAngles({60, 0, 0});
+  object(Primitives::Plane(20, 20, glm::vec4(1)), {std::make_shared<Material>()}, {0, 0, 0});
+  object(Primitives::Box(glm::vec3(1)), {std::make_shared<Material>()}, {0, 1.5f, 0});
+  glm::vec3 shaded = cam->WorldToScreenPoint({0, 0, 1.3f}), open = cam->WorldToScreenPoint({0, 0, -2.5f});
+
+  RenderSettings::Current().shadows = ShadowQuality::Low;
+  for (int cascades : {0, 2}) {
+    RenderSettings::Current().shadowCascades = cascades;
+    Image img = frame();
+    EXPECT_LT(at(img, shaded).r, at(img, open).r * 0.75f) << cascades << " cascades";
+    EXPECT_GT(renderer_->stats().shadowDrawCalls, 0);
+  }
+  RenderSettings::Current().shadows = ShadowQuality::Off;
+  Image img = frame();
+  EXPECT_NEAR(at(img, shaded).r, at(img, open).r, 0.03f);
+  EXPECT_EQ(renderer_->stats().shadowDrawCalls, 0);
+}
+
+TEST_F(GLSmokeTest, InstancingDrawsManyObjectsOfOneMaterialInFewCalls) {
+  camera({0, 0, -20}, {0, 0, 0});
+  auto material = unlit({1, 1, 1, 1});
+  auto box = Primitives::Box(glm::vec3(0.5f)), ball = Primitives::Sphere(0.3f);
+  for (int i = 0; i < 30; ++i) object(i % 3 ? box : ball, {material}, {i % 6 - 2.5f, i / 6 - 2.5f, 0});
+  frame();
+  EXPECT_EQ(renderer_->stats().drawCalls, 30);
+  material->enableInstancing = true;
+  Image img = frame();
+  EXPECT_EQ(renderer_->stats().drawCalls, 2) << "boxes instanced, balls merged";
+  EXPECT_EQ(renderer_->stats().instancedObjects, 30);
+  Camera* cam = Camera::main();
+  expectColor(at(img, cam->WorldToScreenPoint({0.5f, 0.5f, 0})), {1, 1, 1}, "an instanced box");
+  expectColor(at(img, cam->WorldToScreenPoint({-2.5f, -2.5f, 0})), {1, 1, 1}, "a merged ball");
+}
+
+TEST_F(GLSmokeTest, TheUIIsDrawnOverTheSceneClippedAndWithRenderTextures) {
+  camera({0, 0, -5}, {0, 0, 0});
+  object(Primitives::Box(glm::vec3(2)), {unlit({1, 0, 0, 1})}, {0, 0, 0});
+  // A second camera draws the box into a texture the UI then shows.
+  GameObject* shelf = GameObject::Create("PreviewCamera");
+  Camera* preview = shelf->AddComponent<Camera>();
+  preview->backgroundColor = {1, 1, 0, 1};
+  preview->targetTexture = std::make_shared<RenderTexture>(32, 32);
+  preview->depth = -1;
+  shelf->transform().SetPosition({0, 0, -5});
+
+  UIDrawList ui;
+  auto quad = [&](glm::vec2 lo, glm::vec2 hi, glm::vec4 color) {
+    uint32_t base = uint32_t(ui.vertices.size());
+    ui.vertices.push_back({lo, {0, 1}, color});
+    ui.vertices.push_back({{hi.x, lo.y}, {1, 1}, color});
+    ui.vertices.push_back({hi, {1, 0}, color});
+    ui.vertices.push_back({{lo.x, hi.y}, {0, 0}, color});
+    uint32_t first = uint32_t(ui.indices.size());
+    ui.indices.insert(ui.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    ui.commands.push_back({nullptr, first, 6});
+  };
+  quad({0, 0}, {40, 40}, {0, 1, 0, 1});
+  quad({120, 0}, {160, 40}, {0, 1, 0, 1});
+  ui.commands.back().clip = true;
+  ui.commands.back().clipRect = {140, 0, 20, 40};
+  quad({0, 120}, {40, 160}, {1, 1, 1, 1});
+  ui.commands.back().renderTextureId = preview->targetTexture->id();
+  quad({60, 60}, {100, 100}, {1, 1, 1, 0.5f});
+
+  renderer_->SubmitUI(ui);
+  Image img = frame();
+  expectColor(at(img, {20, 20}), {0, 1, 0}, "a plain UI quad");
+  expectColor(at(img, {130, 20}), {0, 0, 1}, "clipped away");
+  expectColor(at(img, {150, 20}), {0, 1, 0}, "inside the clip");
+  expectColor(at(img, {20, 140}), {1, 0, 0}, "the preview's box");
+  expectColor(at(img, {2, 158}), {1, 1, 0}, "the preview's background");
+  expectColor(at(img, {80, 80}), {1, 0.5f, 0.5f}, "half-transparent white over red");
+
+  // Released storage is made again on the next render.
+  preview->targetTexture->Release();
+  renderer_->SubmitUI(ui);
+  expectColor(at(frame(), {20, 140}), {1, 0, 0}, "the preview after a release");
+}
+
+// Draws nothing but edges: black where depth or normals jump, white elsewhere.
+class EdgesOnly : public Component, public ImageEffect {
+ public:
+  void OnRenderImage(ImageEffectContext& context) override { context.Blit(material); }
+  Material material{"MyShader/EdgeEffectDepthNormal"};
+};
+
+TEST_F(GLSmokeTest, TheEdgeShaderFindsSilhouettesFromDepthAndNormals) {
+  Camera* cam = camera({0, 0, -5}, {0, 0, 0}, true);
+  cam->depthTextureMode = kDepthTextureDepthNormals;
+  object(Primitives::Box(glm::vec3(2)), {unlit({1, 0, 0, 1})}, {0, 0, 0});
+  auto* effect = cam->gameObject().AddComponent<EdgesOnly>();
+  effect->material.SetFloat("_EffectPercentage", 1);
+  cam->AddImageEffect(effect);
+  Image img = frame();
+  glm::vec3 edge = cam->WorldToScreenPoint({1, 0, 0});
+  expectColor(at(img, edge), {0, 0, 0}, "the silhouette");
+  expectColor(at(img, {80, 80}), {1, 1, 1}, "inside the face");
+  expectColor(at(img, {3, 3}), {1, 1, 1}, "the background");
+  cam->RemoveImageEffect(effect);
+  expectColor(at(frame(), {80, 80}), {1, 0, 0}, "without the effect");
+}
+
+TEST_F(GLSmokeTest, AnUnknownShaderIsLoggedAndDrawnWithTheLitShader) {
+  camera({0, 0, -5}, {0, 0, 0});
+  object(Primitives::Box(glm::vec3(2)), {std::make_shared<Material>("Missing/Shader")}, {0, 0, 0});
+  Image img = frame();
+  EXPECT_TRUE(log.Contains("Missing/Shader", Log::Level::Warning));
+  EXPECT_GT(at(img, {80, 80}).r, 0.2f) << "drawn, not dropped";
+  EXPECT_LT(at(img, {80, 80}).b, 0.9f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GLSmokeTest, ASubmittedUIListIsDrawnForOneFrameOnly) {
+  camera({0, 0, -5}, {0, 0, 0});
+  UIDrawList green;
+  green.vertices = {{{0, 0}, {0, 0}, {0, 1, 0, 1}}, {{160, 0}, {1, 0}, {0, 1, 0, 1}}, {{0, 160}, {0, 1}, {0, 1, 0, 1}}};
+  green.indices = {0, 1, 2};
+  green.commands.push_back({nullptr, 0, 3});
+  renderer_->SubmitUI(green);
+  expectColor(at(frame(), {10, 10}), {0, 1, 0}, "the submitted list");
+  expectColor(at(frame(), {10, 10}), {0, 0, 1}, "nothing submitted: no UI");
+}
+
+}  // namespace
