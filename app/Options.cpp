@@ -26,6 +26,7 @@ std::string OptionsUsage() {
          "  --quality TIER      quality tier: worst, low, medium or high\n"
          "  --level N           start level N directly\n"
          "  --style tap|drag    play style for this run\n"
+         "  --bot good|careless a bot plays the level (with --level) and prints the outcome\n"
          "  --help              this text\n";
 }
 
@@ -58,6 +59,8 @@ Options ParseOptions(int argc, char** argv) {
     else if (arg == "--quality") value(o.quality);
     else if (arg == "--level") {
       if (!(value(v) && parseNumber(v, o.level) && o.level >= 1)) o.errors.push_back("--level takes a level number");
+    } else if (arg == "--bot") {
+      if (value(o.bot) && o.bot != "good" && o.bot != "careless") o.errors.push_back("--bot is good or careless");
     } else if (arg == "--style") {
       if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
     }

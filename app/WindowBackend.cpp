@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GLContext.h"
 #include "engine/ui/UISystem.h"
+#include "game/platform/QualityManager.h"
 
 namespace {
 
@@ -120,6 +121,10 @@ class EventPump {
 bool RunWindow(const WindowRun& run) {
   std::unique_ptr<GLContext> context = GLContext::Create(windowOptions());
   if (!context) return false;
+  if (std::optional<int> videoMemory = context->VideoMemoryMegabytes()) {
+    QualityManager::GraphicsMemoryMegabytes = *videoMemory;
+    if (QualityManager::hasInit) Log::Warning("Quality: the tier was decided before the driver reported its video memory");
+  }
   Renderer renderer;
   EventPump events(context->window());
   const bool fixedStep = !run.screenshot.empty();

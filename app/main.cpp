@@ -12,12 +12,40 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/GameObject.h"
+#include "game/bot/LevelBot.h"
 #include "game/core/GameHooks.h"
 #include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
 #include "game/scene/GameScene.h"
+
+namespace {
+
+// Plays the level with a bot, headless, and prints how it went.
+int RunBot(const Options& options) {
+  if (options.level <= 0) {
+    std::fprintf(stderr, "trioheap: --bot needs --level N\n");
+    return 2;
+  }
+  LevelBot* bot = nullptr;
+  GameScene::OnBuilt = [&bot, &options] {
+    bot = GameObject::Create("LevelBot")->AddComponent<LevelBot>();
+    bot->strategy = options.bot == "careless" ? LevelBot::Strategy::Careless : LevelBot::Strategy::Good;
+  };
+  HeadlessLoop loop(1.0f / 30);
+  const float limit = options.frames >= 0 ? float(options.frames) / 30 : 900;
+  loop.RunUntil([&] { return bot && bot->result.finished; }, limit);
+  LevelBot::Result result = bot ? bot->result : LevelBot::Result{};
+  std::printf("level %d (%s style): %s\n", options.level, GameSettingManager::IsClickEnterFlag() ? "tap" : "drag",
+              LevelBot::Describe(result).c_str());
+  Engine::NotifyQuit();
+  Engine::Reset();
+  return result.finished ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   Options options = ParseOptions(argc, argv);
@@ -65,6 +93,7 @@ int main(int argc, char** argv) {
     if (options.level > 0) GameScene::StartLevelWhenReady(options.level);
     Scene::Current().LoadScene(GameScene::kBoot);
   }
+  if (!options.bot.empty()) return RunBot(options);
 
   if (!options.headless) {
     if (RunWindow({options.frames, options.screenshot})) {
@@ -79,6 +108,7 @@ int main(int argc, char** argv) {
   int frames = options.frames >= 0 ? options.frames : 120;
   loop.Step(frames);
   Engine::NotifyQuit();
+  Engine::Reset();  // routines and objects go before the statics they use
   AudioDevice::Close();
   Log::Info("Trio Heap ran " + std::to_string(frames) + " frames headless and stopped");
   return 0;

@@ -170,4 +170,8 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
   }
 }
 
-void GameManager::OnApplicationQuit() { scheduleReminder(); }
+// A desktop window can close without losing focus first: what was stored since then is kept.
+void GameManager::OnApplicationQuit() {
+  PlayerPrefs::Save();
+  scheduleReminder();
+}

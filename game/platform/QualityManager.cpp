@@ -54,7 +54,7 @@ int64_t QualityManager::SystemMemoryMegabytes() {
 void QualityManager::DetectQuality() {
   hasInit = true;
   if (g_overridden) return;
-  int64_t system = SystemMemoryMegabytes();
+  int64_t system = ReportedSystemMemoryMegabytes.value_or(SystemMemoryMegabytes());
   int64_t graphics = GraphicsMemoryMegabytes.value_or(DefaultGraphicsMemoryMegabytes);
   Quality a = GetMemoryQuality(system);
   Quality b = GetGMemoryQuality(graphics);

@@ -21,8 +21,10 @@ struct QualityManager {
   static const char* TierName(Quality q);
 
   // The memory figures of this machine; the renderer reports the graphics memory when the
-  // driver tells it, and --quality pins the tier.
+  // driver tells it, and --quality pins the tier. A platform layer (or a test) may report the
+  // system memory too; otherwise it is read from /proc/meminfo.
   static int64_t SystemMemoryMegabytes();
+  static inline std::optional<int64_t> ReportedSystemMemoryMegabytes;
   static inline std::optional<int64_t> GraphicsMemoryMegabytes;
   static inline int64_t DefaultGraphicsMemoryMegabytes = 2048;  // when the driver reports none
   static void Override(Quality tier);

@@ -261,6 +261,7 @@ void GameScene::BuildGameScene() {
 
   GameObject::Create("GameController")->AddComponent<GameController>()->Ground = ground;
   if (g_directLevel > 0) GameObject::Create("DirectLevelStart")->AddComponent<DirectLevelStart>()->level = g_directLevel;
+  if (OnBuilt) OnBuilt();
 }
 
 void GameScene::Register() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 // The two scenes of the game: index 0, the boot scene with the loading step, and index 1, the
 // game scene with the field, the box, every manager and the screens.
@@ -9,4 +10,6 @@ void Register();
 void BuildGameScene();
 // Starts this level as soon as the game scene is built (the --level option).
 void StartLevelWhenReady(int level);
+// Runs after every build of the game scene (the app adds its bot here).
+inline std::function<void()> OnBuilt;
 }  // namespace GameScene

@@ -62,4 +62,27 @@ glm::ivec2 GLContext::drawableSize() const {
   return {w, h};
 }
 
+namespace {
+
+bool hasExtension(const char* name) {
+  GLint count = 0;
+  gl::GetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i)
+    if (auto ext = reinterpret_cast<const char*>(gl::GetStringi(GL_EXTENSIONS, GLuint(i))); ext && std::string(ext) == name)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+std::optional<int> GLContext::VideoMemoryMegabytes() const {
+  constexpr GLenum kDedicatedVideoMemoryNvx = 0x9047;  // GL_NVX_gpu_memory_info, in kB
+  if (!hasExtension("GL_NVX_gpu_memory_info")) return std::nullopt;
+  GLint kilobytes = 0;
+  gl::GetIntegerv(kDedicatedVideoMemoryNvx, &kilobytes);
+  gl::GetError();
+  if (kilobytes <= 0) return std::nullopt;
+  return kilobytes / 1024;
+}
+
 void GLContext::Swap() { SDL_GL_SwapWindow(window_); }

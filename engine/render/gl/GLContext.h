@@ -3,6 +3,7 @@
 
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 // An SDL window with an OpenGL 3.3 core context made current and its entry points loaded.
@@ -27,6 +28,8 @@ class GLContext {
 
   SDL_Window* window() const { return window_; }
   glm::ivec2 drawableSize() const;
+  // The video memory the driver reports, in MB; none where it reports none (Mesa, most ES).
+  std::optional<int> VideoMemoryMegabytes() const;
   void Swap();
 
  private:

@@ -244,7 +244,12 @@ TEST_F(PlayerPrefsTest, AKilledWriterLeavesTheLastSavedRoundWhole) {
     close(acks[1]);
     int acked = 0;
     for (int i = 0; i < 3 + attempt % 4; ++i) ASSERT_EQ(read(acks[0], &acked, sizeof acked), ssize_t(sizeof acked));
-    std::this_thread::sleep_for(std::chrono::microseconds(150 * (attempt % 8)));
+    // Odd attempts strike as soon as a save has begun writing; even ones at whatever moment.
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    if (attempt % 2)
+      while (!fs::exists(dir.File("prefs.sqlite-journal")) && std::chrono::steady_clock::now() < giveUp) {}
+    else
+      std::this_thread::sleep_for(std::chrono::microseconds(150 * (attempt % 8)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <climits>
 #include <functional>
 #include <variant>
@@ -34,6 +36,7 @@ class PrefsManagerTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    dir.emplace();
     Platform::SetActivity(analytics);
   }
   void TearDown() override {
@@ -53,7 +56,7 @@ class PrefsManagerTest : public WorldTest {
     return Stored(PlayerPrefs::GetInt(key));
   }
 
-  TempDataDir dir;
+  std::optional<TempDataDir> dir;  // made after the world, which sets its own data directory
   std::shared_ptr<AnalyticsRecorder> analytics = std::make_shared<AnalyticsRecorder>();
 };
 

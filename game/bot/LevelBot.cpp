@@ -1,0 +1,146 @@
+#include "game/bot/LevelBot.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/core/GameManager.h"
+#include "game/field/FieldLayers.h"
+#include "game/field/ItemBase.h"
+#include "game/field/ItemContainer.h"
+#include "game/field/ItemManager.h"
+#include "game/platform/GameSettingManager.h"
+
+namespace {
+
+std::map<const void*, int> boxCounts() {
+  std::map<const void*, int> counts;
+  if (ItemContainer* box = ItemContainer::Instance()) {
+    for (ItemBase* b : box->CurItemList) ++counts[b->CurData];
+    for (ItemBase* b : box->NewItemList) ++counts[b->CurData];
+  }
+  return counts;
+}
+
+}  // namespace
+
+void LevelBot::Start() {
+  GameManager::GameStartEvent.Add([this] {
+    playing_ = true;
+    startTime_ = Time::time;
+  }, this);
+  GameManager::GameFinishedEvent.Add([this](bool win, bool full) {
+    playing_ = false;
+    result.finished = true;
+    result.won = win;
+    result.boxFull = full;
+    result.secondsPlayed = Time::time - startTime_;
+  }, this);
+}
+
+void LevelBot::OnDestroy() {
+  GameManager::GameStartEvent.RemoveAll(this);
+  GameManager::GameFinishedEvent.RemoveAll(this);
+}
+
+bool LevelBot::pickable(ItemBase* item, glm::vec2& screen) const {
+  Camera* cam = Camera::main();
+  if (!cam || !item->gameObject().activeInHierarchy() || item->gameObject().layer() != FieldLayers::Item) return false;
+  glm::vec3 p = cam->WorldToScreenPoint(item->transform().position());
+  if (p.x < 0 || p.y < 0 || p.x > float(Screen::width) || p.y > float(Screen::height)) return false;
+  RaycastHit hit;
+  if (!Physics::Raycast(cam->ScreenPointToRay(p), hit, 50, Layers::Bit(FieldLayers::Item))) return false;
+  if (!hit.gameObject || hit.gameObject->GetComponentInParent<ItemBase>() != item) return false;
+  screen = {p.x, p.y};
+  return true;
+}
+
+ItemBase* LevelBot::choose() const {
+  ItemManager* field = ItemManager::Instance();
+  ItemContainer* box = ItemContainer::Instance();
+  if (!field || !box) return nullptr;
+  auto inBox = boxCounts();
+  int free = box->MaxCount - int(box->CurItemList.size() + box->NewItemList.size());
+  std::map<const void*, int> visible;
+  std::vector<ItemBase*> candidates;
+  for (ItemBase* item : field->EnableList) {
+    glm::vec2 s;
+    if (box->IsContainItem(item) >= 0 || !pickable(item, s)) continue;
+    candidates.push_back(item);
+    ++visible[item->CurData];
+  }
+  if (candidates.empty()) return nullptr;
+  if (strategy == Strategy::Careless) {
+    std::vector<ItemBase*> fresh;
+    for (ItemBase* c : candidates)
+      if (!inBox.count(c->CurData)) fresh.push_back(c);
+    auto& pool = fresh.empty() ? candidates : fresh;
+    return pool[size_t(Random::Range(0, int(pool.size())))];
+  }
+  ItemBase* best = nullptr;
+  int bestScore = -1;
+  for (ItemBase* c : candidates) {
+    int have = inBox.count(c->CurData) ? inBox[c->CurData] : 0;
+    int score = have == 2 ? 1000 : have == 1 ? 500 + visible[c->CurData] : 10 * visible[c->CurData];
+    if (have == 0 && free <= 2 && visible[c->CurData] < 3) score = 1;  // a new kind that cannot finish
+    score = score * 4 + int(c->transform().position().y * 2);           // higher objects first
+    if (score > bestScore) {
+      bestScore = score;
+      best = c;
+    }
+  }
+  return best;
+}
+
+Routine LevelBot::move(glm::vec2 screen) {
+  busy_ = true;
+  ++result.moves;
+  Input::PointerDown(screen);
+  co_await NextFrame();
+  if (!GameSettingManager::IsClickEnterFlag()) {
+    // Carry it down to the box in a few steps, then let go over the box.
+    ItemContainer* box = ItemContainer::Instance();
+    Camera* cam = Camera::main();
+    glm::vec2 target = screen;
+    if (box && cam) {
+      glm::vec3 b = cam->WorldToScreenPoint(box->transform().position());
+      target = {b.x, b.y};
+    }
+    for (int i = 1; i <= 6; ++i) {
+      Input::PointerMove(screen + (target - screen) * (float(i) / 6));
+      co_await NextFrame();
+    }
+    screen = target;
+  }
+  Input::PointerUp(screen);
+  co_await NextFrame();
+  wait_ = thinkSeconds;
+  busy_ = false;
+}
+
+void LevelBot::Update() {
+  if (!playing_ || busy_ || result.finished) return;
+  if (wait_ > 0) {
+    wait_ -= Time::deltaTime;
+    return;
+  }
+  ItemBase* target = choose();
+  glm::vec2 screen;
+  if (!target || !pickable(target, screen)) {
+    wait_ = 0.2f;  // nothing pickable: let the heap settle
+    return;
+  }
+  StartCoroutine(move(screen));
+}
+
+std::string LevelBot::Describe(const Result& r) {
+  char line[160];
+  const char* outcome = !r.finished ? "unfinished" : r.won ? "won" : r.boxFull ? "lost (box full)" : "lost (time out)";
+  std::snprintf(line, sizeof line, "%s after %.1f s, %d moves", outcome, r.secondsPlayed, r.moves);
+  return line;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+class ItemBase;
+
+// Plays the running level through the pointer, as a player would: it finds the screen point
+// of the object it wants, presses there and releases (tap style) or drags it down to the box
+// (drag style). The good strategy completes triples; the careless one fills the box.
+class LevelBot : public Component {
+ public:
+  enum class Strategy { Good, Careless };
+  struct Result {
+    bool finished = false;
+    bool won = false;
+    bool boxFull = false;
+    float secondsPlayed = 0;
+    int moves = 0;
+  };
+
+  Strategy strategy = Strategy::Good;
+  float thinkSeconds = 0.3f;  // pause between moves, so the box can settle
+  Result result;
+
+  void Start() override;
+  void OnDestroy() override;
+  void Update() override;
+  static std::string Describe(const Result& r);
+
+ private:
+  ItemBase* choose() const;
+  bool pickable(ItemBase* item, glm::vec2& screen) const;
+  Routine move(glm::vec2 screen);
+
+  bool playing_ = false;
+  bool busy_ = false;
+  float wait_ = 0;
+  float startTime_ = 0;
+};
