@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/field/ItemContainer.h"
@@ -14,6 +15,7 @@
 
 void FieldTest::SetUp() {
   WorldTest::SetUp();
+  InstallGameHooks();  // as the game does at start: the level table follows the play style
   Screen::width = 720;
   Screen::height = 1280;
   GameManager::GameStartEvent.Add([this] { events.push_back("start"); }, this);
