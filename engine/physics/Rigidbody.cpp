@@ -83,6 +83,7 @@ glm::quat Rigidbody::rotation() const {
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   if (!body_ || isKinematic_) return;
+  body_->SyncFromTransform();  // a body made this frame gets its mass first, or the push is lost
   btRigidBody& b = body_->body();
   b.activate(true);
   switch (mode) {
@@ -97,6 +98,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
   if (!body_ || isKinematic_) return;
+  body_->SyncFromTransform();
   btRigidBody& b = body_->body();
   b.activate(true);
   btVector3 t = ToBt(torque);

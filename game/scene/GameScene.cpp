@@ -116,7 +116,11 @@ GameObject* buildField(const GameSceneLayout& l) {
   top2->transform().SetLocalPosition(l.topPoint);
   fit->TopPoint = &top2->transform();
   floor->SetTag("Ground");
-  return floor;
+  // The input measures the floor's depth from the camera here: a point of the floor's top
+  // face on the camera's axis, so that carried objects ride at the carry height.
+  GameObject* surface = GameObject::Create("Ground", t);
+  surface->transform().SetLocalPosition({l.viewCentre.x, 0, l.viewCentre.z});
+  return surface;
 }
 
 void buildBall(ItemManager* field, const GameSceneLayout& l) {

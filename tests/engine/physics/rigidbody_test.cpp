@@ -68,6 +68,20 @@ TEST_F(PhysicsTest, ForceModesScaleByMassAndTimeAsNamed) {
   }
 }
 
+TEST_F(PhysicsTest, AnImpulseInTheFrameABodyIsShownIsKept) {
+  Rigidbody* rb = Ball("b", {0, 5, 0});
+  rb->SetUseGravity(false);
+  Step();
+  rb->gameObject().SetActive(false);
+  Step();
+  rb->gameObject().SetActive(true);  // a pooled object shown again and pushed at once
+  rb->AddForce({0, 0, 3}, ForceMode::VelocityChange);
+  rb->AddForce({0, 0, 2 * rb->mass()}, ForceMode::Impulse);
+  EXPECT_NEAR(rb->velocity().z, 5, 1e-4f);
+  Step();
+  EXPECT_NEAR(rb->velocity().z, 5, 1e-4f);
+}
+
 TEST_F(PhysicsTest, KinematicBodiesIgnoreForces) {
   Rigidbody* rb = Ball("b", {0, 5, 0});
   rb->SetIsKinematic(true);
