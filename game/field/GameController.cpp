@@ -5,6 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/field/FieldLayers.h"
@@ -139,7 +140,7 @@ void GameController::Update() {
 }
 
 void GameController::dragFrame() {
-  if (Input::GetMouseButtonDown(0) && !isDragging) {
+  if (Input::GetMouseButtonDown(0) && !isDragging && !ui::EventSystem::IsPointerOverUI()) {
     LastMousePos = {0, -1, 0};
     deltaMousePos = glm::vec3(0);
     if (SelectItem) BrokeSelect();
@@ -187,7 +188,7 @@ void GameController::DisSelectObj() {
 }
 
 void GameController::tapFrame() {
-  if (Input::GetMouseButton(0)) {
+  if (Input::GetMouseButton(0) && !ui::EventSystem::IsPointerOverUI()) {
     ItemBase* picked = nullptr;
     if (castPick(ClickSelectMask, picked)) {
       if (SelectItem && picked == SelectItem) return;

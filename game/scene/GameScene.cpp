@@ -37,19 +37,31 @@
 #include "game/platform/GameSettingManager.h"
 #include "game/scene/GamePrefabs.h"
 #include "game/scene/GameSceneLayout.h"
+#include "game/scene/GameUI.h"
+#include "game/screens/framework/UIManager.h"
+#include "game/screens/level/UIGamePlay.h"
+#include "game/screens/menu/UIMenu.h"
 
 namespace {
 
 int g_directLevel = 0;
 
-// Fits the field to the screen and starts a level straight away.
+// Starts a level straight away (--level): once the loading bar has handed over to the
+// menu, as the menu's Play would; without screens, as soon as the field is up.
 class DirectLevelStart : public Component {
  public:
   int level = 1;
-  void Start() override {
-    if (SceneController* fit = SceneController::Instance()) fit->ChangeScreen();
-    if (ItemManager* field = ItemManager::Instance()) field->ChangeGeneratePoint();
+  void Update() override {
+    UIManager* screens = UIManager::Instance();
+    if (screens && !screens->AfterShowInit) return;
+    if (!screens) {
+      if (SceneController* fit = SceneController::Instance()) fit->ChangeScreen();
+      if (ItemManager* field = ItemManager::Instance()) field->ChangeGeneratePoint();
+    }
+    if (UIMenu* menu = UIMenu::Get()) menu->CloseUI();
+    if (UIGamePlay* hud = UIGamePlay::Get()) hud->ShowUI();
     if (GameManager* flow = GameManager::Instance()) flow->CreateLevel(level, false);
+    GameObject::Destroy(&gameObject());
   }
 };
 
@@ -261,10 +273,13 @@ void GameScene::BuildGameScene() {
 
   GameObject::Create("GameController")->AddComponent<GameController>()->Ground = ground;
   if (g_directLevel > 0) GameObject::Create("DirectLevelStart")->AddComponent<DirectLevelStart>()->level = g_directLevel;
-  if (OnBuilt) OnBuilt();
 }
 
 void GameScene::Register() {
   Scene::RegisterScene(kBoot, "Boot", [] { GameObject::Create("GameInit")->AddComponent<GameInit>(); });
-  Scene::RegisterScene(kGame, "Game", [] { BuildGameScene(); });
+  Scene::RegisterScene(kGame, "Game", [] {
+    BuildGameScene();
+    GameUI::Build();
+    if (OnBuilt) OnBuilt();
+  });
 }

@@ -7,9 +7,10 @@ namespace GameScene {
 constexpr int kBoot = 0;
 constexpr int kGame = 1;
 void Register();
+// The field, the box and the managers; the scene adds the screens (GameUI) after it.
 void BuildGameScene();
 // Starts this level as soon as the game scene is built (the --level option).
 void StartLevelWhenReady(int level);
-// Runs after every build of the game scene (the app adds its bot here).
+// Runs after every build of the game scene, screens included (the app adds its bot here).
 inline std::function<void()> OnBuilt;
 }  // namespace GameScene

@@ -9,13 +9,20 @@
 #include "engine/ui/FontMaterial.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
+#include "game/field/ItemManager.h"
+#include "game/field/SceneController.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/FlurryManager.h"
+#include "game/platform/QualityManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIBanner.h"
 #include "game/screens/framework/UIBase.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UILoading.h"
+#include "game/screens/level/UIGamePlay.h"
 
 namespace {
 
@@ -84,15 +91,30 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
+  GameManager::GameFinishedEvent.Add([this](bool win, bool full) { OnGameFinished(win, full); }, this);
+  if (UIBase* hud = UIBase::ScreenOf(UITYPE::GAMEPLAY)) hud->gameObject().SetActive(true);
   if (uiblack) uiblack->gameObject().SetActive(true);
   if (uiloading) uiloading->ShowUI();
 }
 
+void UIManager::OnDestroy() { GameManager::GameFinishedEvent.RemoveAll(this); }
+
+void UIManager::fitField() {
+  if (SceneController* fit = SceneController::Instance()) fit->ChangeScreen();
+  if (ItemManager* field = ItemManager::Instance()) field->ChangeGeneratePoint();
+}
+
 void UIManager::StartShow() {
+  if (UIBase* hud = UIBase::ScreenOf(UITYPE::GAMEPLAY)) hud->CloseUI();
   if (uibanner) uibanner->ShowUI();
   if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
+  fitField();
   if (auto* bg = UIBG::Instance()) bg->UpdateBottomSize();
   if (uiblack) uiblack->UpdateBottom();
+  if (!PrefsManager::GetQualityFlag()) {
+    PrefsManager::SetQualityFlag();
+    FlurryManager::QualityFlurry(QualityManager::TierName(QualityManager::CurrentQuality()));
+  }
   if (auto* audio = AudioManager::Instance()) audio->PlayMenuMusic();
   AfterShowInit = true;
   lastRootSize_ = GetRootSize();
@@ -124,6 +146,8 @@ void UIManager::LateUpdate() {
 
 void UIManager::onRootResized() {
   if (uibanner) uibanner->InitBanner();
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->UpdateBottomHeight();
+  fitField();
   if (auto* bg = UIBG::Instance()) bg->UpdateBottomSize();
   if (uiblack) uiblack->UpdateBottom();
 }

@@ -53,10 +53,14 @@ class UIManager : public SingletonComponent<UIManager> {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void Update() override;
   void LateUpdate() override;
 
   void StartShow();
+  // The end of a level: the result screen at once on a loss or a won first level, else the
+  // win sequence once the HUD has turned the time left into stars.
+  void OnGameFinished(bool IsWin, bool IsContainerFull);
   void BackFun();
   bool IsBackListnerEnable() const { return mIsBackEnable; }
   void SetBackListnerEnable(bool enable) { mIsBackEnable = enable; }
@@ -84,6 +88,9 @@ class UIManager : public SingletonComponent<UIManager> {
 
  private:
   void onRootResized();
+  void fitField();
+  void winSequence(int levelPlayed, bool normalMode);
+  void reportLevelEnd(bool IsWin, bool IsContainerFull, int level) const;
   int storedLevel() const { return progress.GetCurLevel ? progress.GetCurLevel() : 1; }
 
   ui::SpriteAtlas* mMainAtlas = nullptr;
