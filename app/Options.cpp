@@ -26,7 +26,9 @@ std::string OptionsUsage() {
          "  --quality TIER      quality tier: worst, low, medium or high\n"
          "  --level N           start level N directly\n"
          "  --style tap|drag    play style for this run\n"
-         "  --bot good|careless a bot plays the level (with --level) and prints the outcome\n"
+         "  --bot good|careless a bot plays the level (with --level) and prints the outcome;\n"
+         "                      with --screenshot it plays in the window\n"
+         "  --levels A-B        with --bot: play levels A to B in a row through the menu\n"
          "  --help              this text\n";
 }
 
@@ -61,6 +63,11 @@ Options ParseOptions(int argc, char** argv) {
       if (!(value(v) && parseNumber(v, o.level) && o.level >= 1)) o.errors.push_back("--level takes a level number");
     } else if (arg == "--bot") {
       if (value(o.bot) && o.bot != "good" && o.bot != "careless") o.errors.push_back("--bot is good or careless");
+    } else if (arg == "--levels") {
+      auto dash = value(v) ? v.find('-') : std::string::npos;
+      if (dash == std::string::npos || !parseNumber(v.substr(0, dash), o.firstLevel) ||
+          !parseNumber(v.substr(dash + 1), o.lastLevel) || o.firstLevel < 1 || o.lastLevel < o.firstLevel)
+        o.errors.push_back("--levels takes a range such as 1-20");
     } else if (arg == "--style") {
       if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
     }

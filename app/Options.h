@@ -14,8 +14,9 @@ struct Options {
   bool noNative = false;    // run without the native side (every bridge call falls back)
   bool instantAds = false;  // stand-in adverts are ready at once and close by themselves
   int level = 0;              // start this level directly
-  std::string style;
-  std::string bot;            // good or careless: a bot plays the level and reports          // tap or drag: the play style for this run
+  std::string style;           // tap or drag: the play style for this run
+  std::string bot;            // good or careless: a bot plays the level and reports
+  int firstLevel = 0, lastLevel = 0;  // --levels A-B: the bot plays these through the menu
   std::string quality;       // pins the quality tier (worst, low, medium, high)
   std::string language;     // overrides the system language ("en", "ja", "ko")
   std::string demo;  // a demo scene to show instead of the game

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/GameObject.h"
 #include "game/bot/LevelBot.h"
+#include "game/bot/LevelSeries.h"
 #include "game/core/GameHooks.h"
 #include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
@@ -23,23 +24,62 @@
 
 namespace {
 
+LevelBot::Strategy BotStrategy(const Options& options) {
+  return options.bot == "careless" ? LevelBot::Strategy::Careless : LevelBot::Strategy::Good;
+}
+
+const char* StyleName() { return GameSettingManager::IsClickEnterFlag() ? "tap" : "drag"; }
+
+// A bot joins the game scene whenever it is built.
+void AttachBot(const Options& options, LevelBot*& bot) {
+  GameScene::OnBuilt = [&bot, &options] {
+    bot = GameObject::Create("LevelBot")->AddComponent<LevelBot>();
+    bot->strategy = BotStrategy(options);
+  };
+}
+
+// Plays levels A to B through the menu, headless, printing a line per level played.
+int RunSeries(const Options& options) {
+  LevelSeries* series = nullptr;
+  GameScene::OnBuilt = [&series, &options] {
+    series = GameObject::Create("LevelSeries")->AddComponent<LevelSeries>();
+    series->firstLevel = options.firstLevel;
+    series->lastLevel = options.lastLevel;
+    series->strategy = BotStrategy(options);
+    series->onOutcome = [](const LevelSeries::Outcome& o) {
+      std::printf("%s\n", LevelSeries::Describe(o).c_str());
+      std::fflush(stdout);
+    };
+  };
+  std::printf("levels %d-%d, %s style, %s bot\n", options.firstLevel, options.lastLevel, StyleName(),
+              options.bot.c_str());
+  HeadlessLoop loop(1.0f / 30);
+  const float limit = options.frames >= 0 ? float(options.frames) / 30 : 600.0f * (options.lastLevel - options.firstLevel + 1);
+  loop.RunUntil([&] { return series && series->done; }, limit);
+  int won = 0;
+  if (series)
+    for (auto& o : series->outcomes) won += o.won;
+  bool done = series && series->done;
+  std::printf("%d won of %d played%s\n", won, series ? int(series->outcomes.size()) : 0, done ? "" : " (stopped early)");
+  Engine::NotifyQuit();
+  Engine::Reset();
+  return done ? 0 : 1;
+}
+
 // Plays the level with a bot, headless, and prints how it went.
 int RunBot(const Options& options) {
+  if (options.firstLevel > 0) return RunSeries(options);
   if (options.level <= 0) {
-    std::fprintf(stderr, "trioheap: --bot needs --level N\n");
+    std::fprintf(stderr, "trioheap: --bot needs --level N or --levels A-B\n");
     return 2;
   }
   LevelBot* bot = nullptr;
-  GameScene::OnBuilt = [&bot, &options] {
-    bot = GameObject::Create("LevelBot")->AddComponent<LevelBot>();
-    bot->strategy = options.bot == "careless" ? LevelBot::Strategy::Careless : LevelBot::Strategy::Good;
-  };
+  AttachBot(options, bot);
   HeadlessLoop loop(1.0f / 30);
   const float limit = options.frames >= 0 ? float(options.frames) / 30 : 900;
   loop.RunUntil([&] { return bot && bot->result.finished; }, limit);
   LevelBot::Result result = bot ? bot->result : LevelBot::Result{};
-  std::printf("level %d (%s style): %s\n", options.level, GameSettingManager::IsClickEnterFlag() ? "tap" : "drag",
-              LevelBot::Describe(result).c_str());
+  std::printf("level %d (%s style): %s\n", options.level, StyleName(), LevelBot::Describe(result).c_str());
   Engine::NotifyQuit();
   Engine::Reset();
   return result.finished ? 0 : 1;
@@ -93,7 +133,9 @@ int main(int argc, char** argv) {
     if (options.level > 0) GameScene::StartLevelWhenReady(options.level);
     Scene::Current().LoadScene(GameScene::kBoot);
   }
-  if (!options.bot.empty()) return RunBot(options);
+  LevelBot* windowBot = nullptr;
+  if (!options.bot.empty() && (options.headless || options.screenshot.empty())) return RunBot(options);
+  if (!options.bot.empty()) AttachBot(options, windowBot);  // plays in the window for the screenshot
 
   if (!options.headless) {
     if (RunWindow({options.frames, options.screenshot})) {

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/field/FieldLayers.h"
@@ -53,6 +54,7 @@ bool LevelBot::pickable(ItemBase* item, glm::vec2& screen) const {
   if (!cam || !item->gameObject().activeInHierarchy() || item->gameObject().layer() != FieldLayers::Item) return false;
   glm::vec3 p = cam->WorldToScreenPoint(item->transform().position());
   if (p.x < 0 || p.y < 0 || p.x > float(Screen::width) || p.y > float(Screen::height)) return false;
+  if (ui::EventSystem::Raycast({p.x, p.y})) return false;  // under the HUD: the touch would not reach it
   RaycastHit hit;
   if (!Physics::Raycast(cam->ScreenPointToRay(p), hit, 50, Layers::Bit(FieldLayers::Item))) return false;
   if (!hit.gameObject || hit.gameObject->GetComponentInParent<ItemBase>() != item) return false;

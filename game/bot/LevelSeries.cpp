@@ -1,0 +1,101 @@
+#include "game/bot/LevelSeries.h"
+
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "game/persist/PrefsManager.h"
+#include "game/screens/framework/UIBlack.h"
+#include "game/screens/framework/UIManager.h"
+#include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UIResult.h"
+#include "game/screens/menu/UIMenu.h"
+
+namespace {
+
+bool MenuReady() {
+  UIManager* manager = UIManager::Instance();
+  UIMenu* menu = UIMenu::Get();
+  bool transition = manager && manager->uiblack && manager->uiblack->isShow;
+  return manager && manager->AfterShowInit && menu && menu->IsShown() && !transition;
+}
+
+}  // namespace
+
+std::string LevelSeries::Describe(const Outcome& o) {
+  char line[160];
+  std::snprintf(line, sizeof line, "level %d%s: %s, %d star%s, %d coins, %d s left (%.0f s played)", o.level,
+                o.attempt > 1 ? (" try " + std::to_string(o.attempt)).c_str() : "",
+                o.won ? "won" : o.boxFull ? "lost, box full" : "lost, time out", o.stars, o.stars == 1 ? "" : "s",
+                o.coins, o.timeLeft, o.seconds);
+  return line;
+}
+
+void LevelSeries::Start() {
+  // Made ahead of the first level: the bot follows the levels from their start event on.
+  bot_ = GameObject::Create("LevelBot")->AddComponent<LevelBot>();
+  bot_->strategy = strategy;
+}
+
+void LevelSeries::Update() {
+  if (done) return;
+  switch (step_) {
+    case Step::Menu:
+      if (MenuReady()) startLevel();
+      return;
+    case Step::Playing:
+      if (!bot_->result.finished) return;
+      if (!current_.timeLeft && UIGamePlay::Get()) current_.timeLeft = UIGamePlay::Get()->GetRemainTime();
+      if (UIResult::Get() && UIResult::Get()->IsShown()) onResult();
+      return;
+    case Step::Result:
+    case Step::Home:
+      if (!MenuReady()) return;
+      if (step_ == Step::Result) current_.coins = PrefsManager::GetCoin() - coinsBefore_;
+      record();
+      step_ = Step::Menu;
+      return;
+  }
+}
+
+void LevelSeries::startLevel() {
+  if (!started_ && PrefsManager::GetCurLevel() < firstLevel) PrefsManager::SetCurLevel(firstLevel);
+  started_ = true;
+  int level = PrefsManager::GetCurLevel();
+  if (level > lastLevel) {
+    done = true;
+    return;
+  }
+  current_ = Outcome{};
+  current_.level = level;
+  current_.attempt = losses_ + 1;
+  coinsBefore_ = PrefsManager::GetCoin();
+  bot_->result = {};
+  UIMenu::Get()->OnClickStart();
+  step_ = Step::Playing;
+}
+
+void LevelSeries::onResult() {
+  UIResult* result = UIResult::Get();
+  UIGamePlay* hud = UIGamePlay::Get();
+  current_.won = bot_->result.won;
+  current_.boxFull = bot_->result.boxFull;
+  current_.seconds = bot_->result.secondsPlayed;
+  current_.stars = hud ? hud->GetCurStar() : 0;
+  if (current_.won) {
+    losses_ = 0;
+    result->OnClickCollectBtn();
+    step_ = Step::Result;
+    return;
+  }
+  if (++losses_ >= attemptsPerLevel) {
+    losses_ = 0;
+    PrefsManager::SetCurLevel(current_.level + 1);
+  }
+  result->OnClickHomeBtn();
+  step_ = Step::Home;
+}
+
+void LevelSeries::record() {
+  outcomes.push_back(current_);
+  if (onOutcome) onOutcome(current_);
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/bot/LevelBot.h"
+
+// Plays the stored levels one after another the way a player goes round the game: Play on
+// the menu, a bot plays the level, then the result screen's Collect (a win, which pays the
+// coins and stores the next level) or Home (a loss) leads back to the menu. A level lost
+// `attemptsPerLevel` times in a row is passed over by storing the next one.
+class LevelSeries : public Component {
+ public:
+  struct Outcome {
+    int level = 0;
+    int attempt = 1;
+    bool won = false;
+    bool boxFull = false;
+    int stars = 0;
+    int coins = 0;     // coins the level paid
+    int timeLeft = 0;  // seconds on the clock when it ended
+    float seconds = 0;
+  };
+
+  int firstLevel = 1;
+  int lastLevel = 1;
+  int attemptsPerLevel = 3;
+  LevelBot::Strategy strategy = LevelBot::Strategy::Good;
+  std::vector<Outcome> outcomes;
+  std::function<void(const Outcome&)> onOutcome;
+  bool done = false;
+
+  void Start() override;
+  void Update() override;
+  static std::string Describe(const Outcome& o);
+
+ private:
+  enum class Step { Menu, Playing, Result, Home };
+  void startLevel();
+  void onResult();
+  void record();
+
+  Step step_ = Step::Menu;
+  bool started_ = false;
+  LevelBot* bot_ = nullptr;
+  Outcome current_;
+  int coinsBefore_ = 0;
+  int losses_ = 0;
+};
