@@ -48,7 +48,9 @@ void SceneController::ChangeScreen() {
   if (LeftBorder) LeftBorder->SetLocalPosition(LeftBorderPos - glm::vec3(1, 0, 0) * d);
   if (RightBorder) RightBorder->SetLocalPosition(RightBorderPos + glm::vec3(1, 0, 0) * d);
   float D = 2 * ortho / s;
-  float z = 0.7f - (0.5f - (GameDefine::BannerHeight + 100) / e) * D;
+  // The box stands above the HUD's row of prop buttons, which sits on the banner strip.
+  constexpr float kPropRow = 140;
+  float z = 0.7f - (0.5f - (GameDefine::BannerHeight + 100 + kPropRow) / e) * D;
   if (ItemContainer* box = ItemContainer::Instance()) box->SetZPos(z, (z + 1.8f) / D + 0.5f, (z + 1.0f) / D + 0.5f);
 }
 

@@ -205,7 +205,13 @@ void UIGamePlay::showClock(int seconds) {
 void UIGamePlay::UpdateTimeShow() { showClock(clock.GameTimeRemaining); }
 
 void UIGamePlay::UpdateBottomHeight() {
-  if (BottomBg) BottomBg->SetSizeDelta({442, std::max(0.0f, GameDefine::BannerHeight) + 66});
+  float banner = std::max(0.0f, GameDefine::BannerHeight);
+  if (BottomBg) BottomBg->SetSizeDelta({442, banner + 66});
+  // The prop buttons stand on the banner strip.
+  if (ToolsGroup) {
+    auto& tools = ui::RectTransform::Of(ToolsGroup->gameObject());
+    tools.SetAnchoredPosition({tools.anchoredPosition().x, banner});
+  }
 }
 
 // Every frame.
