@@ -1,0 +1,140 @@
+// The whole game loop headless: boot, loading bar, menu, a level played by the bot through
+// the pointer, the result screen, and back to the menu, with the progress kept in the store.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/bot/LevelBot.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameManager.h"
+#include "game/data/LocalizationManager.h"
+#include "game/field/ItemManager.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/DesktopActivity.h"
+#include "game/platform/Platform.h"
+#include "game/scene/GameScene.h"
+#include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UIResult.h"
+#include "game/screens/menu/UIMenu.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class LoopTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
+    InstallGameHooks();
+    Boot();
+  }
+  void TearDown() override {
+    GameScene::OnBuilt = nullptr;
+    Engine::Reset();
+    Platform::SetActivity(nullptr);
+    WorldTest::TearDown();
+  }
+  // Starts the game as the app does and waits for the menu.
+  void Boot() {
+    bot = nullptr;
+    GameScene::OnBuilt = [this] { bot = GameObject::Create("LevelBot")->AddComponent<LevelBot>(); };
+    GameScene::Register();
+    Scene::Current().LoadScene(GameScene::kBoot);
+    ASSERT_TRUE(Until([] { return UIMenu::Get() && UIMenu::Get()->IsShown(); }, 15)) << "no menu after loading";
+  }
+  bool Until(const std::function<bool()>& condition, float seconds) { return fast.RunUntil(condition, seconds); }
+  // A press and release on a screen element, as a finger would.
+  void Click(GameObject* element) {
+    ASSERT_NE(element, nullptr);
+    glm::vec3 p = element->transform().position();
+    Input::PointerDown({p.x, p.y});
+    fast.Step(1);
+    Input::PointerUp({p.x, p.y});
+    fast.Step(1);
+  }
+  // Play on the menu; the bot plays the level until the result screen opens.
+  UIResult* PlayToResult(LevelBot::Strategy strategy) {
+    bot->strategy = strategy;
+    Click(UIMenu::Get()->StartBtn);
+    EXPECT_TRUE(UIGamePlay::Get()->IsShown());
+    EXPECT_FALSE(UIMenu::Get()->IsShown());
+    bool shown = Until([] { return UIResult::Get()->IsShown(); }, 240);
+    EXPECT_TRUE(shown) << LevelBot::Describe(bot->result);
+    return shown ? UIResult::Get() : nullptr;
+  }
+  static bool Shown(ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
+  bool MenuBack() { return Until([] { return UIMenu::Get()->IsShown(); }, 20); }
+
+  HeadlessLoop fast{1.0f / 30};
+  LevelBot* bot = nullptr;
+};
+
+TEST_F(LoopTest, AWonLevelPaysItsCoinsAndTheMenuOffersTheNextLevel) {
+  ASSERT_EQ(PrefsManager::GetCurLevel(), 1);
+  UIResult* result = PlayToResult(LevelBot::Strategy::Good);
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(bot->result.won);
+  EXPECT_TRUE(Shown(result->VectoryGroup));
+  EXPECT_FALSE(Shown(result->FailGroup));
+  EXPECT_EQ(PrefsManager::GetCurLevel(), 2) << "the win stores the next level";
+  int reward = result->RewardCoinNum;
+  EXPECT_GT(reward, 0);
+  EXPECT_EQ(PrefsManager::GetCoin(), 0) << "coins are paid on Collect";
+
+  Click(result->CollectBtn);
+  ASSERT_TRUE(MenuBack());
+  EXPECT_EQ(PrefsManager::GetCoin(), reward);
+  EXPECT_EQ(UIMenu::Get()->CoinLabel->text, std::to_string(reward));
+  EXPECT_FALSE(UIGamePlay::Get()->IsShown());
+  EXPECT_TRUE(ItemManager::Instance()->EnableList.empty());
+
+  // Play again: the stored level comes next.
+  Click(UIMenu::Get()->StartBtn);
+  EXPECT_EQ(GameManager::Instance()->CurLevel, 2);
+}
+
+TEST_F(LoopTest, ALostLevelOffersTheReviveAndHomeReturnsToTheMenu) {
+  PrefsManager::SetCurLevel(3);
+  UIResult* result = PlayToResult(LevelBot::Strategy::Careless);
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(bot->result.won);
+  EXPECT_TRUE(Shown(result->FailGroup));
+  EXPECT_TRUE(Shown(result->ReviveVideoGroup)) << "the stand-in advert is ready, so the revive is offered";
+  EXPECT_EQ(PrefsManager::GetCurLevel(), 3);
+
+  Click(result->CloseBtn);
+  ASSERT_TRUE(MenuBack());
+  EXPECT_FALSE(result->IsShown());
+  EXPECT_FALSE(UIGamePlay::Get()->IsShown());
+  EXPECT_TRUE(ItemManager::Instance()->EnableList.empty());
+  EXPECT_EQ(PrefsManager::GetCurLevel(), 3) << "a loss keeps the level";
+  EXPECT_EQ(PrefsManager::GetCoin(), 0);
+}
+
+TEST_F(LoopTest, ProgressSurvivesARestart) {
+  UIResult* result = PlayToResult(LevelBot::Strategy::Good);
+  ASSERT_NE(result, nullptr);
+  Click(result->CollectBtn);
+  ASSERT_TRUE(MenuBack());
+  int coins = PrefsManager::GetCoin();
+  ASSERT_GT(coins, 0);
+
+  Engine::NotifyQuit();
+  Engine::Reset();
+  PlayerPrefs::Close();  // the next read comes from the disk
+  LocalizationManager::ResetQuitting();  // a new process starts with it unset
+  InstallGameHooks();
+  Boot();
+  EXPECT_EQ(PrefsManager::GetCurLevel(), 2);
+  EXPECT_EQ(PrefsManager::GetCoin(), coins);
+  EXPECT_EQ(UIMenu::Get()->CoinLabel->text, std::to_string(coins));
+}
+
+}  // namespace
