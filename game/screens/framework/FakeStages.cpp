@@ -1,5 +1,8 @@
 #include "game/screens/framework/FakeStages.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -8,11 +11,16 @@
 
 namespace {
 
-// The stage camera looks along +z at the anchors from in front of them, on a transparent
-// background so the preview lies over the screen's own picture.
+// The stage camera looks down at the anchors from the front and above, as the field's camera
+// looks at the heap, so the models take the scene's sun on the sides it sees. The background
+// is transparent: the preview lies over the screen's own picture.
+constexpr float kCameraPitch = 30;  // degrees below the horizon
+
 Camera* addCamera(GameObject* root, float distance, float fieldOfView) {
   GameObject* go = GameObject::Create("Camera", root);
-  go->transform().SetLocalPosition({0, 0, -distance});
+  float pitch = glm::radians(kCameraPitch);
+  go->transform().SetLocalEulerAngles({kCameraPitch, 0, 0});
+  go->transform().SetLocalPosition({0, distance * std::sin(pitch), -distance * std::cos(pitch)});
   auto* camera = go->AddComponent<Camera>();
   camera->fieldOfView = fieldOfView;
   camera->nearClipPlane = 0.1f;
@@ -40,7 +48,7 @@ FakePlayerItem* buildStage(const char* name, Transform* parent) {
 GameObject* buildBoxStage(Transform* parent) {
   FakePlayerItem* stage = buildStage("FakeObjRoot", parent);
   GameObject* root = &stage->gameObject();
-  stage->objCam = addCamera(root, 6, 30);
+  stage->objCam = addCamera(root, 3, 30);
   stage->ExtraBox = addAnchor(root, "ExtraBox", {0, 0, 0});
   stage->StarBox = addAnchor(root, "StarBox", {0, 0, 0});
   return root;
@@ -49,10 +57,10 @@ GameObject* buildBoxStage(Transform* parent) {
 GameObject* buildItemsStage(Transform* parent) {
   FakePlayerItem* stage = buildStage("FakeItemsObjRoot", parent);
   GameObject* root = &stage->gameObject();
-  stage->objCam = addCamera(root, 10, 30);
+  stage->objCam = addCamera(root, 5, 30);
   // Two rows of three, the first row on top, read left to right.
   constexpr int kColumns = 3, kRows = 2;
-  constexpr float kSpacing = 1.7f;
+  constexpr float kSpacing = 1.0f;
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kColumns; ++column) {
       std::string name = "Item" + std::to_string(row * kColumns + column);
