@@ -32,7 +32,8 @@ glm::vec3 ItemBase::ItemSelectScale() const {
 }
 
 Rigidbody* ItemBase::rigidbody() {
-  if (!curRigi) curRigi = gameObject().GetComponent<Rigidbody>();
+  // A removed body lingers until the end of the frame; never cache it again.
+  if (!curRigi && !bodyRemoved_) curRigi = gameObject().GetComponent<Rigidbody>();
   return curRigi;
 }
 
@@ -74,6 +75,7 @@ void ItemBase::DisRigi(ItemData* data) {
   CurData = data;
   if (Rigidbody* body = rigidbody()) GameObject::Destroy(body);
   curRigi = nullptr;
+  bodyRemoved_ = true;
 }
 
 void ItemBase::DoShow() {
