@@ -258,19 +258,24 @@ ItemBase* ItemManager::spawn(ItemData* kind, const Prefab* prefab) {
   return item;
 }
 
+bool ItemManager::kindTemplate(int p, const Prefab*& prefab) const {
+  if (p >= int(SelectItems.size())) {
+    Log::Warning(std::to_string(CurItemsNum) + ">" + std::to_string(SelectItems.size()));
+    return false;
+  }
+  const std::string& res = SelectItems[p]->ResName;
+  prefab = Resources::Load<Prefab>(ResPath + res);
+  if (!prefab) Log::Error("error find res:" + ResPath + res);
+  return true;
+}
+
 Routine ItemManager::StartAnima() {
   SelectAndOrderItems();
   for (int p = 0; p < CurItemsNum; ++p) {
-    if (p >= int(SelectItems.size())) {
-      Log::Warning(std::to_string(CurItemsNum) + ">" + std::to_string(SelectItems.size()));
-      break;
-    }
+    const Prefab* prefab = nullptr;
+    if (!kindTemplate(p, prefab)) break;
+    if (!prefab) continue;
     ItemData* kind = SelectItems[p];
-    const Prefab* prefab = Resources::Load<Prefab>(ResPath + kind->ResName);
-    if (!prefab) {
-      Log::Error("error find res:" + ResPath + kind->ResName);
-      continue;
-    }
     for (int c = 0; c < 3; ++c) {
       ItemBase* item = spawn(kind, prefab);
       if (!item) continue;
@@ -359,16 +364,10 @@ void ItemManager::TutorialGenerate() {
   for (const std::string& id : GameDefine::ToturialResID)
     if (ItemData* kind = DataManager::GetItemDataById(id)) SelectItems.push_back(kind);
   for (int p = 0; p < CurItemsNum; ++p) {
-    if (p >= int(SelectItems.size())) {
-      Log::Warning(std::to_string(CurItemsNum) + ">" + std::to_string(SelectItems.size()));
-      break;
-    }
+    const Prefab* prefab = nullptr;
+    if (!kindTemplate(p, prefab)) break;
+    if (!prefab) continue;
     ItemData* kind = SelectItems[p];
-    const Prefab* prefab = Resources::Load<Prefab>(ResPath + kind->ResName);
-    if (!prefab) {
-      Log::Error("error find res:" + ResPath + kind->ResName);
-      continue;
-    }
     for (int c = 0; c < 3; ++c) {
       ItemBase* item = spawn(kind, prefab);
       if (!item) continue;
