@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
@@ -22,7 +23,9 @@
 #include "game/platform/GameFonts.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
+#include "game/scene/GamePrefabs.h"
 #include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/UIFakeShow.h"
 #include "game/screens/framework/UIBase.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIFXManager.h"
@@ -115,14 +118,15 @@ Node Gallery() {
 Node Popup() {
   return Panel("UIResultDemo").Stretch().Group(false).Children({
       Picture("Dim", "white").Stretch().Color({0.05f, 0.02f, 0.12f, 0.55f}),
-      Picture("PopGroup", "panel_popup_orange").Sliced().At(TextAnchor::MiddleCenter, 0, -40).Size(600, 560)
+      Picture("PopGroup", "panel_popup_orange").Sliced().At(TextAnchor::MiddleCenter, 0, -40).Size(600, 820)
           .Group().Children({
               Picture("Ribbon", "ribbon_title_green").Sliced().At(TextAnchor::UpperCenter, 0, 50).Size(520, 120)
                   .Child(Caption("Title", "clear", 50).Stretch(0, 18, 0, 0)),
               Panel("Stars").At(TextAnchor::UpperCenter, 0, -110).Size(480, 150).Row(16).Children({
                   Picture("S1", "star_on").Size(130, 130), Picture("S2", "star_on").Size(150, 150),
                   Picture("S3", "star_on").Size(130, 130)}),
-              Caption("Reward", "reward", 34).At(TextAnchor::MiddleCenter, 0, -40).Size(540, 60),
+              Raw("Model").At(TextAnchor::UpperCenter, 0, -250).NoRaycast(),
+              Caption("Reward", "reward", 34).At(TextAnchor::LowerCenter, 0, 180).Size(540, 60),
               TextButton("Collect", "btn_green", "collect", 300, 110).At(TextAnchor::LowerCenter, 0, 50),
           }),
   });
@@ -164,18 +168,30 @@ UIParticleFx* Particles(GameObject& root, const char* path, UIParticleFx::Settin
   return fx;
 }
 
+// The object kind turning in the pop-up's model preview.
+constexpr const char* kModelKind = "131";
+
+// The sun the preview's models are lit by (the gallery has no field of its own).
+void AddSun() {
+  GameObject* sun = GameObject::Create("Directional Light");
+  sun->AddComponent<Light>()->shadows = false;
+  sun->transform().SetEulerAngles({55, 25, 0});  // as over the field
+}
+
 // Drives the gallery: opens the pop-up, then flies stars and coins to the counters.
 class GalleryShow : public Component {
  public:
   GameObject* gallery = nullptr;
   UIBase* popup = nullptr;
   ui::CanvasGroup* popGroup = nullptr;
+  UIFakeShow* model = nullptr;
   void Start() override { StartCoroutine(run()); }
 
  private:
   Routine run() {
     co_await WaitForSeconds(0.15f);
     popup->ShowUI();
+    model->ShowKind(kModelKind, 320, 320);
     UIBase::ShowAnima(popGroup, true);
     co_await WaitForSeconds(0.35f);
     UIFXManager* fx = UIFXManager::Instance();
@@ -230,7 +246,13 @@ bool StartUIDemo() {
                                                   .lifetime = {0.8f, 1.4f}, .speed = {250, 600},
                                                   .size = {18, 36}, .endColor = {1, 0.9f, 0.5f, 0}})};
 
+  RegisterGamePrefabs();
+  AddSun();
+  auto* model = ui::FindChildObject(*popupObject, "PopGroup/Model")->AddComponent<UIFakeShow>();
+  model->TurnSpeed = 60;
+
   auto* show = canvasObject->AddComponent<GalleryShow>();
+  show->model = model;
   show->gallery = gallery;
   show->popup = popup;
   show->popGroup = ui::FindChild<ui::CanvasGroup>(*popupObject, "PopGroup");

@@ -17,6 +17,7 @@
 #include "game/bot/LevelSeries.h"
 #include "game/core/GameHooks.h"
 #include "game/platform/DesktopActivity.h"
+#include "game/platform/DesktopAdOverlay.h"
 #include "game/platform/Platform.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
@@ -109,7 +110,11 @@ int main(int argc, char** argv) {
     DesktopActivity::Settings ads;
     if (options.instantAds) ads = DesktopActivity::Instant();
     ads.logPath = Files::PersistentDataPath() + "/native.log";
-    Platform::SetActivity(std::make_shared<DesktopActivity>(ads));
+    auto desktop = std::make_shared<DesktopActivity>(ads);
+    Platform::SetActivity(desktop);
+    GameObject* overlay = GameObject::Create("NativeOverlay");
+    overlay->DontDestroyOnLoad();
+    overlay->AddComponent<DesktopAdOverlay>()->activity = desktop;
   }
   if (!options.language.empty()) Platform::SetLanguageOverride(options.language);
   if (!options.quality.empty()) {

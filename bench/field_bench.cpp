@@ -39,9 +39,9 @@ void BM_HundredKindLevel(benchmark::State& state) {
     SceneController::Instance()->ChangeScreen();
 
     auto t = Clock::now();
-    GameManager::Instance()->CreateLevel(30, false);
+    GameManager::Instance()->CreateLevel(150, false);
     double createMs = msSince(t);
-    while (!bot->result.finished && bot->result.moves == 0) Engine::Frame(1.f / 60);
+    for (int i = 0; i < 900 && !bot->result.finished && bot->result.moves == 0; ++i) Engine::Frame(1.f / 60);
 
     std::vector<double> frames, game;
     for (int i = 0; i < 1200 && !bot->result.finished; ++i) {
@@ -52,10 +52,10 @@ void BM_HundredKindLevel(benchmark::State& state) {
       frames.push_back(ms);
       game.push_back(ms - physicsMs);
     }
-    GameManager::Instance()->CreateLevel(30, true);  // again, from the pool
+    GameManager::Instance()->CreateLevel(150, true);  // again, from the pool
     t = Clock::now();
     ItemManager::Instance()->ClearItems();
-    GameManager::Instance()->CreateLevel(30, true);
+    GameManager::Instance()->CreateLevel(150, true);
     double pooledMs = msSince(t);
 
     std::sort(frames.begin(), frames.end());

@@ -20,8 +20,9 @@ class PhysicsWorld {
   // circles, which would keep a whole heap awake.
   static constexpr float kFriction = 0.8f;
   static constexpr float kRollingFriction = 0.15f;
-  // Seconds a body must stay below the sleep thresholds before it sleeps.
-  static constexpr float kSleepDelay = 0.8f;
+  // Seconds a body must stay below the sleep thresholds before it sleeps (short enough that a
+  // settled heap of 300 sleeps within 3 s of the last drop).
+  static constexpr float kSleepDelay = 0.4f;
 
   static PhysicsWorld& Get();
   static PhysicsWorld* Existing();  // none until something physical was created

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/field/ItemManager.h"
 #include "game/field/SceneController.h"
+#include "game/platform/AudioManager.h"
 
 void BuffMagnet::ShowMagnet(int num) {
   MagnetItemNum = num;
@@ -25,6 +26,7 @@ Routine BuffMagnet::StartSelectItems() {
     EffectFx->Clear();
     EffectFx->Play();
   }
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayMagnetSound();
   PlayShake();
   co_await WaitForSeconds(0.5f);
   if (ItemManager* field = ItemManager::Instance()) field->UseBuffMagnet(MagnetItemNum, PointTra, 0.5f);

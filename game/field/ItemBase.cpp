@@ -13,7 +13,9 @@
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
 #include "game/field/ParticlesManager.h"
+#include "game/platform/AudioManager.h"
 #include "game/platform/GameSettingManager.h"
+#include "game/screens/level/UIGamePlay.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ glm::vec3 ItemBase::ItemSelectScale() const {
 }
 
 Rigidbody* ItemBase::rigidbody() {
-  if (!curRigi) curRigi = gameObject().GetComponent<Rigidbody>();
+  // A removed body lingers until the end of the frame; never cache it again.
+  if (!curRigi && !bodyRemoved_) curRigi = gameObject().GetComponent<Rigidbody>();
   return curRigi;
 }
 
@@ -74,6 +77,7 @@ void ItemBase::DisRigi(ItemData* data) {
   CurData = data;
   if (Rigidbody* body = rigidbody()) GameObject::Destroy(body);
   curRigi = nullptr;
+  bodyRemoved_ = true;
 }
 
 void ItemBase::DoShow() {
@@ -260,6 +264,7 @@ void ItemBase::MagnetMove(float movetime) {
 }
 
 void ItemBase::ShowFire(const glm::vec3& StartPos) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayLightSound();
   if (ParticlesManager* fx = ParticlesManager::Instance())
     fx->ShowFireFx(StartPos, transform().position(), [this] { ChangeBoom(); });
 }
@@ -293,7 +298,10 @@ void ItemBase::ShowBoomFx() {
 
 void ItemBase::BoomFinish() {
   if (!BoomObj) return;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayBoomSound();
   BoomObj->gameObject().SetActive(false);
-  if (ParticlesManager* fx = ParticlesManager::Instance()) fx->ShowBoomFx(BoomObj->transform().position());
+  glm::vec3 at = BoomObj->transform().position();
+  if (ParticlesManager* fx = ParticlesManager::Instance()) fx->ShowBoomFx(at);
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->ShowBoomStar(at);
   BoomObj = nullptr;
 }

@@ -65,6 +65,7 @@ class ItemBase : public Cloneable<ItemBase> {
   void BoomFinish();
 
  private:
+  bool bodyRemoved_ = false;  // display copy: DisRigi took the body away
   Rigidbody* rigidbody();
   MeshRenderer* renderer();
   void killTweens();

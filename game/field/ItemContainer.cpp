@@ -17,6 +17,8 @@
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/QualityManager.h"
+#include "game/platform/AudioManager.h"
+#include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
 
 namespace {
@@ -165,13 +167,14 @@ Routine ItemContainer::CheckUpdate() {
     std::erase(CurItemList, m);
   }
   if (ParticlesManager* fx = ParticlesManager::Instance()) fx->ShowMatchFx(effectPoint);
-  if (UIGamePlay* hud = UIGamePlay::Get()) {
-    hud->ShowComboFx(center + glm::vec3(0, 0, 1));
-    hud->AddStar(center);
-  }
   ShowMatchAnima();
   Platform::VibrateMid();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayMatchSound();
   co_await WaitForSeconds(MatchAnimaTime + MatchScaleTime + StopTime);
+  if (UIGamePlay* hud = UIGamePlay::Get()) {
+    hud->ShowComboFx(effectPoint + transform().forward());
+    hud->AddStar(effectPoint);
+  }
   co_await WaitForSeconds(0.2f);
   layOut(0.3f);
   CheckFinish();
@@ -179,11 +182,17 @@ Routine ItemContainer::CheckUpdate() {
 
 void ItemContainer::CheckFinish() {
   if (IsFinish) return;
-  if (!CurItemList.empty() && !full()) return;
+  if (!CurItemList.empty() && !full()) {
+    if (int(CurItemList.size()) == MaxCount - 1 && !CanTips())
+      if (UIGamePlay* hud = UIGamePlay::Get()) hud->ShowTakeBackTips();
+    return;
+  }
   if (CurItemList.empty()) {
     ItemManager* field = ItemManager::Instance();
     if (field && field->GetItemNums() > 0) return;
     IsFinish = true;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayClearSound();
+    if (UIFXManager* fx = UIFXManager::Instance()) fx->ShowClearFx();
     GameManager::GamePauseEvent.Invoke();
     StartCoroutine(winAfterDelay());
     return;
@@ -196,7 +205,10 @@ void ItemContainer::CheckFinish() {
 
 Routine ItemContainer::winAfterDelay() {
   co_await WaitForSeconds(1.f);
-  GameManager::GameFinishedEvent.Invoke(true, false);
+  UIGamePlay* hud = UIGamePlay::Get();
+  bool starChallenge = GameManager::Instance() && GameManager::Instance()->CurGameMode == GameDefine::GameMode::ChallengeStar;
+  if (starChallenge && hud) hud->AllItemClear();
+  else GameManager::GameFinishedEvent.Invoke(true, false);
 }
 
 bool ItemContainer::TakeBack() {

@@ -18,6 +18,7 @@
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/SceneController.h"
+#include "game/platform/AudioManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
 #include "game/screens/level/UIGamePlay.h"
@@ -232,8 +233,9 @@ void ItemManager::UpdateThemeBall(const std::string& id) {
 }
 
 void ItemManager::CheckAllItemPos() {
-  // The HUD's pause flag gates this once the HUD exists; until then the game flow's pause does.
-  if (GameController::Instance() && GameController::Instance()->IsPause) return;
+  UIGamePlay* hud = UIGamePlay::Get();
+  GameController* input = GameController::Instance();
+  if (hud ? hud->IsPause : input && input->IsPause) return;
   if (!MainCamera || !GeneratePoint) return;
   float minY = ItemContainer::Instance() ? ItemContainer::Instance()->ViewMinY : 0;
   ItemContainer* box = ItemContainer::Instance();
@@ -258,19 +260,24 @@ ItemBase* ItemManager::spawn(ItemData* kind, const Prefab* prefab) {
   return item;
 }
 
+bool ItemManager::kindTemplate(int p, const Prefab*& prefab) const {
+  if (p >= int(SelectItems.size())) {
+    Log::Warning(std::to_string(CurItemsNum) + ">" + std::to_string(SelectItems.size()));
+    return false;
+  }
+  const std::string& res = SelectItems[p]->ResName;
+  prefab = Resources::Load<Prefab>(ResPath + res);
+  if (!prefab) Log::Error("error find res:" + ResPath + res);
+  return true;
+}
+
 Routine ItemManager::StartAnima() {
   SelectAndOrderItems();
   for (int p = 0; p < CurItemsNum; ++p) {
-    if (p >= int(SelectItems.size())) {
-      Log::Warning(std::to_string(CurItemsNum) + ">" + std::to_string(SelectItems.size()));
-      break;
-    }
+    const Prefab* prefab = nullptr;
+    if (!kindTemplate(p, prefab)) break;
+    if (!prefab) continue;
     ItemData* kind = SelectItems[p];
-    const Prefab* prefab = Resources::Load<Prefab>(ResPath + kind->ResName);
-    if (!prefab) {
-      Log::Error("error find res:" + ResPath + kind->ResName);
-      continue;
-    }
     for (int c = 0; c < 3; ++c) {
       ItemBase* item = spawn(kind, prefab);
       if (!item) continue;
@@ -299,6 +306,10 @@ Routine ItemManager::StartAnima() {
   Tweens::LocalMove(ball, {p.x, p.y, GeneratePoint->localPosition().z}, 0.5f);
   co_await WaitForSeconds(0.5f);
   BallAnima->PlayAnima("OpenQiu", true, [this] { AnimaFinished(); });
+  for (int i = 0; i < 3; ++i) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayBallShake();
+    co_await WaitForSeconds(0.18f);
+  }
 }
 
 void ItemManager::AnimaFinished() { StartCoroutine(GenerateItemsFromBall()); }
@@ -329,6 +340,7 @@ Routine ItemManager::GenerateItems() {
 }
 
 Routine ItemManager::GenerateItemsFromBall() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayBallOpen();
   glm::vec3 drop = GeneratePoint ? GeneratePoint->position() : glm::vec3(0, 4, 5.5f);
   int r = 0;
   for (int i = 0; i < int(EnableList.size()); ++i, ++r) {
@@ -359,16 +371,10 @@ void ItemManager::TutorialGenerate() {
   for (const std::string& id : GameDefine::ToturialResID)
     if (ItemData* kind = DataManager::GetItemDataById(id)) SelectItems.push_back(kind);
   for (int p = 0; p < CurItemsNum; ++p) {
-    if (p >= int(SelectItems.size())) {
-      Log::Warning(std::to_string(CurItemsNum) + ">" + std::to_string(SelectItems.size()));
-      break;
-    }
+    const Prefab* prefab = nullptr;
+    if (!kindTemplate(p, prefab)) break;
+    if (!prefab) continue;
     ItemData* kind = SelectItems[p];
-    const Prefab* prefab = Resources::Load<Prefab>(ResPath + kind->ResName);
-    if (!prefab) {
-      Log::Error("error find res:" + ResPath + kind->ResName);
-      continue;
-    }
     for (int c = 0; c < 3; ++c) {
       ItemBase* item = spawn(kind, prefab);
       if (!item) continue;

@@ -109,6 +109,9 @@ class ItemManager : public SingletonComponent<ItemManager> {
   void classify(int level, const std::vector<int>& colours, bool sizeOnly, bool challengeStar);
   bool poolRule(const ItemData& item) const;
   ItemBase* spawn(ItemData* kind, const struct Prefab* prefab);
+  // The template of the kind at list position p (none, logged, when it is missing);
+  // false, with a warning, when the list is shorter than the level's kind count.
+  bool kindTemplate(int p, const struct Prefab*& prefab) const;
   Routine StartAnima();
   Routine GenerateItems();
   Routine GenerateItemsFromBall();

@@ -18,6 +18,7 @@
 #include "game/data/DataManager.h"
 #include "game/field/AnimationTool.h"
 #include "game/field/ItemBase.h"
+#include "game/screens/framework/FakeStages.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ ParticleSystem* AddEffect(GameObject* host, const char* effectName) {
 }
 
 void RegisterGamePrefabs() {
+  RegisterFakeStages();
   if (auto* kinds = DataManager::GetItemDataList())
     for (const ItemData& kind : *kinds) {
       std::string res = kind.ResName;

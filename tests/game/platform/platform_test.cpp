@@ -226,3 +226,49 @@ TEST_F(CalendarTest, PagesRunFromElevenMonthsBackToNow) {
 }
 
 }  // namespace
+
+#include "engine/core/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/RectTransform.h"
+#include "game/platform/DesktopAdOverlay.h"
+
+namespace {
+
+class AdOverlayTest : public PlatformTest {};
+
+// The stand-in advert covers the screen, counts down, and its Close button answers the video.
+TEST_F(AdOverlayTest, CoverCountsDownAndCloseAnswersTheVideo) {
+  DesktopActivity::Settings s = DesktopActivity::Instant();
+  s.videoDuration = 1;
+  s.closeByItself = false;
+  auto desktop = std::make_shared<DesktopActivity>(s);
+  Platform::SetActivity(desktop);
+  MakePlatform();
+  auto* overlay = GameObject::Create("NativeOverlay")->AddComponent<DesktopAdOverlay>();
+  overlay->activity = desktop;
+  Step(2);
+  std::vector<bool> results;
+  Platform::OnVideoAdsFinished = [&](bool done) { results.push_back(done); };
+  Platform::ShowVideoAds();
+  Step(2);
+  GameObject* root = GameObject::Find("NativeOverlay");
+  auto* cover = ui::FindChild<ui::CanvasGroup>(*root, "NativeOverlayCanvas/NativeOverlay/Cover");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->alpha, 1.f);
+  GameObject* close = ui::FindChildObject(*root, "NativeOverlayCanvas/NativeOverlay/Cover/Close");
+  ASSERT_NE(close, nullptr);
+  EXPECT_FALSE(close->activeSelf());  // only once the countdown is over
+  Step(60);
+  ASSERT_TRUE(close->activeSelf());
+  auto corners = ui::RectTransform::Of(*close).GetWorldCorners();
+  glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) / 2.f;
+  Input::PointerDown(centre);
+  Step();
+  Input::PointerUp(centre);
+  Step(3);
+  EXPECT_EQ(results, (std::vector<bool>{true}));
+  EXPECT_EQ(cover->alpha, 0.f);
+}
+
+}  // namespace
