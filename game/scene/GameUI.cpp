@@ -127,6 +127,13 @@ void buildEffects(GameObject* root) {
   fx->CoinFx = Particles(*layer, "CoinBurst", {.sprites = {"fx_coin_fly"}, .burst = 12, .lifetime = {0.5f, 0.9f},
                                                .speed = {200, 420}, .size = {30, 48}});
   fx->CoinRainFx = fx->CoinFx;
+  // Sparkles where an object lands in the box, and a pop where a tap lifts one.
+  Particles(*layer, "BoxItem/fx_bjing", {.sprites = {"fx_sparkle", "star_small"}, .burst = 8,
+                                         .lifetime = {0.25f, 0.45f}, .speed = {80, 180}, .gravity = {0, 0},
+                                         .size = {14, 28}});
+  Particles(*layer, "ClickMatchEffect/fx_xiaochu", {.sprites = {"white_round", "fx_sparkle"}, .burst = 10,
+                                                    .lifetime = {0.2f, 0.35f}, .speed = {100, 220},
+                                                    .gravity = {0, 0}, .size = {10, 22}});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/data/LocalizationManager.h"
+#include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/DesktopActivity.h"
@@ -33,6 +34,7 @@ class LoopTest : public WorldTest {
     WorldTest::SetUp();
     Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
     InstallGameHooks();
+    Platform::Instance();  // the native bridge, as the app makes it before the game starts
     Boot();
   }
   void TearDown() override {
@@ -116,6 +118,23 @@ TEST_F(LoopTest, ALostLevelOffersTheReviveAndHomeReturnsToTheMenu) {
   EXPECT_TRUE(ItemManager::Instance()->EnableList.empty());
   EXPECT_EQ(PrefsManager::GetCurLevel(), 3) << "a loss keeps the level";
   EXPECT_EQ(PrefsManager::GetCoin(), 0);
+}
+
+TEST_F(LoopTest, AVideoReviveAfterAFullBoxTakesThreeBackAndPlayGoesOn) {
+  PrefsManager::SetCurLevel(3);
+  UIResult* result = PlayToResult(LevelBot::Strategy::Careless);
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(Shown(result->ReviveVideoGroup));
+  int finishes = 0;
+  GameManager::GameFinishedEvent.Add([&](bool, bool) { ++finishes; }, this);
+  Click(result->ReviveBtn);
+  ASSERT_TRUE(Until([&] { return !result->IsShown(); }, 5)) << "the stand-in video closes and the revive is granted";
+  EXPECT_TRUE(UIGamePlay::Get()->IsShown());
+  EXPECT_EQ(GameManager::Instance()->CurLevelReviveTimes, 1);
+  EXPECT_EQ(ItemContainer::Instance()->CurItemList.size(), 4u) << "three objects go back to the field";
+  fast.Step(30);
+  EXPECT_EQ(finishes, 0);
+  GameManager::GameFinishedEvent.RemoveAll(this);
 }
 
 TEST_F(LoopTest, ProgressSurvivesARestart) {
