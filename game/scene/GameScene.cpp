@@ -114,8 +114,6 @@ GameObject* buildField(const GameSceneLayout& l) {
   solid("LeftBorder", {th, h, depth}, l.wallColor, material, {-w - th / 2, h / 2, midZ}, t);
   solid("RightBorder", {th, h, depth}, l.wallColor, material, {w + th / 2, h / 2, midZ}, t);
   GameObject* top = solid("TopBorder", {2 * w + 12, h, th}, l.wallColor, material, {0, h / 2, l.fieldFar + th / 2}, t);
-  float bottomZ = l.boxPosition.z + 1.1f;
-  solid("BottomBorder", {2 * w + 12, h * 0.5f, th}, l.wallColor, material, {0, h / 4, bottomZ - th / 2}, t);
   fit->OldTopCol = top->GetComponent<BoxCollider>();
   GameObject* tall = GameObject::Create("NewTopCol", t);
   auto* tallCol = tall->AddComponent<BoxCollider>();
@@ -256,6 +254,11 @@ void GameScene::BuildGameScene() {
   GameObject* boxObject = GameObject::Create("ItemContainer");
   boxObject->transform().SetPosition({l.boxPosition.x, 0, l.boxPosition.z});
   boxObject->AddComponent<ItemContainer>();
+  // The near wall keeps the heap off the box; it travels with the box when the field is fitted.
+  auto wallMaterial = std::make_shared<Material>("Lit", "Field");
+  float w = l.fieldHalfWidth, th = l.wallThickness, h = l.wallHeight;
+  solid("BottomBorder", {2 * w + 12, h * 0.5f, th}, l.wallColor, wallMaterial, {0, h / 4, l.nearWallGap - th / 2},
+        &boxObject->transform());
 
   GameObject* fieldObject = GameObject::Create("ItemManager");
   auto* field = fieldObject->AddComponent<ItemManager>();

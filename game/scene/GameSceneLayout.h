@@ -16,7 +16,8 @@ struct GameSceneLayout {
 
   float fieldHalfWidth = 3.05f;  // inner faces of the side walls on the reference screen
   float fieldNear = -7.6f;        // inner face of the near wall (below the box)
-  float fieldFar = 8.4f;          // inner face of the far wall
+  float fieldFar = 5.6f;          // inner face of the far wall, below the HUD's top bar
+  float nearWallGap = 1.1f;       // from the box's centre line to the near wall's inner face
   float wallHeight = 1.4f;
   float wallThickness = 0.5f;
   glm::vec4 floorColor{0.98f, 0.91f, 0.80f, 1};
@@ -27,7 +28,7 @@ struct GameSceneLayout {
   glm::vec3 generatePointLocal{0, 4, 5.5f};  // the drop point, under the field manager
   glm::vec3 ballLocal{0, 5, 17};
   glm::vec3 magnetPosition{0, 2.5f, 0.8f};
-  glm::vec3 topPoint{0, 0, 7.8f};
+  glm::vec3 topPoint{0, 0, 5.1f};
 
   std::vector<glm::vec3> tutorialPoints = {
       {-1.6f, 0.4f, 3.2f}, {0, 0.4f, 3.2f}, {1.6f, 0.4f, 3.2f},    {-1.6f, 0.4f, 1.6f},

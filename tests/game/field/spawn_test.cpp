@@ -34,11 +34,15 @@ class SpawnTest : public FieldTest {
   ItemManager* field = nullptr;
 };
 
-TEST_F(SpawnTest, SixtyObjectsFallInOneLayerInRandomOrder) {
+// The drop grid has up to 60 usable points (fewer on a shallow field).
+size_t UsablePoints() { return std::min<size_t>(SceneController::Instance()->GetGeneratePoint().size(), 60); }
+
+TEST_F(SpawnTest, AsManyObjectsAsDropPointsFallInOneLayerInRandomOrder) {
   BuildField(true);
-  ASSERT_GE(SceneController::Instance()->GetGeneratePoint().size(), 60u);
-  StartLevel(30, 20);
-  ASSERT_EQ(field->EnableList.size(), 60u);
+  const size_t a = UsablePoints();
+  ASSERT_GE(a, 30u);
+  StartLevel(30, int(a / 3));
+  ASSERT_EQ(field->EnableList.size(), a / 3 * 3);
   std::vector<glm::vec3> points = SceneController::Instance()->GetGeneratePoint();
   std::set<size_t> cells;
   for (ItemBase* item : field->EnableList) {
@@ -50,22 +54,25 @@ TEST_F(SpawnTest, SixtyObjectsFallInOneLayerInRandomOrder) {
     });
     cells.insert(size_t(nearest - points.begin()));
   }
-  EXPECT_EQ(cells.size(), 60u) << "one object per drop point";
-  EXPECT_LT(NeighboursOfOneKind(), 20) << "shuffled, not grouped by kind";
+  EXPECT_EQ(cells.size(), a / 3 * 3) << "one object per drop point";
+  EXPECT_LT(NeighboursOfOneKind(), int(a / 3)) << "shuffled, not grouped by kind";
 }
 
-TEST_F(SpawnTest, SixtyThreeObjectsPutThreeInASecondLayerNudgedInwards) {
+TEST_F(SpawnTest, ObjectsBeyondTheDropPointsGoIntoASecondLayerNudgedInwards) {
   BuildField(true);
-  StartLevel(30, 21);
-  ASSERT_EQ(field->EnableList.size(), 63u);
-  EXPECT_EQ(NeighboursOfOneKind(), 42) << "kind order kept";
+  const size_t a = UsablePoints();
+  const int kinds = int(a / 3) + 1;
+  StartLevel(30, kinds);
+  const int count = 3 * kinds;
+  ASSERT_EQ(int(field->EnableList.size()), count);
+  EXPECT_EQ(NeighboursOfOneKind(), 2 * kinds) << "kind order kept";
   SceneController* fit = SceneController::Instance();
   std::vector<glm::vec3> points = fit->GetGeneratePoint();
   glm::vec3 mid = fit->GenerateMidPoint;
-  for (int i = 0; i < 63; ++i) {
+  for (int i = 0; i < count; ++i) {
     ItemBase* item = field->EnableList[size_t(i)];
     glm::vec3 p = item->transform().position();
-    glm::vec3 expected = points[size_t(i % 60)] + glm::vec3(0, i < 60 ? 2.f : 2.5f, 0);
+    glm::vec3 expected = points[size_t(i) % a] + glm::vec3(0, size_t(i) < a ? 2.f : 2.5f, 0);
     EXPECT_LT(glm::distance(p, expected), 0.31f) << i;
     glm::vec3 v = item->gameObject().GetComponent<Rigidbody>()->velocity();
     EXPECT_LT(v.y, 0) << i;
