@@ -86,8 +86,10 @@ void DesktopAdOverlay::Update() {
     if (close_) close_->SetActive(activity->CanClose());
   }
   Tools::SetGroupState(banner_, activity->bannerVisible());
-  if (banner_ && GameDefine::BannerHeight > 0)
-    ui::RectTransform::Of(banner_->gameObject()).SetSizeDelta({0, GameDefine::BannerHeight});
+  if (banner_ && GameDefine::BannerHeight > 0) {
+    ui::RectTransform& strip = ui::RectTransform::Of(banner_->gameObject());
+    strip.SetSizeDelta({strip.sizeDelta().x, GameDefine::BannerHeight});
+  }
   Tools::SetGroupState(toast_, !activity->toast().empty());
   if (toastText_) toastText_->text = activity->toast();
 }

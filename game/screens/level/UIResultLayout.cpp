@@ -66,7 +66,7 @@ Node FailPanel() {
                      .Material("Outline Brown")),
       Panel("NormalGroup").At(TextAnchor::UpperCenter, 0, -140).Size(520, 240).Group().Children({
           Label("ProgressCaption", "Progress").At(TextAnchor::UpperCenter, 0, 0).Size(520, 50)
-              .FontSize(34).Align(TextAnchor::MiddleCenter),
+              .FontSize(34).Align(TextAnchor::MiddleCenter).Color({0.55f, 0.36f, 0.2f, 1}),
           Label("ProgressLabel", "0%").At(TextAnchor::UpperCenter, 0, -50).Size(520, 90).FontSize(72)
               .Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
           Panel("FailStarGroup").At(TextAnchor::LowerCenter, 0, 0).Size(260, 80).Group().Children({

@@ -45,8 +45,8 @@ Node TopBar() {
           Label("CoinLabel", "0").Stretch(70, 0, 10, 0).FontSize(40).Align(TextAnchor::MiddleCenter)
               .Material("Outline Brown"),
       }),
-      Button("SettingBtn", "btn_info").At(TextAnchor::MiddleRight, -24, 0).Size(92, 92)
-          .Child(Picture("Icon", "icon_settings").Size(64, 64).NoRaycast()),
+      Button("SettingBtn", "white_round").Color({0.22f, 0.56f, 0.95f, 1}).At(TextAnchor::MiddleRight, -24, 0).Size(92, 92)
+          .Child(Picture("Icon", "icon_settings").At(TextAnchor::MiddleCenter).Size(64, 64).NoRaycast()),
   });
 }
 
