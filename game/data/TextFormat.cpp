@@ -8,22 +8,22 @@
 
 namespace {
 
-struct Spec {
+struct NumberFormat {
   char letter = 0;  // 0 for none
   int precision = -1;
 };
 
-std::optional<Spec> ParseSpec(std::string_view text) {
-  Spec spec;
-  if (text.empty()) return spec;
-  spec.letter = char(std::toupper(static_cast<unsigned char>(text[0])));
+std::optional<NumberFormat> ParseNumberFormat(std::string_view text) {
+  NumberFormat pattern;
+  if (text.empty()) return pattern;
+  pattern.letter = char(std::toupper(static_cast<unsigned char>(text[0])));
   if (text.size() > 1) {
     int precision = 0;
     auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), precision);
     if (error != std::errc() || end != text.data() + text.size() || precision > 99) return std::nullopt;
-    spec.precision = precision;
+    pattern.precision = precision;
   }
-  return spec;
+  return pattern;
 }
 
 std::string Fixed(double value, int decimals) {
@@ -45,45 +45,45 @@ std::string Grouped(double value, int decimals) {
   return negative ? "-" + out : out;
 }
 
-std::optional<std::string> FormatInteger(int64_t value, const Spec& spec) {
-  switch (spec.letter) {
+std::optional<std::string> FormatInteger(int64_t value, const NumberFormat& pattern) {
+  switch (pattern.letter) {
     case 0: return std::to_string(value);
     case 'D': {
       uint64_t magnitude = value < 0 ? 0 - uint64_t(value) : uint64_t(value);
       std::string digits = std::to_string(magnitude);
-      if (int(digits.size()) < spec.precision) digits.insert(0, size_t(spec.precision) - digits.size(), '0');
+      if (int(digits.size()) < pattern.precision) digits.insert(0, size_t(pattern.precision) - digits.size(), '0');
       return value < 0 ? "-" + digits : digits;
     }
     case 'X': {
       char buffer[32];
-      std::snprintf(buffer, sizeof buffer, "%0*llX", std::max(spec.precision, 1), static_cast<unsigned long long>(value));
+      std::snprintf(buffer, sizeof buffer, "%0*llX", std::max(pattern.precision, 1), static_cast<unsigned long long>(value));
       return std::string(buffer);
     }
-    case 'F': return Fixed(double(value), spec.precision < 0 ? 2 : spec.precision);
-    case 'N': return Grouped(double(value), spec.precision < 0 ? 2 : spec.precision);
+    case 'F': return Fixed(double(value), pattern.precision < 0 ? 2 : pattern.precision);
+    case 'N': return Grouped(double(value), pattern.precision < 0 ? 2 : pattern.precision);
   }
   return std::nullopt;
 }
 
-std::optional<std::string> FormatNumber(double value, const Spec& spec) {
-  switch (spec.letter) {
+std::optional<std::string> FormatNumber(double value, const NumberFormat& pattern) {
+  switch (pattern.letter) {
     case 0: {
       char buffer[64];
       auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
       return std::string(buffer, result.ptr);
     }
-    case 'F': return Fixed(value, spec.precision < 0 ? 2 : spec.precision);
-    case 'N': return Grouped(value, spec.precision < 0 ? 2 : spec.precision);
+    case 'F': return Fixed(value, pattern.precision < 0 ? 2 : pattern.precision);
+    case 'N': return Grouped(value, pattern.precision < 0 ? 2 : pattern.precision);
   }
   return std::nullopt;
 }
 
 std::optional<std::string> FormatValue(const FormatArg& arg, std::string_view format) {
   if (auto* text = std::get_if<std::string>(&arg.value)) return *text;
-  std::optional<Spec> spec = ParseSpec(format);
-  if (!spec) return std::nullopt;
-  if (auto* integer = std::get_if<int64_t>(&arg.value)) return FormatInteger(*integer, *spec);
-  return FormatNumber(std::get<double>(arg.value), *spec);
+  std::optional<NumberFormat> pattern = ParseNumberFormat(format);
+  if (!pattern) return std::nullopt;
+  if (auto* integer = std::get_if<int64_t>(&arg.value)) return FormatInteger(*integer, *pattern);
+  return FormatNumber(std::get<double>(arg.value), *pattern);
 }
 
 bool ReadNumber(std::string_view text, size_t& i, int& value) {
@@ -139,17 +139,17 @@ std::optional<std::string> FormatComposite(std::string_view format, const std::v
       if (!ReadNumber(format, i, width)) return fail("a format item has a bad alignment");
       SkipSpaces(format, i);
     }
-    std::string_view spec;
+    std::string_view pattern;
     if (i < format.size() && format[i] == ':') {
       size_t close = format.find('}', i);
       if (close == std::string_view::npos) return fail("a format item is not closed");
-      spec = format.substr(i + 1, close - i - 1);
+      pattern = format.substr(i + 1, close - i - 1);
       i = close;
     }
     if (i >= format.size() || format[i] != '}') return fail("a format item is not closed");
     ++i;
     if (index >= int(args.size())) return fail("a format item names a missing argument");
-    std::optional<std::string> text = FormatValue(args[index], spec);
+    std::optional<std::string> text = FormatValue(args[index], pattern);
     if (!text) return fail("a format item has an unknown format");
     if (int(text->size()) < width) text->insert(left ? text->size() : 0, size_t(width) - text->size(), ' ');
     out += *text;

@@ -44,7 +44,7 @@ AtlasPage PackAtlas(const std::string& name, const std::vector<SpriteArt>& sprit
         const SpriteArt& s = sprites[size_t(r.id)];
         int x = r.x + kGap, y = r.y + kGap;
         Extrude(page.picture, *s.art, x, y);
-        page.sprites.push_back({s.spec->name, x, y, s.art->width, s.art->height, s.spec->border});
+        page.sprites.push_back({s.entry->name, x, y, s.art->width, s.art->height, s.entry->border});
       }
       return page;
     }

@@ -18,7 +18,7 @@ struct AtlasPage {
 };
 
 struct SpriteArt {
-  const SpriteSpec* spec;
+  const SpriteSpec* entry;
   const Canvas* art;
 };
 

@@ -78,7 +78,7 @@ SpriteSpec ParseLine(const std::string& text, int line) {
 std::vector<SpriteSpec> ReadManifest(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("cannot read " + path);
-  std::vector<SpriteSpec> specs;
+  std::vector<SpriteSpec> entries;
   std::set<std::string> names;
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {
@@ -86,7 +86,7 @@ std::vector<SpriteSpec> ReadManifest(const std::string& path) {
     if (line == 1 || text.empty() || text[0] == '#') continue;
     SpriteSpec s = ParseLine(text, line);
     if (!names.insert(s.name).second) throw std::runtime_error("line " + std::to_string(line) + ": " + s.name + " twice");
-    specs.push_back(std::move(s));
+    entries.push_back(std::move(s));
   }
-  return specs;
+  return entries;
 }

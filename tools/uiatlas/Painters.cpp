@@ -3,7 +3,7 @@
 #include <map>
 #include <stdexcept>
 
-Canvas PaintSprite(const SpriteSpec& spec, const PaintContext& context) {
+Canvas PaintSprite(const SpriteSpec& entry, const PaintContext& context) {
   static const std::map<std::string, Painter> painters = {
       {"button", PaintButton},   {"round_button", PaintRoundButton}, {"panel", PaintPanel},
       {"ribbon", PaintRibbon},   {"bar_frame", PaintBarFrame},       {"bar_fill", PaintBarFill},
@@ -14,11 +14,11 @@ Canvas PaintSprite(const SpriteSpec& spec, const PaintContext& context) {
       {"sparkle", PaintSparkle}, {"praise", PaintPraise},            {"title", PaintTitle},
       {"background", PaintBackground}, {"thumb", PaintThumb},
   };
-  if (spec.source.rfind("emoji:", 0) == 0) return PaintEmoji(spec, context);
-  if (spec.source.rfind("draw:", 0) == 0) {
-    auto it = painters.find(spec.source.substr(5));
-    if (it != painters.end()) return it->second(spec, context);
+  if (entry.source.rfind("emoji:", 0) == 0) return PaintEmoji(entry, context);
+  if (entry.source.rfind("draw:", 0) == 0) {
+    auto it = painters.find(entry.source.substr(5));
+    if (it != painters.end()) return it->second(entry, context);
   }
-  throw std::runtime_error("sprite " + spec.name + " (line " + std::to_string(spec.line) + "): unknown source " +
-                           spec.source);
+  throw std::runtime_error("sprite " + entry.name + " (line " + std::to_string(entry.line) + "): unknown source " +
+                           entry.source);
 }

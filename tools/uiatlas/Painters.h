@@ -13,7 +13,7 @@ struct PaintContext {
 };
 
 // Paints one sprite of the list at its size. Throws std::runtime_error for unknown sources.
-Canvas PaintSprite(const SpriteSpec& spec, const PaintContext& context);
+Canvas PaintSprite(const SpriteSpec& entry, const PaintContext& context);
 
 // The painters behind "draw:<name>", grouped by file.
 using Painter = Canvas (*)(const SpriteSpec&, const PaintContext&);

@@ -30,7 +30,7 @@ class Mock {
   // Draws a sprite at (x, y) stretched to w x h, keeping its nine-slice corners.
   void Put(Canvas& c, const std::string& name, int x, int y, int w = 0, int h = 0) const {
     const Canvas& art = Art(name);
-    const Border& b = sprites_.at(name).spec->border;
+    const Border& b = sprites_.at(name).entry->border;
     if (w == 0) w = art.width;
     if (h == 0) h = art.height;
     int sx[4] = {0, b.left, art.width - b.right, art.width}, dx[4] = {0, b.left, w - b.right, w};

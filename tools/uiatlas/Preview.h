@@ -7,7 +7,7 @@
 #include "Text.h"
 
 struct DrawnSprite {
-  const SpriteSpec* spec;
+  const SpriteSpec* entry;
   Canvas art;
 };
 

@@ -37,7 +37,7 @@ Options ReadOptions(int argc, char** argv) {
 }
 
 struct Picture {
-  SpriteSpec spec;
+  SpriteSpec entry;
   Canvas art;
 };
 
@@ -52,21 +52,21 @@ std::deque<Picture> ReadPictures(const std::string& listFile) {
     if (line.empty()) continue;
     if (b == std::string::npos) throw std::runtime_error(listFile + ":" + std::to_string(number) + ": malformed line");
     Picture p;
-    p.spec.name = line.substr(0, a);
-    p.spec.atlas = line.substr(a + 1, b - a - 1);
-    p.spec.line = number;
+    p.entry.name = line.substr(0, a);
+    p.entry.atlas = line.substr(a + 1, b - a - 1);
+    p.entry.line = number;
     auto art = LoadPng(line.substr(b + 1));
     if (!art) throw std::runtime_error("cannot read " + line.substr(b + 1));
     p.art = std::move(*art);
-    p.spec.width = p.art.width;
-    p.spec.height = p.art.height;
+    p.entry.width = p.art.width;
+    p.entry.height = p.art.height;
     pictures.push_back(std::move(p));
   }
   return pictures;
 }
 
 void Run(const Options& o) {
-  auto specs = ReadManifest(o.manifest);
+  auto entries = ReadManifest(o.manifest);
   Font display(o.font);
   std::map<std::string, DrawnSprite> drawn;
   PaintContext context{o.icons, &display, [&](const std::string& name) -> const Canvas* {
@@ -74,18 +74,18 @@ void Run(const Options& o) {
                          return it == drawn.end() ? nullptr : &it->second.art;
                        }};
   std::map<std::string, std::vector<SpriteArt>> atlases;
-  for (const SpriteSpec& spec : specs) drawn[spec.name] = {&spec, PaintSprite(spec, context)};
+  for (const SpriteSpec& entry : entries) drawn[entry.name] = {&entry, PaintSprite(entry, context)};
   std::deque<Picture> pictures = ReadPictures(o.pictures);
   for (const Picture& p : pictures) {
-    if (drawn.count(p.spec.name)) throw std::runtime_error("picture " + p.spec.name + " repeats a painted sprite");
-    atlases[p.spec.atlas].push_back({&p.spec, &p.art});
+    if (drawn.count(p.entry.name)) throw std::runtime_error("picture " + p.entry.name + " repeats a painted sprite");
+    atlases[p.entry.atlas].push_back({&p.entry, &p.art});
   }
-  for (const SpriteSpec& spec : specs) {
-    const Canvas& art = drawn[spec.name].art;
-    if (IsAtlas(spec.atlas)) {
-      atlases[spec.atlas].push_back({&spec, &art});
+  for (const SpriteSpec& entry : entries) {
+    const Canvas& art = drawn[entry.name].art;
+    if (IsAtlas(entry.atlas)) {
+      atlases[entry.atlas].push_back({&entry, &art});
     } else {
-      auto path = std::filesystem::path(o.out) / spec.atlas / (spec.name + ".png");
+      auto path = std::filesystem::path(o.out) / entry.atlas / (entry.name + ".png");
       std::filesystem::create_directories(path.parent_path());
       if (!SavePng(art, path.string())) throw std::runtime_error("cannot write " + path.string());
     }

@@ -79,9 +79,9 @@ void main() {
   float shade = mix(1.0, 1.0 - uShadowStrength, 1.0 - lit);
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
   vec3 h = normalize(uLightDir + toEye);
-  float spec = pow(max(dot(n, h), 0.0), 32.0) * 0.25 * lit;
+  float specular = pow(max(dot(n, h), 0.0), 32.0) * 0.25 * lit;
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.18;
-  vec3 color = base.rgb * (ambient + uLightColor * diffuse * shade) + uLightColor * spec + uSky * rim;
+  vec3 color = base.rgb * (ambient + uLightColor * diffuse * shade) + uLightColor * specular + uSky * rim;
   fragColor = vec4(color, base.a);
 }
 )";
