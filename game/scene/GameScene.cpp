@@ -82,6 +82,20 @@ GameObject* solid(const std::string& name, glm::vec3 size, const glm::vec4& colo
   return go;
 }
 
+// Draws a baked model on the object, one material per slot of the model.
+MeshRenderer* showModel(GameObject* go, const ModelAsset& model) {
+  go->AddComponent<MeshFilter>(std::make_shared<MeshData>(model.mesh));
+  auto* r = go->AddComponent<MeshRenderer>();
+  std::vector<std::shared_ptr<Material>> materials;
+  for (const ModelMaterial& m : model.materials) {
+    auto material = std::make_shared<Material>("Lit", m.name);
+    material->color = m.color;
+    materials.push_back(material);
+  }
+  if (!materials.empty()) r->SetSharedMaterials(materials);
+  return r;
+}
+
 Camera* buildCamera(const GameSceneLayout& l) {
   GameObject* go = GameObject::Create("Main Camera");
   go->SetTag("MainCamera");
@@ -140,15 +154,7 @@ void buildBall(ItemManager* field, const GameSceneLayout& l) {
   auto add = [&](const char* name, const char* model) {
     GameObject* part = GameObject::Create(name, &ball->transform());
     if (const ModelAsset* m = Resources::Load<ModelAsset>(model)) {
-      part->AddComponent<MeshFilter>(std::make_shared<MeshData>(m->mesh));
-      auto* r = part->AddComponent<MeshRenderer>();
-      std::vector<std::shared_ptr<Material>> mats;
-      for (auto& mm : m->materials) {
-        auto mat = std::make_shared<Material>("Lit", mm.name);
-        mat->color = mm.color;
-        mats.push_back(mat);
-      }
-      if (!mats.empty()) r->SetSharedMaterials(mats);
+      MeshRenderer* r = showModel(part, *m);
       if (std::string(name) == "Top") field->BallRender = r;
     }
     return part;
@@ -185,15 +191,7 @@ BuffMagnet* buildMagnet(const GameSceneLayout& l) {
   go->transform().SetPosition(l.magnetPosition);
   auto* magnet = go->AddComponent<BuffMagnet>();
   if (const ModelAsset* m = Resources::Load<ModelAsset>("Models/Field/Magnet")) {
-    go->AddComponent<MeshFilter>(std::make_shared<MeshData>(m->mesh));
-    auto* r = go->AddComponent<MeshRenderer>();
-    std::vector<std::shared_ptr<Material>> mats;
-    for (auto& mm : m->materials) {
-      auto mat = std::make_shared<Material>("Lit", mm.name);
-      mat->color = mm.color;
-      mats.push_back(mat);
-    }
-    if (!mats.empty()) r->SetSharedMaterials(mats);
+    showModel(go, *m);
     for (const ModelAnchor* a : m->AnchorsWithPrefix("Point")) {
       GameObject* p = GameObject::Create(a->name, &go->transform());
       p->transform().SetLocalPosition(a->position);
@@ -216,8 +214,7 @@ void buildEffects() {
   AddEffect(GameObject::Create("Boom00", GameObject::Create("BoomFx", t)), "BoomFx/Boom00");
   GameObject* bomb = GameObject::Create("FireItem", GameObject::Create("BoomItem", t));
   if (const ModelAsset* m = Resources::Load<ModelAsset>("Models/Field/Bomb")) {
-    bomb->AddComponent<MeshFilter>(std::make_shared<MeshData>(m->mesh));
-    bomb->AddComponent<MeshRenderer>();
+    showModel(bomb, *m);
     bomb->AddComponent<CompoundCollider>()->SetData(m->collider);
   }
   bomb->AddComponent<Rigidbody>();
