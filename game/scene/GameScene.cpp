@@ -35,6 +35,7 @@
 #include "game/platform/AudioManager.h"
 #include "game/platform/CalendarTool.h"
 #include "game/platform/GameSettingManager.h"
+#include "game/scene/FieldTheme.h"
 #include "game/scene/GamePrefabs.h"
 #include "game/scene/GameSceneLayout.h"
 #include "game/scene/GameUI.h"
@@ -117,17 +118,17 @@ Camera* buildCamera(const GameSceneLayout& l) {
 }
 
 // Floor, walls and the two far-wall colliders, under the field fitting.
-GameObject* buildField(const GameSceneLayout& l) {
+GameObject* buildField(const GameSceneLayout& l, const FieldColors& colors) {
   auto material = std::make_shared<Material>("Lit", "Field");
   GameObject* root = GameObject::Create("SceneController");
   auto* fit = root->AddComponent<SceneController>();
   Transform* t = &root->transform();
   float w = l.fieldHalfWidth, th = l.wallThickness, h = l.wallHeight;
   float depth = l.fieldFar - l.fieldNear, midZ = (l.fieldFar + l.fieldNear) / 2;
-  GameObject* floor = solid("Floor", {2 * w + 12, 1, depth + 2 * th}, l.floorColor, material, {0, -0.5f, midZ}, t);
-  solid("LeftBorder", {th, h, depth}, l.wallColor, material, {-w - th / 2, h / 2, midZ}, t);
-  solid("RightBorder", {th, h, depth}, l.wallColor, material, {w + th / 2, h / 2, midZ}, t);
-  GameObject* top = solid("TopBorder", {2 * w + 12, h, th}, l.wallColor, material, {0, h / 2, l.fieldFar + th / 2}, t);
+  GameObject* floor = solid("Floor", {2 * w + 12, 1, depth + 2 * th}, colors.floor, material, {0, -0.5f, midZ}, t);
+  solid("LeftBorder", {th, h, depth}, colors.wall, material, {-w - th / 2, h / 2, midZ}, t);
+  solid("RightBorder", {th, h, depth}, colors.wall, material, {w + th / 2, h / 2, midZ}, t);
+  GameObject* top = solid("TopBorder", {2 * w + 12, h, th}, colors.wall, material, {0, h / 2, l.fieldFar + th / 2}, t);
   fit->OldTopCol = top->GetComponent<BoxCollider>();
   GameObject* tall = GameObject::Create("NewTopCol", t);
   auto* tallCol = tall->AddComponent<BoxCollider>();
@@ -246,7 +247,8 @@ void GameScene::BuildGameScene() {
   RegisterGamePrefabs();
   buildManagers();
   buildCamera(l);
-  GameObject* ground = buildField(l);
+  FieldColors colors = CurrentFieldColors().value_or(FieldColors{l.floorColor, l.wallColor});
+  GameObject* ground = buildField(l, colors);
 
   GameObject* boxObject = GameObject::Create("ItemContainer");
   boxObject->transform().SetPosition({l.boxPosition.x, 0, l.boxPosition.z});
@@ -254,7 +256,7 @@ void GameScene::BuildGameScene() {
   // The near wall keeps the heap off the box; it travels with the box when the field is fitted.
   auto wallMaterial = std::make_shared<Material>("Lit", "Field");
   float w = l.fieldHalfWidth, th = l.wallThickness, h = l.wallHeight;
-  solid("BottomBorder", {2 * w + 12, h * 0.5f, th}, l.wallColor, wallMaterial, {0, h / 4, l.nearWallGap - th / 2},
+  solid("BottomBorder", {2 * w + 12, h * 0.5f, th}, colors.wall, wallMaterial, {0, h / 4, l.nearWallGap - th / 2},
         &boxObject->transform());
 
   GameObject* fieldObject = GameObject::Create("ItemManager");
