@@ -11,7 +11,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
-#include "engine/ui/FontMaterial.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +19,6 @@
 #include "engine/ui/Text.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/LocalizationType.h"
-#include "game/platform/GameFonts.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
 #include "game/scene/GamePrefabs.h"
@@ -28,6 +26,7 @@
 #include "game/screens/framework/UIFakeShow.h"
 #include "game/screens/framework/UIBase.h"
 #include "game/screens/framework/UIManager.h"
+#include "game/screens/framework/UIStyle.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIParticleFx.h"
 
@@ -141,25 +140,6 @@ Node EffectsLayer() {
   });
 }
 
-void InstallStyle(UIManager& manager) {
-  Style& style = CurrentStyle();
-  style.sprite = [&manager](std::string_view name) {
-    for (auto lookup : {&UIManager::MainAtlas, &UIManager::ThemeAtlas, &UIManager::GameAtlas})
-      if (auto* atlas = (manager.*lookup)(); atlas && atlas->HasSprite(name)) return atlas->GetSprite(name);
-    return std::shared_ptr<const ui::Sprite>();
-  };
-  auto* loc = LocalizationManager::Instance();
-  style.font = GameFonts::Load(loc && loc->CurFont ? loc->CurFont->FontAsset : "Fonts/Fredoka");
-  GameFonts::InstallFallbacks();
-  auto outline = std::make_shared<ui::FontMaterial>();
-  outline->name = "Outline Brown";
-  outline->outlineWidth = 3;
-  outline->outlineColor = {0.42f, 0.22f, 0.08f, 1};
-  outline->shadowOffset = {0, -3};
-  style.materials = {outline};
-  style.fontSize = 36;
-}
-
 UIParticleFx* Particles(GameObject& root, const char* path, UIParticleFx::Settings settings) {
   GameObject* o = ui::FindChildObject(root, path);
   if (!o) return nullptr;
@@ -217,7 +197,7 @@ bool StartUIDemo() {
   canvasObject->AddComponent<ui::Canvas>();
   auto* manager = canvasObject->AddComponent<UIManager>();
   if (!manager->MainAtlas()) return false;
-  InstallStyle(*manager);
+  InstallUIStyle();
 
   GameObject* gallery = Gallery().Build(canvasObject);
   if (auto png = Files::FindAsset("Backgrounds/bg_theme_02.png"))
