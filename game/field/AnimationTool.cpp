@@ -34,7 +34,8 @@ void AnimationTool::listen() {
   if (Animator* a = animator()) hook(a->events());
 }
 
-void AnimationTool::PlayAnima(const std::string& AnimaName, bool IsForward, GameDefine::OnDelegateEvent callback) {
+void AnimationTool::playClip(const std::string& AnimaName, bool IsForward, GameDefine::OnDelegateEvent callback,
+                             bool fromEnd) {
   listen();
   CallBackFun = std::move(callback);
   curAnimaName = AnimaName;
@@ -42,8 +43,12 @@ void AnimationTool::PlayAnima(const std::string& AnimaName, bool IsForward, Game
   AnimationState* state = a ? a->GetState(AnimaName) : nullptr;
   if (!state) return;
   state->clock.speed = IsForward ? 1.f : -1.f;
-  state->clock.time = IsForward ? 0.f : state->length();
+  if (fromEnd) state->clock.time = IsForward ? 0.f : state->length();
   a->Play(AnimaName);
+}
+
+void AnimationTool::PlayAnima(const std::string& AnimaName, bool IsForward, GameDefine::OnDelegateEvent callback) {
+  playClip(AnimaName, IsForward, std::move(callback), true);
 }
 
 void AnimationTool::PlayAnimaMidAndFinish(const std::string& AnimaName, GameDefine::OnDelegateEvent midback,
@@ -54,16 +59,8 @@ void AnimationTool::PlayAnimaMidAndFinish(const std::string& AnimaName, GameDefi
 
 void AnimationTool::PlayAnimaContinue(const std::string& AnimaName, bool IsForward,
                                       GameDefine::OnDelegateEvent callback) {
-  listen();
-  CallBackFun = std::move(callback);
-  curAnimaName = AnimaName;
-  Animation* a = clips();
-  AnimationState* state = a ? a->GetState(AnimaName) : nullptr;
-  if (!state) return;
-  bool playing = a->IsPlaying(AnimaName);
-  state->clock.speed = IsForward ? 1.f : -1.f;
-  if (!playing) state->clock.time = IsForward ? 0.f : state->length();
-  a->Play(AnimaName);
+  // A clip already playing turns round where it is; otherwise it starts from its end.
+  playClip(AnimaName, IsForward, std::move(callback), !IsPlaying(AnimaName));
 }
 
 bool AnimationTool::IsPlaying(const std::string& animaname) {

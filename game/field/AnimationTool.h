@@ -39,6 +39,8 @@ class AnimationTool : public Cloneable<AnimationTool> {
  private:
   Animation* clips();
   Animator* animator();
+  // Plays a clip in a direction; from its start (or end, backwards) when fromEnd is set.
+  void playClip(const std::string& AnimaName, bool IsForward, GameDefine::OnDelegateEvent callback, bool fromEnd);
   void listen();
   bool listening_ = false;
 };
