@@ -1,8 +1,28 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "game/data/LocalizationType.h"
+
 namespace {
+
+const std::vector<std::string> kDemos = {"heap", "ui"};
+const std::vector<std::string> kQualities = {"worst", "low", "medium", "high"};
+
+std::string joined(const std::vector<std::string>& values) {
+  std::string text;
+  for (size_t i = 0; i < values.size(); ++i) text += (i ? (i + 1 == values.size() ? " or " : ", ") : "") + values[i];
+  return text;
+}
+
+std::vector<std::string> languageCodes() {
+  return {Localizations::Codes.begin(), Localizations::Codes.end()};
+}
+
+bool isOneOf(const std::string& value, const std::vector<std::string>& values) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -22,13 +42,16 @@ std::string OptionsUsage() {
          "  --demo NAME         show a demo scene (heap, ui)\n"
          "  --no-native         run without the native side (no adverts, no analytics)\n"
          "  --instant-ads       stand-in adverts are ready at once and close by themselves\n"
-         "  --lang CODE         display language (en, ja, ko)\n"
+         "  --lang CODE         display language (en, ja, ko, ... as in the text table)\n"
          "  --quality TIER      quality tier: worst, low, medium or high\n"
          "  --level N           start level N directly\n"
          "  --style tap|drag    play style for this run\n"
          "  --bot good|careless a bot plays the level (with --level) and prints the outcome;\n"
          "                      with --screenshot it plays in the window\n"
-         "  --levels A-B        with --bot: play levels A to B in a row through the menu\n"
+         "  --levels A-B        with --bot: play levels A to B in a row through the menu; a level\n"
+         "                      that stops making progress is reported as a stall and ends the run\n"
+         "  --countdown on|off  developer option: the level clock runs (on) or stands (off)\n"
+         "                      whatever the player has unlocked, e.g. for long bot series\n"
          "  --help              this text\n";
 }
 
@@ -57,8 +80,17 @@ Options ParseOptions(int argc, char** argv) {
     } else if (arg == "--screenshot") value(o.screenshot);
     else if (arg == "--no-native") o.noNative = true;
     else if (arg == "--instant-ads") o.instantAds = true;
-    else if (arg == "--lang") value(o.language);
-    else if (arg == "--quality") value(o.quality);
+    else if (arg == "--lang") {
+      if (value(o.language) && !isOneOf(o.language, languageCodes()))
+        o.errors.push_back("unknown language " + o.language + "; --lang is one of " + joined(languageCodes()));
+    } else if (arg == "--quality") {
+      if (value(o.quality)) std::transform(o.quality.begin(), o.quality.end(), o.quality.begin(), ::tolower);
+      if (!o.quality.empty() && !isOneOf(o.quality, kQualities))
+        o.errors.push_back("unknown quality tier " + o.quality + "; --quality is " + joined(kQualities));
+    } else if (arg == "--countdown") {
+      if (value(v) && v != "on" && v != "off") o.errors.push_back("--countdown is on or off");
+      else if (!v.empty()) o.countdown = v == "on";
+    }
     else if (arg == "--level") {
       if (!(value(v) && parseNumber(v, o.level) && o.level >= 1)) o.errors.push_back("--level takes a level number");
     } else if (arg == "--bot") {
@@ -71,8 +103,11 @@ Options ParseOptions(int argc, char** argv) {
     } else if (arg == "--style") {
       if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
     }
-    else if (arg == "--demo") value(o.demo);
-    else o.errors.push_back("unknown option " + arg);
+    else if (arg == "--demo") {
+      if (value(o.demo) && !isOneOf(o.demo, kDemos))
+        o.errors.push_back("unknown demo " + o.demo + "; --demo is " + joined(kDemos));
+    } else o.errors.push_back("unknown option " + arg);
   }
+  if (o.firstLevel > 0 && o.bot.empty()) o.errors.push_back("--levels needs --bot good or --bot careless");
   return o;
 }

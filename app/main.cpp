@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr uintmax_t kLogLimit = 4u << 20;
+
 LevelBot::Strategy BotStrategy(const Options& options) {
   return options.bot == "careless" ? LevelBot::Strategy::Careless : LevelBot::Strategy::Good;
 }
@@ -86,9 +88,7 @@ int RunBot(const Options& options) {
   return result.finished ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   Options options = ParseOptions(argc, argv);
   if (options.help) {
     std::fputs(OptionsUsage().c_str(), stdout);
@@ -99,7 +99,14 @@ int main(int argc, char** argv) {
     std::fputs(OptionsUsage().c_str(), stderr);
     return 2;
   }
-  if (!options.dataDir.empty()) Files::SetPersistentDataPath(options.dataDir);
+  if (!options.dataDir.empty()) {
+    if (auto problem = Files::WritableDirectoryProblem(options.dataDir)) {
+      std::fprintf(stderr, "trioheap: --data-dir %s cannot keep progress (%s)\n", options.dataDir.c_str(), problem->c_str());
+      return 2;
+    }
+    Files::SetPersistentDataPath(options.dataDir);
+  }
+  Files::RotateIfLarger(Files::PersistentDataPath() + "/trioheap.log", kLogLimit);
   Log::SetFile(Files::PersistentDataPath() + "/trioheap.log");
 
   uint32_t seed = options.seed ? *options.seed : std::random_device{}();
@@ -119,12 +126,9 @@ int main(int argc, char** argv) {
   if (!options.language.empty()) Platform::SetLanguageOverride(options.language);
   if (!options.quality.empty()) {
     Quality tier;
-    if (!QualityManager::ParseTier(options.quality, tier)) {
-      std::fprintf(stderr, "trioheap: unknown quality tier %s\n", options.quality.c_str());
-      return 2;
-    }
-    QualityManager::Override(tier);
+    if (QualityManager::ParseTier(options.quality, tier)) QualityManager::Override(tier);
   }
+  if (options.countdown) GameSettingManager::CountdownOverride = options.countdown;
   InstallGameHooks();
   Platform::Instance();
 
@@ -159,4 +163,12 @@ int main(int argc, char** argv) {
   AudioDevice::Close();
   Log::Info("Trio Heap ran " + std::to_string(frames) + " frames headless and stopped");
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int code = Run(argc, argv);
+  Log::ReportRepeats();
+  return code;
 }

@@ -78,6 +78,7 @@ void Frame(float realDelta) {
   RoutineScheduler::Get().ResumeEndOfFrame();
   hooks().render.Invoke();
   scene.EndOfFrame();
+  hooks().frameEnd.Invoke();
 }
 
 void Post(std::function<void()> message) { loop().messages.push_back(std::move(message)); }

@@ -5,7 +5,8 @@
 
 // The frame loop shared by both backends:
 // input -> fixed steps (fixed updates, physics, fixed-update routines) -> starts -> updates ->
-// routines -> tweens -> late updates -> end-of-frame routines -> render -> destroys and scene loads.
+// routines -> tweens -> late updates -> end-of-frame routines -> render -> destroys and scene loads
+// -> frame end (stored preferences are committed).
 // Queued messages (native callbacks) are delivered at the start of a frame, never inside a call.
 namespace Engine {
 
@@ -14,6 +15,7 @@ struct Hooks {
   Event<> beforeUpdate;      // after input and physics, before the updates
   Event<> afterLateUpdate;   // layout of UI, cameras following their targets
   Event<> render;
+  Event<> frameEnd;          // the frame is over: what it changed can be committed
   Event<> reset;             // Engine::Reset: modules drop their state
 };
 Hooks& hooks();

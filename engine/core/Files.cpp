@@ -1,6 +1,8 @@
 #include "engine/core/Files.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +120,29 @@ bool EnsureDirectory(const std::string& path) {
   std::error_code ec;
   fs::create_directories(path, ec);
   return !ec;
+}
+
+std::optional<std::string> WritableDirectoryProblem(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (ec) return "cannot create the folder: " + ec.message();
+  if (!fs::is_directory(path, ec)) return "not a folder";
+  std::string probe = (fs::path(path) / ".write-probe").string();
+  FILE* f = std::fopen(probe.c_str(), "wb");
+  if (!f) return std::string("cannot write there: ") + std::strerror(errno);
+  bool written = std::fputc('x', f) != EOF;
+  written = std::fclose(f) == 0 && written;
+  fs::remove(probe, ec);
+  if (!written) return "cannot write there";
+  return std::nullopt;
+}
+
+void RotateIfLarger(const std::string& path, uintmax_t maxBytes) {
+  std::error_code ec;
+  uintmax_t size = fs::file_size(path, ec);
+  if (ec || size < maxBytes) return;
+  fs::rename(path, path + ".1", ec);
+  if (ec) Log::Warning("Files: cannot rotate " + path + ": " + ec.message());
 }
 
 }  // namespace Files

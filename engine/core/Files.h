@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,5 +30,11 @@ std::optional<std::vector<unsigned char>> ReadBytes(const std::string& path);
 bool WriteAtomic(const std::string& path, const void* data, size_t size);
 bool WriteAtomic(const std::string& path, const std::string& text);
 bool EnsureDirectory(const std::string& path);
+// Why files cannot be kept in the folder (created when missing), or none when they can:
+// a probe file is written there and removed.
+std::optional<std::string> WritableDirectoryProblem(const std::string& path);
+// A file that has grown to maxBytes or more becomes path + ".1" (replacing an older one),
+// so a log that is appended to across runs keeps at most about twice that size.
+void RotateIfLarger(const std::string& path, uintmax_t maxBytes);
 
 }  // namespace Files

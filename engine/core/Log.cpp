@@ -2,16 +2,49 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 
 namespace Log {
 namespace {
+
+// Warnings and errors of one text are printed the first time, then only as a count at
+// 10, 100, 1000 ... repeats (and by ReportRepeats); captures still see every line.
+constexpr size_t kTrackedCauses = 4096;
 
 struct State {
   Level consoleLevel = Level::Log;
   FILE* file = nullptr;
   std::map<int, Sink> sinks;
   int nextSink = 1;
+  std::map<std::string, std::pair<Level, long>, std::less<>> repeats;
 };
+
+bool isPowerOfTen(long n) {
+  while (n >= 10 && n % 10 == 0) n /= 10;
+  return n == 1;
+}
+
+void print(State& s, Level level, std::string_view message, std::string_view suffix = {}) {
+  if (level >= s.consoleLevel)
+    std::fprintf(stderr, "[%s] %.*s%.*s\n", LevelName(level), int(message.size()), message.data(), int(suffix.size()),
+                 suffix.data());
+  if (s.file) {
+    std::fprintf(s.file, "[%s] %.*s%.*s\n", LevelName(level), int(message.size()), message.data(), int(suffix.size()),
+                 suffix.data());
+    std::fflush(s.file);
+  }
+}
+
+// How often this text came before; 0 for plain log lines and for texts not tracked.
+long repeatCount(State& s, Level level, std::string_view message) {
+  if (level == Level::Log) return 0;
+  auto it = s.repeats.find(message);
+  if (it == s.repeats.end()) {
+    if (s.repeats.size() < kTrackedCauses) s.repeats.emplace(std::string(message), std::make_pair(level, 1L));
+    return 0;
+  }
+  return it->second.second++;
+}
 
 State& state() {
   static State s;
@@ -31,13 +64,18 @@ const char* LevelName(Level level) {
 
 void Write(Level level, std::string_view message) {
   State& s = state();
-  if (level >= s.consoleLevel)
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
-  if (s.file) {
-    std::fprintf(s.file, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
-    std::fflush(s.file);
-  }
+  long before = repeatCount(s, level, message);
+  if (before == 0) print(s, level, message);
+  else if (isPowerOfTen(before + 1)) print(s, level, message, " (" + std::to_string(before + 1) + " times so far)");
   for (auto& [id, sink] : s.sinks) sink(level, message);
+}
+
+void ReportRepeats() {
+  State& s = state();
+  for (auto& [message, seen] : s.repeats)
+    if (seen.second > 1 && !isPowerOfTen(seen.second))
+      print(s, seen.first, message, " (" + std::to_string(seen.second) + " times in all)");
+  s.repeats.clear();
 }
 
 void Info(std::string_view message) { Write(Level::Log, message); }

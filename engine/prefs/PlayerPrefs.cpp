@@ -1,5 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <chrono>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/prefs/PrefsDatabase.h"
@@ -7,11 +9,18 @@
 namespace PlayerPrefs {
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
+// After a failed commit the end-of-frame commit waits this long before trying again, so a
+// full disk or a store held elsewhere does not cost every frame a failing write.
+constexpr auto kRetryPause = std::chrono::seconds(2);
+
 struct Store {
   bool opened = false;
   std::unique_ptr<PrefsDatabase> database;  // none: memory only
   PrefsDatabase::Values values;
   PrefsDatabase::Changes pending;
+  SteadyClock::time_point retryAfter{};
 };
 
 Store& store() {
@@ -24,6 +33,7 @@ Store& opened() {
   if (!hooked) {
     hooked = true;
     Engine::hooks().reset += [] { Close(); };
+    Engine::hooks().frameEnd += [] { Commit(); };
   }
   Store& s = store();
   if (!s.opened) {
@@ -37,6 +47,17 @@ void write(const std::string& key, PrefsDatabase::Value value) {
   Store& s = opened();
   s.values[key] = value;
   s.pending.writes[key] = std::move(value);
+}
+
+bool commitPending(Store& s) {
+  if (s.pending.empty()) return true;
+  if (!s.database) return false;
+  if (!s.database->Commit(s.pending)) {
+    s.retryAfter = SteadyClock::now() + kRetryPause;
+    return false;
+  }
+  s.pending = {};
+  return true;
 }
 
 }  // namespace
@@ -76,13 +97,16 @@ void DeleteAll() {
   s.pending.clearAll = true;
 }
 
+bool Commit() {
+  Store& s = store();
+  if (!s.opened || s.pending.empty() || SteadyClock::now() < s.retryAfter) return s.pending.empty();
+  return commitPending(s);
+}
+
 bool Save() {
   Store& s = opened();
-  if (s.pending.empty()) return true;
-  if (!s.database) return false;
-  if (!s.database->Commit(s.pending)) return false;
-  s.pending = {};
-  return true;
+  bool committed = commitPending(s);
+  return s.database && s.database->Checkpoint() && committed;
 }
 
 void Close() {

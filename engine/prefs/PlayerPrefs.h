@@ -5,8 +5,9 @@
 #include "engine/core/Event.h"
 
 // The platform's preference store: string keys to 32-bit integers or strings. Reads and
-// writes work on memory; Save commits everything written since the last Save to disk in
-// one step. The file lives in the persistent data directory and is opened on first use.
+// writes work on memory; what a frame wrote is committed to disk in one step when the frame
+// ends, so a crash or kill loses at most the frame it struck. The file lives in the
+// persistent data directory and is opened on first use.
 namespace PlayerPrefs {
 
 int32_t GetInt(const std::string& key, int32_t defaultValue = 0);
@@ -17,8 +18,13 @@ bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
-// Writes pending changes to disk; false (logged) when they could not be written. They are
-// then kept and tried again at the next Save.
+// Commits pending changes (the engine calls it at the end of every frame); false (logged)
+// when they could not be written. They are then kept and tried again, the next frame
+// after a short pause.
+bool Commit();
+
+// Commits pending changes at once and syncs the store file, as when the app leaves the
+// screen; false (logged) when that failed or the store is kept in memory only.
 bool Save();
 
 // Closes the store, dropping changes not yet saved. The next use opens it again, at the

@@ -32,6 +32,13 @@ bool isBusy(int code) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// Only a file SQLite reads and finds unsound is a broken store; every other failure (no
+// permission, a read-only or missing folder, a disk error) says nothing about the file.
+bool isUnsound(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
 struct Attempt {
   int code = SQLITE_OK;
   std::string message;
@@ -98,6 +105,21 @@ bool loadAll(sqlite3* db, PrefsDatabase::Values& loaded, Attempt& attempt) {
   return false;
 }
 
+// Commits go to a write-ahead journal: a commit is one append, cheap enough for every frame,
+// and a killed process leaves every commit it finished. The journal is synced to disk at each
+// checkpoint (Checkpoint, and whenever it grows past SQLite's automatic size).
+bool useWriteAheadJournal(sqlite3* db, Attempt& attempt) {
+  Statement mode(db, "PRAGMA journal_mode=WAL");
+  if (!mode.ok() || sqlite3_step(mode.get()) != SQLITE_ROW) {
+    attempt = {sqlite3_errcode(db), errorText(db)};
+    return false;
+  }
+  auto text = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
+  bool wal = text && std::string(text) == "wal";
+  if (!wal) Log::Warning("PlayerPrefs: no write-ahead journal on this file system; every save is synced instead");
+  return exec(db, wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", attempt);
+}
+
 // Opens the file and reads it whole; on failure the handle is closed and the reason kept.
 sqlite3* tryOpen(const std::string& path, PrefsDatabase::Values& loaded, Attempt& attempt) {
   sqlite3* db = nullptr;
@@ -108,9 +130,12 @@ sqlite3* tryOpen(const std::string& path, PrefsDatabase::Values& loaded, Attempt
     return nullptr;
   }
   sqlite3_busy_timeout(db, 2000);
-  bool ok = exec(db, "PRAGMA synchronous=FULL", attempt) &&
-            exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", attempt) &&
-            checkIntegrity(db, attempt) && loadAll(db, loaded, attempt);
+  bool ok = exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", attempt) &&
+            checkIntegrity(db, attempt) && useWriteAheadJournal(db, attempt) && loadAll(db, loaded, attempt);
+  if (ok && sqlite3_db_readonly(db, "main") == 1) {
+    attempt = {SQLITE_READONLY, "the file cannot be written"};
+    ok = false;
+  }
   if (ok) return db;
   sqlite3_close(db);
   loaded.clear();
@@ -129,12 +154,16 @@ std::string freeAsideName(const std::string& path) {
 bool moveAside(const std::string& path) {
   std::string aside = freeAsideName(path);
   std::error_code ec;
-  bool moved = true;
+  bool moved = false;
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
     std::string from = path + suffix;
     if (!fs::exists(from, ec)) continue;
     fs::rename(from, aside + suffix, ec);
-    if (ec) moved = false;
+    if (ec) {
+      Log::Error("PlayerPrefs: cannot move " + from + " aside: " + ec.message());
+      return false;
+    }
+    moved = true;
   }
   if (moved) Log::Error("PlayerPrefs: moved the unreadable store to " + aside + "; starting a fresh one");
   return moved;
@@ -150,6 +179,10 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Valu
     Log::Error("PlayerPrefs: the store is in use; preferences of this run are kept in memory only");
     return nullptr;
   }
+  if (!isUnsound(attempt.code)) {
+    Log::Error("PlayerPrefs: the store is left as it is; this run does not save progress");
+    return nullptr;
+  }
   if (moveAside(path))
     if (sqlite3* db = tryOpen(path, loaded, attempt)) return std::unique_ptr<PrefsDatabase>(new PrefsDatabase(db));
   Log::Error("PlayerPrefs: no store could be made at " + path + "; preferences of this run are kept in memory only");
@@ -157,6 +190,13 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Valu
 }
 
 PrefsDatabase::~PrefsDatabase() { sqlite3_close(db_); }
+
+bool PrefsDatabase::Checkpoint() {
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  Log::Error("PlayerPrefs: cannot write the journal into the store: " + errorText(db_));
+  return false;
+}
 
 namespace {
 
@@ -180,7 +220,8 @@ bool PrefsDatabase::Commit(const Changes& changes) {
   if (changes.empty()) return true;
   Attempt attempt;
   if (!exec(db_, "BEGIN IMMEDIATE", attempt)) {
-    Log::Error("PlayerPrefs: cannot save: " + attempt.message);
+    Log::Error(isBusy(attempt.code) ? "PlayerPrefs: cannot save: the store is in use by another program"
+                                    : "PlayerPrefs: cannot save: " + attempt.message);
     return false;
   }
   bool ok = !changes.clearAll || exec(db_, "DELETE FROM prefs", attempt);

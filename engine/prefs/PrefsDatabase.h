@@ -8,8 +8,9 @@
 
 struct sqlite3;
 
-// The preference store's file: one SQLite table of keys and values. Changes are committed
-// in one transaction, so a crash or kill leaves the last committed state intact.
+// The preference store's file: one SQLite table of keys and values, with a write-ahead
+// journal. Changes are committed in one transaction, so a crash or kill leaves the last
+// committed state intact.
 class PrefsDatabase {
  public:
   using Value = std::variant<int32_t, std::string>;
@@ -22,15 +23,18 @@ class PrefsDatabase {
     bool empty() const { return !clearAll && writes.empty(); }
   };
 
-  // Opens or creates the store and reads every value. A file that cannot be opened or is not
-  // a sound store is moved aside (logged) and a fresh one begun. None when no store can be
-  // had at all (the caller then keeps values in memory only).
+  // Opens or creates the store and reads every value. A file that is not a sound store is
+  // moved aside (logged) and a fresh one begun. A store that cannot be opened for another
+  // reason (permission, a read-only folder, another program holding it) is left alone and
+  // none is returned: the caller then keeps values in memory only.
   static std::unique_ptr<PrefsDatabase> Open(const std::string& path, Values& loaded);
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
   bool Commit(const Changes& changes);
+  // Writes the journal into the store file and syncs it (the app is leaving the screen).
+  bool Checkpoint();
 
  private:
   explicit PrefsDatabase(sqlite3* db) : db_(db) {}

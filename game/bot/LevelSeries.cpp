@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "game/core/GameDefine.h"
 #include "game/persist/PrefsManager.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIManager.h"
@@ -89,7 +90,7 @@ void LevelSeries::onResult() {
   }
   if (++losses_ >= attemptsPerLevel) {
     losses_ = 0;
-    PrefsManager::SetCurLevel(current_.level + 1);
+    PrefsManager::SetCurLevel(GameDefine::NextLevel(current_.level));
   }
   result->OnClickHomeBtn();
   step_ = Step::Home;

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,9 @@ struct GameDefine {
   static constexpr int64_t SpinRefreshTime = 43200;
   static constexpr int MissionUnlockLevel = 5;
   static constexpr int DailyChallegeUnlockLevel = 10;
+
+  // The level after `level`; the highest level number a store can hold stays where it is.
+  static constexpr int NextLevel(int level) { return level < std::numeric_limits<int>::max() ? level + 1 : level; }
 
   // Settings that change while the game runs.
   static inline float BannerHeight = -1;

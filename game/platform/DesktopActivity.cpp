@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -73,10 +74,15 @@ void DesktopActivity::logCall(const std::string& method, const std::vector<Nativ
   std::string line = "{\"time\":" + std::to_string(Clock::LocalSeconds()) + ",\"call\":" + jsonString(method) + ",\"args\":[";
   for (size_t i = 0; i < args.size(); ++i) line += (i ? "," : "") + NativeValueToJson(args[i]);
   line += "]}\n";
-  if (FILE* f = std::fopen(settings_.logPath.c_str(), "a")) {
-    std::fputs(line.c_str(), f);
+  FILE* f = std::fopen(settings_.logPath.c_str(), "a");
+  if (f && std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) >= settings_.logLimit) {
     std::fclose(f);
+    Files::RotateIfLarger(settings_.logPath, uintmax_t(settings_.logLimit));
+    f = std::fopen(settings_.logPath.c_str(), "a");
   }
+  if (!f) return;
+  std::fputs(line.c_str(), f);
+  std::fclose(f);
 }
 
 void DesktopActivity::send(const std::string& method, const std::string& argument) {

@@ -18,6 +18,7 @@ class DesktopActivity : public Activity {
     float interstitialDuration = 3;
     bool closeByItself = false;    // the advert closes when its countdown ends (no click needed)
     std::string logPath;           // JSON lines; empty: no log
+    long logLimit = 1 << 20;       // bytes; a longer log becomes logPath + ".1" and a new one begins
   };
   enum class Showing { None, Video, Interstitial };
 

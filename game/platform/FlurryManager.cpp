@@ -95,7 +95,7 @@ void FlurryManager::DailyFinish(int day, int times) {
 }
 
 std::string FlurryManager::GetLevelStr(int level, int delta) {
-  int b = (level - 1) / delta * delta;
+  int64_t b = (int64_t(level) - 1) / delta * delta;
   return std::to_string(b + 1) + "_" + std::to_string(b + delta);
 }
 

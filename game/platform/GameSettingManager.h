@@ -29,6 +29,9 @@ class GameSettingManager : public SingletonComponent<GameSettingManager> {
   static bool IsClickEnterFlag();
   // Pins the play style for a run (the --style option), whatever is stored.
   static inline std::optional<bool> StyleOverride;
+  // Pins whether a level's countdown runs (the --countdown option), whatever the player has
+  // unlocked: bot series that must end by the clock switch it on.
+  static inline std::optional<bool> CountdownOverride;
 
   const std::vector<int>& GetColor();
   const std::vector<int>& GetSizes();

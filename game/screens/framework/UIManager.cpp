@@ -157,7 +157,7 @@ void UIManager::onRootResized() {
 bool UIManager::CheckShowRate(int levelPlayed) const {
   int level = storedLevel();
   int rateState = progress.GetRateState ? progress.GetRateState() : 0;
-  return levelPlayed == level && rateState == 0 && (level + 2) % 4 == 0;
+  return levelPlayed == level && rateState == 0 && (int64_t(level) + 2) % 4 == 0;
 }
 
 ThemeData* UIManager::CheckShowNewTheme(int levelPlayed) const {
@@ -165,7 +165,7 @@ ThemeData* UIManager::CheckShowNewTheme(int levelPlayed) const {
   if (levelPlayed != level || !progress.GetThemeState) return nullptr;
   if (auto* themes = DataManager::GetThemeDataList())
     for (ThemeData& theme : *themes)
-      if (!progress.GetThemeState(theme.ID) && theme.UnlockLevel <= level + 1) return &theme;
+      if (!progress.GetThemeState(theme.ID) && theme.UnlockLevel <= int64_t(level) + 1) return &theme;
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/level/ResultRules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/core/GameDefine.h"
 #include "game/data/ThemeData.h"
@@ -17,17 +18,17 @@ int ResultRules::RewardCoin(int level, const std::vector<ThemeData>& themes) {
 }
 
 ResultRules::ThemeBar ResultRules::Bar(int level, int minLevel, int maxLevel) {
-  float span = float(maxLevel - minLevel);
+  double span = double(maxLevel) - minLevel;
   if (span <= 0) return {100, 100};
   ThemeBar bar;
-  if (minLevel <= level && level < maxLevel) bar.start = float(level - minLevel) * 100 / span;
-  bar.target = float(level - minLevel + 1) * 100 / span;
+  if (minLevel <= level && level < maxLevel) bar.start = float((double(level) - minLevel) * 100 / span);
+  bar.target = float((double(level) - minLevel + 1) * 100 / span);
   return bar;
 }
 
 int ResultRules::SliderMinLevel(int level, const std::vector<ThemeData>& themes) {
   for (const ThemeData& theme : themes)
-    if (theme.UnlockLevel <= level + 1 && level + 1 <= theme.MaxLevel) return theme.UnlockLevel;
+    if (theme.UnlockLevel <= int64_t(level) + 1 && int64_t(level) + 1 <= theme.MaxLevel) return theme.UnlockLevel;
   return 0;
 }
 

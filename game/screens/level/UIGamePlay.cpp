@@ -164,7 +164,8 @@ void UIGamePlay::SetGameInfo(int time, int star, int matchnum, int curMaxTime) {
   ExpandMethod::SetLocalText(levelLabel, StrDictionary::GetDictionaryString("100040", "LEVEL {0}", {std::to_string(level)}));
   GameSettingManager* test = GameSettingManager::Instance();
   if (test && test->IsTestColorAndSize) time = test->TestGameTime;
-  bool running = time > 0 && HudProps::Unlocked(HudProps::TimeFreeze);
+  bool unlocked = GameSettingManager::CountdownOverride.value_or(HudProps::Unlocked(HudProps::TimeFreeze));
+  bool running = time > 0 && unlocked;
   clock.Set(time, curMaxTime, running);
   SetGroupState(TimeGroup, running);
   MatchNum = matchnum;

@@ -182,8 +182,8 @@ void UIResult::showWin() {
     ExpandMethod::SetLocalText(LevelLabel, StrDictionary::GetDictionaryString("100260", "LEVEL {0}", {level}));
     showThemeBar();
     if (level == PrefsManager::GetCurLevel()) {
-      PrefsManager::SetCurLevel(level + 1);
-      if (level + 1 == GameDefine::MissionUnlockLevel && GameSettingManager::IsShowMissionFlag() && LevelLinks::UnlockMission)
+      PrefsManager::SetCurLevel(GameDefine::NextLevel(level));
+      if (GameDefine::NextLevel(level) == GameDefine::MissionUnlockLevel && GameSettingManager::IsShowMissionFlag() && LevelLinks::UnlockMission)
         LevelLinks::UnlockMission();
     }
   }

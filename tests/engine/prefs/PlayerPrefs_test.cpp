@@ -219,13 +219,57 @@ TEST_F(PlayerPrefsTest, AStoreInUseIsNotMovedAside) {
   EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 40);
 }
 
-// A child process saves rounds of related values and is killed at an arbitrary moment,
-// until a few kills have hit it in the middle of a save (its journal is left behind).
-// What it saved last is there whole; nothing is mixed.
+// A store that cannot be opened for a reason other than being unsound is no broken store:
+// it stays where it is, nothing claims it was moved, and this run says it does not save.
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeOpenedIsLeftAlone) {
+  enum class Block { StoreIsAFolder, FolderUnderAFile, NoPermission };
+  for (Block block : {Block::StoreIsAFolder, Block::FolderUnderAFile, Block::NoPermission}) {
+    SCOPED_TRACE(int(block));
+    if (block == Block::NoPermission && geteuid() == 0) continue;  // root reads any file
+    PlayerPrefs::Close();
+    LogCapture caught;
+    std::string keep;
+    if (block == Block::StoreIsAFolder) {
+      fs::create_directories(dir.File("prefs.sqlite/inside"));
+      keep = dir.File("prefs.sqlite/inside");
+    } else if (block == Block::FolderUnderAFile) {
+      writeBytes(dir.File("plain"), "a file");
+      Files::SetPersistentDataPath(dir.File("plain/deeper"));
+      keep = dir.File("plain");
+    } else {
+      PlayerPrefs::SetInt("Level", 40);
+      ASSERT_TRUE(PlayerPrefs::Save());
+      PlayerPrefs::Close();
+      fs::permissions(PlayerPrefs::StorePath(), fs::perms::none);
+      keep = PlayerPrefs::StorePath();
+    }
+
+    PlayerPrefs::SetInt("Level", 41);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 41);  // the run goes on in memory
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(caught.Contains("does not save progress", Log::Level::Error));
+    EXPECT_FALSE(caught.Contains("moved"));
+    EXPECT_TRUE(fs::exists(keep));
+    EXPECT_TRUE(BrokenFiles().empty());
+
+    PlayerPrefs::Close();
+    Files::SetPersistentDataPath(dir.path());
+    std::error_code ec;
+    if (block == Block::NoPermission) {
+      fs::permissions(PlayerPrefs::StorePath(), fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_EQ(PlayerPrefs::GetInt("Level"), 40);
+    }
+    fs::remove_all(dir.File("prefs.sqlite"), ec);
+    fs::remove_all(dir.File("plain"), ec);
+  }
+}
+
+// A child process saves rounds of related values and is killed at an arbitrary moment. What
+// it saved last is there whole (read back through the journal it left); nothing is mixed.
 TEST_F(PlayerPrefsTest, AKilledWriterLeavesTheLastSavedRoundWhole) {
   constexpr int kKeys = 150;
-  int midWriteKills = 0;
-  for (int attempt = 0; attempt < 30 && midWriteKills < 3; ++attempt) {
+  int killsWithAJournal = 0;
+  for (int attempt = 0; attempt < 12; ++attempt) {
     SCOPED_TRACE("attempt " + std::to_string(attempt));
     PlayerPrefs::Close();
     int acks[2];
@@ -237,32 +281,28 @@ TEST_F(PlayerPrefsTest, AKilledWriterLeavesTheLastSavedRoundWhole) {
       for (int round = 1;; ++round) {
         for (int k = 0; k < kKeys; ++k) PlayerPrefs::SetInt("k" + std::to_string(k), round);
         PlayerPrefs::SetString("round", std::to_string(round));
-        if (!PlayerPrefs::Save()) _exit(3);
+        if (!PlayerPrefs::Commit()) _exit(3);
         if (write(acks[1], &round, sizeof round) != sizeof round) _exit(4);
       }
     }
     close(acks[1]);
     int acked = 0;
     for (int i = 0; i < 3 + attempt % 4; ++i) ASSERT_EQ(read(acks[0], &acked, sizeof acked), ssize_t(sizeof acked));
-    // Odd attempts strike as soon as a save has begun writing; even ones at whatever moment.
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    if (attempt % 2)
-      while (!fs::exists(dir.File("prefs.sqlite-journal")) && std::chrono::steady_clock::now() < giveUp) {}
-    else
-      std::this_thread::sleep_for(std::chrono::microseconds(150 * (attempt % 8)));
+    std::this_thread::sleep_for(std::chrono::microseconds(150 * (attempt % 8)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     close(acks[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
 
-    midWriteKills += fs::exists(dir.File("prefs.sqlite-journal"));
+    std::error_code ec;
+    killsWithAJournal += fs::file_size(dir.File("prefs.sqlite-wal"), ec) > 0;
     int round = std::stoi(PlayerPrefs::GetString("round", "0"));
     EXPECT_GE(round, acked);
     for (int k = 0; k < kKeys; ++k) ASSERT_EQ(PlayerPrefs::GetInt("k" + std::to_string(k)), round) << "key " << k;
     EXPECT_TRUE(BrokenFiles().empty());
   }
-  EXPECT_GE(midWriteKills, 1);
+  EXPECT_GE(killsWithAJournal, 1);
 }
 
 TEST_F(PlayerPrefsTest, AKilledProcessLosesOnlyWhatItWroteAfterItsLastSave) {

@@ -1,5 +1,5 @@
-// When the progress store reaches the disk: the game flow flushes it when the app loses focus
-// and when it quits.
+// When the progress store reaches the disk: what a frame wrote is committed when the frame
+// ends, and the game flow flushes the store when the app loses focus and when it quits.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -40,11 +40,21 @@ TEST_F(FlushTest, QuittingSavesTheProgress) {
   EXPECT_EQ(PrefsManager::GetCoin(), 45);
 }
 
-TEST_F(FlushTest, WithoutEitherTheProgressIsNotYetOnDisk) {
+TEST_F(FlushTest, TheEndOfTheFrameCommitsTheProgress) {
   PrefsManager::AddCoin(45);
-  Step(3);
+  PrefsManager::SetCurLevel(9);
+  Step();
+  PlayerPrefs::Close();  // as a kill would: nothing else is written
+  EXPECT_EQ(PrefsManager::GetCoin(), 45);
+  EXPECT_EQ(PrefsManager::GetCurLevel(), 9);
+}
+
+TEST_F(FlushTest, AKillWithinTheFrameLosesOnlyThatFrame) {
+  PrefsManager::AddCoin(10);
+  Step();
+  PrefsManager::AddCoin(5);
   PlayerPrefs::Close();
-  EXPECT_EQ(PrefsManager::GetCoin(), 0);
+  EXPECT_EQ(PrefsManager::GetCoin(), 10);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/data/ThemeData.h"
@@ -114,4 +116,23 @@ TEST_F(ReviveTest, CollectPaysOnce) {
   EXPECT_EQ(PrefsManager::GetCoin(), coins + result->RewardCoinNum);
   result->DoubleVideoFinish(true);
   EXPECT_EQ(PrefsManager::GetCoin(), coins + result->RewardCoinNum);
+}
+
+// The highest level a store can hold: a win there keeps it instead of counting on from
+// the lowest negative number.
+TEST_F(ReviveTest, AWinAtTheLastLevelNumberKeepsIt) {
+  constexpr int kLast = std::numeric_limits<int>::max();
+  GameManager* flow = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  Step();
+  for (int level : {kLast - 1, kLast}) {
+    SCOPED_TRACE(level);
+    flow->CurLevel = level;
+    PrefsManager::SetCurLevel(level);
+    result->ShowUI(true, false);
+    EXPECT_EQ(PrefsManager::GetCurLevel(), kLast);
+    EXPECT_GE(ResultRules::SliderMinLevel(level, Bands({{1, 10}, {kLast - 5, kLast}})), 0);
+    result->CloseUI();
+  }
+  EXPECT_EQ(GameDefine::NextLevel(kLast), kLast);
+  EXPECT_EQ(GameDefine::NextLevel(-3), -2);
 }
