@@ -1,18 +1,20 @@
 #include "game/data/DailyChallengeData.h"
 
+#include "game/data/TableRanges.h"
+
 const FieldTable<DailyChallengeData>& DailyChallengeData::Fields() {
   static const FieldTable<DailyChallengeData> fields{
       {"ID", &DailyChallengeData::ID},
       {"GameType", &DailyChallengeData::GameType},
-      {"StarTarget", &DailyChallengeData::StarTarget},
+      {"StarTarget", &DailyChallengeData::StarTarget, TableRanges::Amount},
       {"ObjectID", &DailyChallengeData::ObjectID},
-      {"MaxType", &DailyChallengeData::MaxType},
-      {"AllTypes", &DailyChallengeData::AllTypes},
-      {"LevelTime", &DailyChallengeData::LevelTime},
+      {"MaxType", &DailyChallengeData::MaxType, TableRanges::KindCount},
+      {"AllTypes", &DailyChallengeData::AllTypes, TableRanges::Kinds},
+      {"LevelTime", &DailyChallengeData::LevelTime, TableRanges::LevelSeconds},
       {"ColorStr", &DailyChallengeData::ColorStr},
       {"SizeStr", &DailyChallengeData::SizeStr},
-      {"SortFlag", &DailyChallengeData::SortFlag},
-      {"SameNum", &DailyChallengeData::SameNum},
+      {"SortFlag", &DailyChallengeData::SortFlag, TableRanges::Flag},
+      {"SameNum", &DailyChallengeData::SameNum, TableRanges::KindCount},
   };
   return fields;
 }

@@ -57,6 +57,13 @@ void LogBadCell(std::string_view fileName, std::string_view fieldName, std::stri
              " fieldinfoValue=" + std::string(cell) + std::string(suffix));
 }
 
+void LogOutOfRange(std::string_view fileName, int line, std::string_view fieldName, std::string_view cell,
+                   FieldRange range, int32_t used) {
+  Log::Error("error datafile=" + std::string(fileName) + " line " + std::to_string(line) + " column " +
+             std::string(fieldName) + ": " + std::string(cell) + " is outside " + std::to_string(range.min) + ".." +
+             std::to_string(range.max) + ", using " + std::to_string(used));
+}
+
 void LogBadKey(std::string_view fieldName, std::string_view keyName, std::string_view typeName,
                size_t index, const KeyValue& key) {
   Log::Info(std::string(fieldName) + " " + std::string(keyName));

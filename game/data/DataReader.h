@@ -17,7 +17,8 @@
 //
 // Malformed tables: a table without a header line loads as an empty list, and a data row
 // with more non-empty cells than the header has columns is left out (its cells would land
-// in the wrong fields); both are logged with the file and line.
+// in the wrong fields); both are logged with the file and line. A number outside its
+// column's range is brought to the nearer end of it, logged with file, line and column.
 namespace DataReader {
 
 // The table text of a loaded resource, or none.
@@ -31,6 +32,9 @@ bool WalkTable(std::string_view fileName, std::string_view bytes,
 
 void LogBadCell(std::string_view fileName, std::string_view fieldName, std::string_view cell,
                 std::string_view suffix);
+// A number outside its column's range, with the value used instead.
+void LogOutOfRange(std::string_view fileName, int line, std::string_view fieldName, std::string_view cell,
+                   FieldRange range, int32_t used);
 void LogBadKey(std::string_view fieldName, std::string_view keyName, std::string_view typeName,
                size_t index, const KeyValue& key);
 
@@ -53,7 +57,7 @@ std::shared_ptr<std::vector<T>> ReadRecords(std::string_view fileName, std::stri
       columns.push_back(field && field->kind != FieldKind::Map ? field : nullptr);
     }
   };
-  auto onRow = [&](const BetterList<std::string>& row, int) {
+  auto onRow = [&](const BetterList<std::string>& row, int line) {
     T& record = list->emplace_back();
     int count = std::min<int>(row.size, int(columns.size()));
     for (int k = 0; k < count; ++k) {
@@ -61,7 +65,11 @@ std::shared_ptr<std::vector<T>> ReadRecords(std::string_view fileName, std::stri
       if (mapField && !names[k].empty() && names[k][0] == '_') (*mapField->textMap(record))[names[k]] = cell;
       if (cell.empty() || !columns[k]) continue;
       const Field<T>& field = *columns[k];
-      if (field.assign(record, cell)) continue;
+      if (field.assign(record, cell)) {
+        if (std::optional<int32_t> used = field.limit ? field.limit(record) : std::nullopt)
+          LogOutOfRange(fileName, line, field.name, cell, *field.range, *used);
+        continue;
+      }
       if (field.kind == FieldKind::Enum) LogBadCell(fileName, field.name, cell, dicDataName ? "" : ":ex:");
       else LogBadCell(fileName, field.name, cell, "  ID " + row[0]);
     }

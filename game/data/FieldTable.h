@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,6 +23,11 @@ using KeyValue = std::variant<std::monostate, int32_t, std::string>;
 
 enum class FieldKind { Int, String, Enum, Map };
 
+// The values a number column accepts; a cell outside is brought to the nearer end.
+struct FieldRange {
+  int32_t min, max;
+};
+
 // One column a record type accepts: its name and how to store the cell text in the member.
 // A record type lists them once:
 //   static const FieldTable<ItemData>& Fields();   // {{"ID", &ItemData::ID}, ...}
@@ -36,6 +42,20 @@ struct Field {
   std::function<bool(T&, std::string_view)> assign;
   std::function<KeyValue(const T&)> read;
   std::function<TextMap*(T&)> textMap;  // FieldKind::Map only
+  // A ranged number column: brings the stored value into `range` and gives the value now
+  // stored, or none when it was inside already.
+  std::optional<FieldRange> range;
+  std::function<std::optional<int32_t>(T&)> limit;
+
+  Field(std::string fieldName, int32_t T::*member, FieldRange accepted) : Field(std::move(fieldName), member) {
+    range = accepted;
+    limit = [member, accepted](T& record) -> std::optional<int32_t> {
+      int32_t value = record.*member;
+      if (value >= accepted.min && value <= accepted.max) return std::nullopt;
+      record.*member = value < accepted.min ? accepted.min : accepted.max;
+      return record.*member;
+    };
+  }
 
   Field(std::string fieldName, int32_t T::*member)
       : name(std::move(fieldName)), kind(FieldKind::Int) {

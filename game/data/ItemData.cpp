@@ -1,6 +1,7 @@
 #include "game/data/ItemData.h"
 
 #include "game/data/DataHooks.h"
+#include "game/data/TableRanges.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ const FieldTable<ItemData>& ItemData::Fields() {
       {"mIcon", &ItemData::mIcon},
       {"RotStr", &ItemData::RotStr},
       {"PosStr", &ItemData::PosStr},
-      {"ScaleRatio", &ItemData::ScaleRatio},
+      {"ScaleRatio", &ItemData::ScaleRatio, TableRanges::ScaleHundredths},
       {"mType", &ItemData::mType},
       {"mColor", &ItemData::mColor},
-      {"mSize", &ItemData::mSize},
+      {"mSize", &ItemData::mSize, TableRanges::SizeClass},
       {"mMinLevel", &ItemData::mMinLevel},
       {"mMaxLevel", &ItemData::mMaxLevel},
       {"mItemPackage", &ItemData::mItemPackage},
@@ -33,7 +34,7 @@ const FieldTable<ItemData>& ItemData::Fields() {
       {"mSameID", &ItemData::mSameID},
       {"UIPosStr", &ItemData::UIPosStr},
       {"UIRotStr", &ItemData::UIRotStr},
-      {"UIScaleRatio", &ItemData::UIScaleRatio},
+      {"UIScaleRatio", &ItemData::UIScaleRatio, TableRanges::UIScaleHundredths},
   };
   return fields;
 }

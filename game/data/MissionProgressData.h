@@ -1,5 +1,6 @@
 #pragma once
 #include "game/data/RewardAmounts.h"
+#include "game/data/TableRanges.h"
 
 // A step of the missions progress bar: the reward box opened at `Target` claimed phases.
 struct MissionProgressData : RewardAmounts {
@@ -9,7 +10,7 @@ struct MissionProgressData : RewardAmounts {
     static const FieldTable<MissionProgressData> fields = [] {
       FieldTable<MissionProgressData> f;
       AddFields(f);
-      f.push_back({"Target", &MissionProgressData::Target});
+      f.push_back({"Target", &MissionProgressData::Target, TableRanges::Amount});
       return f;
     }();
     return fields;

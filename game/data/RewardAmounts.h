@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/FieldTable.h"
+#include "game/data/TableRanges.h"
 
 // The five amounts a reward row carries, and the reward array every reward screen reads:
 // [0] shake, [1] time freeze, [2] hint, [3] take back, [4] coins.
@@ -28,10 +29,10 @@ struct RewardAmounts {
   template <class T>
   static void AddFields(FieldTable<T>& fields) {
     fields.insert(fields.end(), {{"ID", &T::ID},
-                                 {"Coin", &T::Coin},
-                                 {"BackProps", &T::BackProps},
-                                 {"PromptProps", &T::PromptProps},
-                                 {"PauseProps", &T::PauseProps},
-                                 {"ShakeProps", &T::ShakeProps}});
+                                 {"Coin", &T::Coin, TableRanges::Amount},
+                                 {"BackProps", &T::BackProps, TableRanges::Amount},
+                                 {"PromptProps", &T::PromptProps, TableRanges::Amount},
+                                 {"PauseProps", &T::PauseProps, TableRanges::Amount},
+                                 {"ShakeProps", &T::ShakeProps, TableRanges::Amount}});
   }
 };

@@ -1,12 +1,14 @@
 #include "game/data/SpinRewardData.h"
 
+#include "game/data/TableRanges.h"
+
 const FieldTable<SpinRewardData>& SpinRewardData::Fields() {
   static const FieldTable<SpinRewardData> fields{
       {"ID", &SpinRewardData::ID},
       {"RewardType", &SpinRewardData::RewardType},
-      {"RewardNum", &SpinRewardData::RewardNum},
-      {"FreeProbability", &SpinRewardData::FreeProbability},
-      {"VideoProbability", &SpinRewardData::VideoProbability},
+      {"RewardNum", &SpinRewardData::RewardNum, TableRanges::Amount},
+      {"FreeProbability", &SpinRewardData::FreeProbability, TableRanges::Amount},
+      {"VideoProbability", &SpinRewardData::VideoProbability, TableRanges::Amount},
   };
   return fields;
 }

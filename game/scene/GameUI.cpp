@@ -85,8 +85,10 @@ UIBG* buildBackground(GameObject* root) {
   int count = themes ? int(themes->size()) : 1;
   GameObject* o = GameUILayout::Background(count).Build(root);
   auto* background = o->AddComponent<UIBG>();
-  for (int i = 1; i <= count; ++i)
-    background->BGGroupList.push_back(ui::FindChild<ui::CanvasGroup>(*o, "BG" + std::to_string(i)));
+  // One pass over the children (in theme order, the strip last): a lookup by name for each
+  // theme would cost the square of the theme count.
+  for (Transform* child : o->transform().children())
+    if (int(background->BGGroupList.size()) < count) background->BGGroupList.push_back(child->gameObject().GetComponent<ui::CanvasGroup>());
   background->BottomRectList.push_back(&ui::RectTransform::Of(*ui::FindChildObject(*o, "Bottom")));
   auto* backdrop = o->AddComponent<MenuBackdrop>();
   backdrop->background = background;
