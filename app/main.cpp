@@ -62,8 +62,12 @@ int RunSeries(const Options& options) {
   int won = 0;
   if (series)
     for (auto& o : series->outcomes) won += o.won;
-  bool done = series && series->done;
-  std::printf("%d won of %d played%s\n", won, series ? int(series->outcomes.size()) : 0, done ? "" : " (stopped early)");
+  bool stalled = series && series->stalled;
+  bool done = series && series->done && !stalled;
+  if (stalled)
+    std::printf("stall: seed %u, %s style, %s\n", Random::Seed(), StyleName(), series->stallReport.c_str());
+  std::printf("%d won of %d played%s\n", won, series ? int(series->outcomes.size()) : 0,
+              done ? "" : stalled ? " (stalled)" : " (stopped early)");
   Engine::NotifyQuit();
   Engine::Reset();
   return done ? 0 : 1;
@@ -83,6 +87,8 @@ int RunBot(const Options& options) {
   loop.RunUntil([&] { return bot && bot->result.finished; }, limit);
   LevelBot::Result result = bot ? bot->result : LevelBot::Result{};
   std::printf("level %d (%s style): %s\n", options.level, StyleName(), LevelBot::Describe(result).c_str());
+  if (bot && !result.finished)
+    std::printf("seed %u: %s\n", Random::Seed(), bot->noMoveReason.empty() ? LevelBot::Situation().c_str() : bot->noMoveReason.c_str());
   Engine::NotifyQuit();
   Engine::Reset();
   return result.finished ? 0 : 1;

@@ -15,6 +15,7 @@
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
+#include "game/field/ItemReach.h"
 #include "game/platform/GameSettingManager.h"
 
 namespace {
@@ -33,7 +34,8 @@ std::map<const void*, int> boxCounts() {
 void LevelBot::Start() {
   GameManager::GameStartEvent.Add([this] {
     playing_ = true;
-    startTime_ = Time::time;
+    startTime_ = lastMoveTime = Time::time;
+    noMoveReason.clear();
   }, this);
   GameManager::GameFinishedEvent.Add([this](bool win, bool full) {
     playing_ = false;
@@ -49,17 +51,35 @@ void LevelBot::OnDestroy() {
   GameManager::GameFinishedEvent.RemoveAll(this);
 }
 
-bool LevelBot::pickable(ItemBase* item, glm::vec2& screen) const {
+bool LevelBot::pickable(ItemBase* item, glm::vec2& screen) {
   Camera* cam = Camera::main();
-  if (!cam || !item->gameObject().activeInHierarchy() || item->gameObject().layer() != FieldLayers::Item) return false;
-  glm::vec3 p = cam->WorldToScreenPoint(item->transform().position());
-  if (p.x < 0 || p.y < 0 || p.x > float(Screen::width) || p.y > float(Screen::height)) return false;
-  if (ui::EventSystem::Raycast({p.x, p.y})) return false;  // under the HUD: the touch would not reach it
-  RaycastHit hit;
-  if (!Physics::Raycast(cam->ScreenPointToRay(p), hit, 50, Layers::Bit(FieldLayers::Item))) return false;
-  if (!hit.gameObject || hit.gameObject->GetComponentInParent<ItemBase>() != item) return false;
-  screen = {p.x, p.y};
+  if (!cam) return false;
+  ItemReach::Result reach = ItemReach::Check(*item, *cam);
+  if (!reach.point) return false;
+  screen = *reach.point;
   return true;
+}
+
+std::string LevelBot::Situation() {
+  ItemManager* field = ItemManager::Instance();
+  ItemContainer* box = ItemContainer::Instance();
+  Camera* cam = Camera::main();
+  if (!field || !box || !cam) return "no field";
+  std::map<ItemReach::Reach, int> reaches;
+  int loose = 0;
+  for (ItemBase* item : field->EnableList) {
+    if (box->IsContainItem(item) >= 0) continue;
+    ++loose;
+    ++reaches[ItemReach::Check(*item, *cam).reach];
+  }
+  std::string text = "field " + std::to_string(loose) + " loose (";
+  bool first = true;
+  for (auto [reach, count] : reaches) {
+    text += (first ? "" : ", ") + std::to_string(count) + " " + ItemReach::Name(reach);
+    first = false;
+  }
+  int inBox = int(box->CurItemList.size() + box->NewItemList.size());
+  return text + "), box " + std::to_string(inBox) + " of " + std::to_string(box->MaxCount);
 }
 
 ItemBase* LevelBot::choose() const {
@@ -134,9 +154,12 @@ void LevelBot::Update() {
   ItemBase* target = choose();
   glm::vec2 screen;
   if (!target || !pickable(target, screen)) {
-    wait_ = 0.2f;  // nothing pickable: let the heap settle
+    if (noMoveReason.empty()) noMoveReason = "no move: " + Situation();
+    wait_ = 0.2f;  // nothing pickable: let the heap settle (or the field rescue it)
     return;
   }
+  noMoveReason.clear();
+  lastMoveTime = Time::time;
   StartCoroutine(move(screen));
 }
 

@@ -22,6 +22,14 @@ class LevelBot : public Component {
   Strategy strategy = Strategy::Good;
   float thinkSeconds = 0.3f;  // pause between moves, so the box can settle
   Result result;
+  // Why the last look at the field found no move ("" while it finds moves): what the field
+  // and the box hold and why no loose object can be touched.
+  std::string noMoveReason;
+  float lastMoveTime = 0;  // Time::time of the last move (or of the level's start)
+
+  // The field and the box as the bot sees them, e.g. "field 3 loose (0 touchable, 2 covered,
+  // 1 outside the touch area), box 2 of 7".
+  static std::string Situation();
 
   void Start() override;
   void OnDestroy() override;
@@ -30,7 +38,7 @@ class LevelBot : public Component {
 
  private:
   ItemBase* choose() const;
-  bool pickable(ItemBase* item, glm::vec2& screen) const;
+  static bool pickable(ItemBase* item, glm::vec2& screen);
   Routine move(glm::vec2 screen);
 
   bool playing_ = false;

@@ -1,8 +1,10 @@
 #include "game/bot/LevelSeries.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/core/GameDefine.h"
 #include "game/persist/PrefsManager.h"
 #include "game/screens/framework/UIBlack.h"
@@ -39,6 +41,8 @@ void LevelSeries::Start() {
 
 void LevelSeries::Update() {
   if (done) return;
+  checkStall();
+  if (done) return;
   switch (step_) {
     case Step::Menu:
       if (MenuReady()) startLevel();
@@ -53,7 +57,7 @@ void LevelSeries::Update() {
       if (!MenuReady()) return;
       if (step_ == Step::Result) current_.coins = PrefsManager::GetCoin() - coinsBefore_;
       record();
-      step_ = Step::Menu;
+      setStep(Step::Menu);
       return;
   }
 }
@@ -72,7 +76,7 @@ void LevelSeries::startLevel() {
   coinsBefore_ = PrefsManager::GetCoin();
   bot_->result = {};
   UIMenu::Get()->OnClickStart();
-  step_ = Step::Playing;
+  setStep(Step::Playing);
 }
 
 void LevelSeries::onResult() {
@@ -85,7 +89,7 @@ void LevelSeries::onResult() {
   if (current_.won) {
     losses_ = 0;
     result->OnClickCollectBtn();
-    step_ = Step::Result;
+    setStep(Step::Result);
     return;
   }
   if (++losses_ >= attemptsPerLevel) {
@@ -93,10 +97,37 @@ void LevelSeries::onResult() {
     PrefsManager::SetCurLevel(GameDefine::NextLevel(current_.level));
   }
   result->OnClickHomeBtn();
-  step_ = Step::Home;
+  setStep(Step::Home);
 }
 
 void LevelSeries::record() {
   outcomes.push_back(current_);
   if (onOutcome) onOutcome(current_);
+}
+
+void LevelSeries::setStep(Step step) {
+  step_ = step;
+  stepSince_ = Time::time;
+}
+
+const char* LevelSeries::StepName(Step step) {
+  switch (step) {
+    case Step::Menu: return "waiting for the menu";
+    case Step::Playing: return "playing";
+    case Step::Result: return "leaving a won level";
+    case Step::Home: return "leaving a lost level";
+  }
+  return "?";
+}
+
+void LevelSeries::checkStall() {
+  bool playing = step_ == Step::Playing && !bot_->result.finished;
+  float since = playing ? std::max(stepSince_, bot_->lastMoveTime) : stepSince_;
+  if (Time::time - since < stallSeconds) return;
+  char head[96];
+  std::snprintf(head, sizeof head, "%.0f s without %s", Time::time - since, playing ? "a move" : "progress");
+  stallReport = "level " + std::to_string(step_ == Step::Menu ? PrefsManager::GetCurLevel() : current_.level) +
+                (current_.attempt > 1 ? " try " + std::to_string(current_.attempt) : "") + ", " + StepName(step_) +
+                ", " + head + ": " + (playing && !bot_->noMoveReason.empty() ? bot_->noMoveReason : LevelBot::Situation());
+  stalled = done = true;
 }

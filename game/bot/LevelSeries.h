@@ -9,7 +9,8 @@
 // Plays the stored levels one after another the way a player goes round the game: Play on
 // the menu, a bot plays the level, then the result screen's Collect (a win, which pays the
 // coins and stores the next level) or Home (a loss) leads back to the menu. A level lost
-// `attemptsPerLevel` times in a row is passed over by storing the next one.
+// `attemptsPerLevel` times in a row is passed over by storing the next one. A level or screen
+// that stops making progress ends the series with a report of where it stuck.
 class LevelSeries : public Component {
  public:
   struct Outcome {
@@ -26,10 +27,15 @@ class LevelSeries : public Component {
   int firstLevel = 1;
   int lastLevel = 1;
   int attemptsPerLevel = 3;
+  // A step that makes no progress this long (game seconds: no move in a level, or a screen
+  // that does not come) ends the series as a stall, described in stallReport.
+  float stallSeconds = 120;
   LevelBot::Strategy strategy = LevelBot::Strategy::Good;
   std::vector<Outcome> outcomes;
   std::function<void(const Outcome&)> onOutcome;
   bool done = false;
+  bool stalled = false;
+  std::string stallReport;  // "level 37 try 2, playing, 120 s without a move: field ..."
 
   void Start() override;
   void Update() override;
@@ -40,8 +46,12 @@ class LevelSeries : public Component {
   void startLevel();
   void onResult();
   void record();
+  void setStep(Step step);
+  void checkStall();
+  static const char* StepName(Step step);
 
   Step step_ = Step::Menu;
+  float stepSince_ = 0;
   bool started_ = false;
   LevelBot* bot_ = nullptr;
   Outcome current_;

@@ -17,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
+#include "game/field/ItemReach.h"
 #include "game/field/SceneController.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/GameSettingManager.h"
@@ -78,6 +79,8 @@ void ItemManager::CreateChallengeLevel(DailyChallengeData* CurChaLevel) {
 }
 
 void ItemManager::ClearItems() {
+  OutOfReach.clear();
+  NoReachChecks = 0;
   for (ItemBase* item : EnableList) {
     item->SetDisable();
     if (std::find(DisableList.begin(), DisableList.end(), item) == DisableList.end()) DisableList.push_back(item);
@@ -247,6 +250,40 @@ void ItemManager::CheckAllItemPos() {
       item->transform().SetPosition(GeneratePoint->position() + Random::onUnitSphere());
       item->DisSelectDir();
     }
+  }
+  RescueUnreachable();
+}
+
+void ItemManager::RescueUnreachable() {
+  if (!MainCamera || !GeneratePoint) return;
+  ItemContainer* box = ItemContainer::Instance();
+  std::set<ItemBase*> outside;
+  std::vector<ItemBase*> unreachable;
+  bool anyInReach = false;
+  for (ItemBase* item : EnableList) {
+    if (box && box->IsContainItem(item) >= 0) continue;
+    ItemReach::Reach reach = ItemReach::Check(*item, *MainCamera).reach;
+    if (reach == ItemReach::Reach::NotLoose) continue;
+    if (reach == ItemReach::Reach::Touchable) {
+      anyInReach = true;
+      continue;
+    }
+    unreachable.push_back(item);
+    if (reach == ItemReach::Reach::Outside) outside.insert(item);
+  }
+  NoReachChecks = !anyInReach && !unreachable.empty() ? NoReachChecks + 1 : 0;
+  std::vector<ItemBase*> rescued;
+  for (ItemBase* item : unreachable)
+    if (NoReachChecks >= 2 || (outside.count(item) && OutOfReach.count(item))) rescued.push_back(item);
+  OutOfReach = std::move(outside);
+  if (rescued.empty()) return;
+  if (NoReachChecks >= 2) NoReachChecks = 0;
+  Log::Info("ItemManager: " + std::to_string(rescued.size()) + " of " + std::to_string(unreachable.size()) +
+            " objects out of reach drop again");
+  for (ItemBase* item : rescued) {
+    OutOfReach.erase(item);
+    item->transform().SetPosition(GeneratePoint->position() + Random::onUnitSphere());
+    item->DisSelectDir();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ class ItemManager : public SingletonComponent<ItemManager> {
   Camera* MainCamera = nullptr;
   float CheckTime = 0;
   float DeltaCheckTime = 5;
+  std::set<ItemBase*> OutOfReach;  // loose objects outside the touch area at the last check
+  int NoReachChecks = 0;           // checks in a row that found no loose object in reach
   bool IsPlaying = false;
   AnimationTool* BallAnima = nullptr;
   int CurItemsNum = 0;
@@ -83,6 +86,10 @@ class ItemManager : public SingletonComponent<ItemManager> {
   void UpdateThemeBall(const std::string& id);
   bool CheckShowSaveData() const { return false; }
   void CheckAllItemPos();
+  // Loose objects no touch can reach drop again from the drop point: one outside the touch
+  // area (off the screen, on a wall top under the HUD) after two checks in a row, and all
+  // of them when for two checks in a row no loose object could be reached at all.
+  void RescueUnreachable();
 
   // Selection of the level's kinds.
   bool CheckSameAdd(ItemData* newitem);

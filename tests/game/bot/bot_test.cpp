@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/field/FieldLayers.h"
 #include "game/bot/LevelBot.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
@@ -62,5 +64,47 @@ INSTANTIATE_TEST_SUITE_P(Styles, LevelBotTest,
                                            BotCase{false, LevelBot::Strategy::Good, 6, true},
                                            BotCase{true, LevelBot::Strategy::Careless, 12, false},
                                            BotCase{false, LevelBot::Strategy::Careless, 12, false}));
+
+// A crafted field no touch reaches: a slab on the objects' own layer laid over the settled
+// heap covers every object. The bot says what it sees instead of waiting in silence, the
+// field drops the covered objects again (onto the slab, where a touch reaches them), and
+// the level is played to its end.
+class FieldRescueTest : public WorldTest {
+ protected:
+  void TearDown() override {
+    GameSettingManager::StyleOverride.reset();
+    WorldTest::TearDown();
+  }
+  LogCapture log;
+};
+
+TEST_F(FieldRescueTest, ObjectsNoTouchReachesDropAgainAndTheLevelEnds) {
+  GameSettingManager::StyleOverride = true;
+  InstallGameHooks();
+  GameScene::BuildGameScene();
+  auto* bot = GameObject::Create("Bot")->AddComponent<LevelBot>();
+  Step();
+  SceneController::Instance()->ChangeScreen();
+  GameManager::Instance()->CreateLevel(6, false);
+  HeadlessLoop slow(1.0f / 30);
+  ASSERT_TRUE(slow.RunUntil([&] { return bot->result.moves > 0; }, 60));
+  bot->SetEnabled(false);
+  slow.RunSeconds(2);  // the heap settles
+
+  ItemManager* field = ItemManager::Instance();
+  glm::vec3 drop = field->GeneratePoint->position();
+  GameObject* lid = GameObject::Create("Lid");
+  lid->SetLayer(FieldLayers::Item);
+  lid->transform().SetPosition({drop.x, 1.2f, drop.z});
+  lid->AddComponent<BoxCollider>()->SetSize({40, 0.2f, 40});
+  bot->SetEnabled(true);
+  ASSERT_TRUE(slow.RunUntil([&] { return !bot->noMoveReason.empty(); }, 5));
+  EXPECT_NE(bot->noMoveReason.find("covered"), std::string::npos) << bot->noMoveReason;
+  EXPECT_EQ(bot->noMoveReason.find("touchable"), std::string::npos) << bot->noMoveReason;
+
+  ASSERT_TRUE(slow.RunUntil([&] { return log.Contains("out of reach drop again"); }, 2 * field->DeltaCheckTime + 1));
+  ASSERT_TRUE(slow.RunUntil([&] { return bot->result.finished; }, 300)) << LevelBot::Situation();
+  EXPECT_TRUE(bot->result.won) << LevelBot::Describe(bot->result);
+}
 
 }  // namespace
