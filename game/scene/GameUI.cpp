@@ -51,6 +51,8 @@ class MenuBackdrop : public Component {
   void loadPicture() {
     int shown = std::atoi(background->CurBgID.c_str());
     if (shown <= 0 || shown > int(background->BGGroupList.size()) || !background->BGGroupList[shown - 1]) return;
+    if (shown == tried_) return;  // a picture that could not be read is not read again every frame
+    tried_ = shown;
     auto* picture = ui::FindChild<ui::RawImage>(background->BGGroupList[shown - 1]->gameObject(), "Picture");
     if (!picture || picture->texture) return;
     char path[40];
@@ -59,6 +61,8 @@ class MenuBackdrop : public Component {
       if (auto image = Image::LoadPng(*file)) picture->texture = std::make_shared<::Image>(std::move(*image));
     if (!picture->texture) picture->color = {0.55f, 0.8f, 1.0f, 1};  // a plain sky without the picture
   }
+
+  int tried_ = 0;  // the theme whose picture was last looked for
 };
 
 // The play field's camera as the effects layer sees it, looked up on every use.

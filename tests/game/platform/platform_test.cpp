@@ -272,3 +272,23 @@ TEST_F(AdOverlayTest, CoverCountsDownAndCloseAnswersTheVideo) {
 }
 
 }  // namespace
+
+// The stand-in's call log does not grow without end across runs: past its size it is set
+// aside once and begun again.
+TEST(DesktopActivityLog, RotatesAtItsSize) {
+  std::string log = ::testing::TempDir() + "/native_rotating.log";
+  Files::Delete(log);
+  Files::Delete(log + ".1");
+  DesktopActivity::Settings s = DesktopActivity::Instant(log);
+  s.logLimit = 400;
+  DesktopActivity desktop(s);
+  for (int i = 0; i < 40; ++i) desktop.Call("sendEvent", {std::string("LevelStart"), int32_t(i)});
+  ASSERT_TRUE(Files::Exists(log + ".1"));
+  auto current = Files::ReadText(log).value_or("");
+  auto older = Files::ReadText(log + ".1").value_or("");
+  EXPECT_LT(current.size(), 400u + 120u);
+  EXPECT_GE(older.size(), 400u);
+  EXPECT_NE(current.find("\"args\":[\"LevelStart\",39]"), std::string::npos);
+  Files::Delete(log);
+  Files::Delete(log + ".1");
+}
