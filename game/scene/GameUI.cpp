@@ -27,7 +27,7 @@
 #include "game/screens/framework/UIStyle.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
-#include "game/screens/level/UIParticleFx.h"
+#include "game/screens/framework/UIParticleFx.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/UIMenu.h"
 

@@ -6,11 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameDefine.h"
+#include "game/persist/PrefsManager.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/UIBase.h"
 #include "game/screens/framework/UISpriteAnima.h"
 
-void UIBG::UpdateBg() { UpdateThemeBg(GetCurTheme ? GetCurTheme() : "1"); }
+void UIBG::UpdateBg() { UpdateThemeBg(PrefsManager::GetCurTheme()); }
 
 void UIBG::UpdateThemeBg(const std::string& id) {
   if (!CurBgID.empty() && id == CurBgID) return;

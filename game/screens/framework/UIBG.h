@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,9 +25,6 @@ class UIBG : public SingletonComponent<UIBG> {
   bool IsShowPangxie = false;
   bool IsShowFlower = false;
   std::vector<UISpriteAnima*> FlowerAnima;
-
-  // The stored current theme; wired by the progress store's owner ("1" until then).
-  static inline std::function<std::string()> GetCurTheme;
 
   void Start() override { UpdateBg(); }
 

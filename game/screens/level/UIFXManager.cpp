@@ -7,11 +7,13 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/core/FieldEvents.h"
 #include "game/platform/AudioManager.h"
+#include "game/platform/QualityManager.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/UIBase.h"
 #include "game/screens/level/CoinItem.h"
-#include "game/screens/level/UIParticleFx.h"
+#include "game/screens/framework/UIParticleFx.h"
 
 namespace {
 
@@ -52,7 +54,11 @@ void Hide(UIParticleFx* fx) { UIBase::SetFxState(fx, false); }
 
 }  // namespace
 
-bool UIFXManager::EffectsOn() { return !WillShowFx || WillShowFx(); }
+bool UIFXManager::EffectsOn() { return QualityManager::WillShowFx(); }
+
+void UIFXManager::Awake() { FieldEvents::FieldCleared.Add([this] { ShowClearFx(); }, this); }
+
+void UIFXManager::OnDestroy() { FieldEvents::FieldCleared.RemoveAll(this); }
 
 void UIFXManager::Start() { buildPools(); }
 
