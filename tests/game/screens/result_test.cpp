@@ -4,6 +4,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/core/LevelState.h"
 #include "game/data/ThemeData.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
@@ -122,11 +123,9 @@ TEST_F(ReviveTest, CollectPaysOnce) {
 // the lowest negative number.
 TEST_F(ReviveTest, AWinAtTheLastLevelNumberKeepsIt) {
   constexpr int kLast = std::numeric_limits<int>::max();
-  GameManager* flow = GameObject::Create("GameManager")->AddComponent<GameManager>();
-  Step();
   for (int level : {kLast - 1, kLast}) {
     SCOPED_TRACE(level);
-    flow->CurLevel = level;
+    LevelState::Current().CurLevel = level;
     PrefsManager::SetCurLevel(level);
     result->ShowUI(true, false);
     EXPECT_EQ(PrefsManager::GetCurLevel(), kLast);
