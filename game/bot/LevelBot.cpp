@@ -43,6 +43,7 @@ void LevelBot::Start() {
     result.won = win;
     result.boxFull = full;
     result.secondsPlayed = Time::time - startTime_;
+    finishTime = Time::time;
   }, this);
 }
 

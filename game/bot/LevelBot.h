@@ -26,6 +26,7 @@ class LevelBot : public Component {
   // and the box hold and why no loose object can be touched.
   std::string noMoveReason;
   float lastMoveTime = 0;  // Time::time of the last move (or of the level's start)
+  float finishTime = 0;    // Time::time the level ended
 
   // The field and the box as the bot sees them, e.g. "field 3 loose (0 touchable, 2 covered,
   // 1 outside the touch area), box 2 of 7".

@@ -122,7 +122,8 @@ const char* LevelSeries::StepName(Step step) {
 
 void LevelSeries::checkStall() {
   bool playing = step_ == Step::Playing && !bot_->result.finished;
-  float since = playing ? std::max(stepSince_, bot_->lastMoveTime) : stepSince_;
+  float since = stepSince_;
+  if (step_ == Step::Playing) since = std::max({since, bot_->lastMoveTime, bot_->result.finished ? bot_->finishTime : 0});
   if (Time::time - since < stallSeconds) return;
   char head[96];
   std::snprintf(head, sizeof head, "%.0f s without %s", Time::time - since, playing ? "a move" : "progress");

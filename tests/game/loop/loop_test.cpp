@@ -12,6 +12,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/bot/LevelBot.h"
+#include "game/bot/LevelSeries.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/field/FieldLayers.h"
 #include "game/scene/GameWiring.h"
 #include "game/core/LevelState.h"
 #include "game/flow/GameManager.h"
@@ -155,6 +158,36 @@ TEST_F(LoopTest, ProgressSurvivesARestart) {
   EXPECT_EQ(PrefsManager::GetCurLevel(), 2);
   EXPECT_EQ(PrefsManager::GetCoin(), coins);
   EXPECT_EQ(UIMenu::Get()->CoinLabel->text, std::to_string(coins));
+}
+
+// A series on a field that no touch can reach, even after the field drops its objects again
+// (the drop point lies under a slab over the heap): the series ends with a report of the
+// level, the step and what the field holds instead of waiting until its time limit.
+TEST_F(LoopTest, ASeriesOnAFieldOutOfReachReportsAStall) {
+  bot->SetEnabled(false);
+  PrefsManager::SetCurLevel(6);
+  auto* series = GameObject::Create("LevelSeries")->AddComponent<LevelSeries>();
+  series->firstLevel = 6;
+  series->lastLevel = 8;
+  series->stallSeconds = 20;
+  ASSERT_TRUE(Until([&] { return ItemManager::Instance()->IsPlaying; }, 60));
+  fast.RunSeconds(2);
+
+  ItemManager* field = ItemManager::Instance();
+  glm::vec3 drop = field->GeneratePoint->position();
+  GameObject* lid = GameObject::Create("Lid");
+  lid->SetLayer(FieldLayers::Item);
+  lid->transform().SetPosition({drop.x, 2.6f, drop.z});
+  lid->AddComponent<BoxCollider>()->SetSize({40, 0.2f, 40});
+  field->GeneratePoint->SetPosition({drop.x, 1.2f, drop.z});
+
+  ASSERT_TRUE(Until([&] { return series->done; }, 60));
+  EXPECT_TRUE(series->stalled);
+  EXPECT_TRUE(series->outcomes.empty());
+  EXPECT_EQ(series->stallReport.rfind("level 6, playing, ", 0), 0u) << series->stallReport;
+  EXPECT_NE(series->stallReport.find("s without a move: no move: field "), std::string::npos) << series->stallReport;
+  EXPECT_NE(series->stallReport.find("covered"), std::string::npos) << series->stallReport;
+  EXPECT_NE(series->stallReport.find("), box "), std::string::npos) << series->stallReport;
 }
 
 }  // namespace
