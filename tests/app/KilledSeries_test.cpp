@@ -162,4 +162,32 @@ TEST(KilledSeries, EveryWonLevelSurvivesAKill) {
   fs::remove_all(dir);
 }
 
+// A series in the drag style with the level clock on, as long bot runs play it: every level
+// ends (won, or lost and tried again), none stalls, and the run ends by itself.
+TEST(LongSeries, EveryLevelEndsWithTheClockOn) {
+  constexpr int kLastLevel = 16;
+  const std::string dir = (fs::temp_directory_path() / ("trioheap-long-" + std::to_string(getpid()))).string();
+  fs::remove_all(dir);
+  GameProcess game({"--headless", "--bot", "good", "--levels", "1-" + std::to_string(kLastLevel), "--style", "drag",
+                    "--countdown", "on", "--no-native", "--seed", "3", "--data-dir", dir});
+  ASSERT_TRUE(game.started());
+  const std::regex outcome(R"(^level (\d+)(?: try \d+)?: (won|lost))");
+  int previous = 0, won = 0;
+  std::vector<std::string> stalls;
+  while (std::optional<std::string> line = game.NextLine(300)) {
+    std::smatch m;
+    if (line->rfind("stall:", 0) == 0) stalls.push_back(*line);
+    if (!std::regex_search(*line, m, outcome)) continue;
+    int level = std::stoi(m[1]);
+    EXPECT_TRUE(level == previous || level == previous + 1) << *line;  // a retry or the next level
+    previous = level;
+    won += m[2] == "won";
+  }
+  EXPECT_EQ(previous, kLastLevel);
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_TRUE(stalls.empty()) << stalls.front();
+  EXPECT_GE(won, kLastLevel - 2);
+  fs::remove_all(dir);
+}
+
 }  // namespace
