@@ -29,6 +29,8 @@ std::string OptionsUsage() {
          "  --bot good|careless a bot plays the level (with --level) and prints the outcome;\n"
          "                      with --screenshot it plays in the window\n"
          "  --levels A-B        with --bot: play levels A to B in a row through the menu\n"
+         "  --save-level-at N   write the level in play to the snapshot file (PlayerSave.dat) at frame N\n"
+         "  --resume-snapshot   start from the snapshot file instead of the menu\n"
          "  --help              this text\n";
 }
 
@@ -72,6 +74,10 @@ Options ParseOptions(int argc, char** argv) {
       if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
     }
     else if (arg == "--demo") value(o.demo);
+    else if (arg == "--save-level-at") {
+      if (!(value(v) && parseNumber(v, o.saveLevelAtFrame) && o.saveLevelAtFrame >= 0))
+        o.errors.push_back("--save-level-at takes a frame number");
+    } else if (arg == "--resume-snapshot") o.resumeSnapshot = true;
     else o.errors.push_back("unknown option " + arg);
   }
   return o;

@@ -22,6 +22,7 @@
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/SnapshotOptions.h"
 
 namespace {
 
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
   } else {
     GameScene::Register();
     if (options.level > 0) GameScene::StartLevelWhenReady(options.level);
+    if (options.saveLevelAtFrame >= 0) SnapshotOptions::SaveLevelAtFrame(options.saveLevelAtFrame);
+    if (options.resumeSnapshot) SnapshotOptions::ResumeWhenReady();
     Scene::Current().LoadScene(GameScene::kBoot);
   }
   LevelBot* windowBot = nullptr;

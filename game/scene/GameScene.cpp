@@ -41,6 +41,7 @@
 #include "game/scene/GamePrefabs.h"
 #include "game/scene/GameSceneLayout.h"
 #include "game/scene/GameUI.h"
+#include "game/scene/SnapshotOptions.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/menu/UIMenu.h"
@@ -286,6 +287,7 @@ void GameScene::Register() {
   Scene::RegisterScene(kGame, "Game", [] {
     BuildGameScene();
     GameUI::Build();
+    SnapshotOptions::Attach();
     if (OnBuilt) OnBuilt();
   });
 }

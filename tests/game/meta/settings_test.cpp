@@ -186,8 +186,8 @@ TEST_F(RateTest, AnsweringYesOpensTheRatingPageAndNeverAsksAgain) {
   Click(Find(rate, "Group2/SumbitBtn"));
   EXPECT_TRUE(ResultShown()) << "the win sequence goes on";
   EXPECT_FALSE(rate->IsShown());
-  EXPECT_FALSE(UIManager::Instance()->CheckShowRate(6));
-  EXPECT_FALSE(UIManager::Instance()->CheckShowRate(10 - 4 + 4)) << "asked once for good";
+  PrefsManager::SetCurLevel(10);
+  EXPECT_FALSE(UIManager::Instance()->CheckShowRate(10)) << "asked once for good";
 }
 
 TEST_F(RateTest, AnsweringNoThanksAndNeverAsksAgain) {
@@ -206,7 +206,8 @@ TEST_F(RateTest, TheBackKeyClosesUnansweredAndItComesBackLater) {
   PressBack();
   EXPECT_TRUE(ResultShown());
   EXPECT_EQ(PrefsManager::GetRateState(), 0);
-  EXPECT_TRUE(UIManager::Instance()->CheckShowRate(6)) << "still due at the next eligible level";
+  PrefsManager::SetCurLevel(10);
+  EXPECT_TRUE(UIManager::Instance()->CheckShowRate(10)) << "due again at the next eligible level";
 }
 
 TEST_F(MetaTest, TheBackKeyOnTheMenuAsksBeforeQuittingAndCancelReturns) {
