@@ -10,8 +10,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "game/bot/LevelBot.h"
-#include "game/core/GameHooks.h"
-#include "game/core/GameManager.h"
+#include "game/scene/GameWiring.h"
+#include "game/flow/GameManager.h"
 #include "game/field/ItemManager.h"
 #include "game/field/SceneController.h"
 #include "game/platform/GameSettingManager.h"
@@ -27,7 +27,7 @@ void BM_HundredKindLevel(benchmark::State& state) {
   for (auto _ : state) {
     Engine::Reset();
     GameSettingManager::StyleOverride = state.range(0) == 1;
-    InstallGameHooks();
+    GameWiring::Wire();
     Clock::time_point physicsStart;
     double physicsMs = 0;
     Engine::hooks().physicsStep.Add([&](float) { physicsStart = Clock::now(); });

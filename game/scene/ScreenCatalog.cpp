@@ -8,16 +8,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameManager.h"
+#include "game/core/FieldEvents.h"
+#include "game/core/GameEvents.h"
 #include "game/data/ItemData.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
+#include "game/flow/GameManager.h"
 #include "game/persist/PrefsManager.h"
+#include "game/platform/AudioManager.h"
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
-#include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/UIMenu.h"
@@ -87,9 +89,10 @@ Routine OpenHud(Request request) {
 Routine OpenWin(Request request) {
   co_await OpenHud(request);
   if (ItemManager* field = ItemManager::Instance()) field->ClearItems();
-  if (UIFXManager* fx = UIFXManager::Instance()) fx->ShowClearFx();
-  GameManager::GamePauseEvent.Invoke();
-  GameManager::GameFinishedEvent.Invoke(true, false);
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayClearSound();
+  FieldEvents::FieldCleared.Invoke();
+  GameEvents::GamePauseEvent.Invoke();
+  GameEvents::GameFinishedEvent.Invoke(true, false);
   co_await ResultShown();
 }
 

@@ -10,11 +10,11 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
-#include "game/core/GameHooks.h"
-#include "game/core/GameManager.h"
+#include "game/core/LevelState.h"
 #include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/GameWiring.h"
 #include "game/scene/ScreenCatalog.h"
 #include "game/screens/framework/UIBase.h"
 #include "game/screens/framework/UIManager.h"
@@ -37,7 +37,7 @@ class ScreenCatalogTest : public WorldTest, public ::testing::WithParamInterface
     WorldTest::SetUp();
     dataDir.emplace();  // a first run: the entry prepares all the state it needs
     Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
-    InstallGameHooks();
+    GameWiring::Wire();
     Platform::Instance();
   }
   void TearDown() override {
@@ -85,12 +85,12 @@ using ScreenCatalogLevelTest = ScreenCatalogTest;
 
 TEST_F(ScreenCatalogLevelTest, TheAskedLevelIsPlayedAndATimeOutNeedsALevelWithAClock) {
   ASSERT_TRUE(Open(*ScreenCatalog::Find("hud"), {.level = 7}));
-  EXPECT_EQ(GameManager::Instance()->CurLevel, 7);
+  EXPECT_EQ(LevelState::Current().CurLevel, 7);
   GameScene::OnBuilt = nullptr;
   Engine::Reset();
 
   ASSERT_TRUE(Open(*ScreenCatalog::Find("result-timeout")));  // the stored level is 1, which has no clock
-  EXPECT_EQ(GameManager::Instance()->CurLevel, 2);
+  EXPECT_EQ(LevelState::Current().CurLevel, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ScreenCatalogTest, ::testing::ValuesIn(ScreenCatalog::Entries()),
