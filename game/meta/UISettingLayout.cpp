@@ -27,7 +27,7 @@ Node ToggleRow(const char* button, const char* icon, const char* key, const char
 Node UISettingLayout() {
   return Panel("UISetting").Stretch().Group(false).Children({
       Picture("Dim").Stretch().Color({0, 0, 0, 0.6f}),
-      Picture("PopGroup", "panel_popup").Sliced().Size(600, 640).Group().Children({
+      Picture("PopGroup", "panel_popup").Sliced().Size(600, 590).Group().Children({
           Picture("Title", "ribbon_title").Sliced().At(TextAnchor::UpperCenter, 0, 60).Size(540, 130)
               .Child(LocalLabel("Label", "108001", "SETTINGS").Stretch(0, 24, 0, 0).FontSize(48)
                          .Align(TextAnchor::MiddleCenter).Material("Outline Brown")),
