@@ -17,6 +17,9 @@
 #include "game/data/DataManager.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/ThemeData.h"
+#include "game/meta/UIMission.h"
+#include "game/meta/UIReward.h"
+#include "game/meta/UIStarReward.h"
 #include "game/platform/Platform.h"
 #include "game/scene/GameUILayout.h"
 #include "game/screens/framework/UIBG.h"
@@ -157,6 +160,9 @@ void GameUI::Build() {
   manager->uiblack = buildBlack(rootObject);
   UIMenu::Create(rootObject);
   UIResult::Create(rootObject);
+  UIStarReward::Create(rootObject);
+  UIMission::Create(rootObject);
+  UIReward::Create(rootObject);
   manager->uibanner->transform().SetAsLastSibling();
   buildEffects(rootObject);
   manager->uiblack->transform().SetAsLastSibling();

@@ -53,7 +53,7 @@ const std::vector<std::string>& GameWiring::StillToBuild() {
       // level start screen
       "ShowLevelStart", "ShowLevelStartForRestart",
       // daily challenge calendar
-      "ShowChallenge",
+      "ShowChallenge", "CurDayChallengeIsFinsh", "CurSelectDayTimes",
       // game rooms
       "RoomProgress", "RoomRestart", "CloseRoom",
   };

@@ -35,6 +35,7 @@
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResultLayout.h"
 #include "game/meta/MissionManager.h"
+#include "game/meta/UIStarReward.h"
 
 namespace {
 
@@ -348,6 +349,8 @@ void UIResult::DoubleVideoFinish(bool finished) {
 void UIResult::ShowNext() {
   CloseUI();
   if (isRoom()) return ShowHome();
+  if (UIStarReward* stars = UIStarReward::Get()) return stars->ShowUI();
+  Log::Warning("UIResult: no star box screen; the level's stars are not banked");
   ShowHome();
 }
 

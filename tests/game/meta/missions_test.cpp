@@ -187,7 +187,9 @@ TEST_F(MissionTest, BadRowsAreSkippedAndBadValuesClamped) {
   EXPECT_TRUE(has(1));
   EXPECT_EQ(MissionManager::PhaseCount(table.back()), 2);
   MissionManager::UsableMissions();
-  EXPECT_EQ(log.Count(Log::Level::Warning), 3) << "each bad row logged once";
+  int rowWarnings = 0;
+  for (auto& [level, line] : log.lines()) rowWarnings += line.find("MissionManager: mission ") != std::string::npos;
+  EXPECT_EQ(rowWarnings, 3) << "each bad row logged once";
 
   PrefsManager::SetMissionValue(Of(Mission::Spin).ID, -40);
   EXPECT_EQ(Value(Mission::Spin), 0);
