@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "game/bot/LevelBot.h"
 #include "game/bot/LevelSeries.h"
+#include "game/persist/PrefsManager.h"
 #include "game/scene/GameWiring.h"
 #include "game/platform/DesktopActivity.h"
 #include "game/screens/framework/DesktopAdOverlay.h"
@@ -63,11 +64,15 @@ int RunSeries(const Options& options) {
   HeadlessLoop loop(1.0f / 30);
   const float limit = options.frames >= 0 ? float(options.frames) / 30 : 600.0f * (options.lastLevel - options.firstLevel + 1);
   loop.RunUntil([&] { return series && series->done; }, limit);
-  int won = 0;
+  int won = 0, boxes = 0;
   if (series)
-    for (auto& o : series->outcomes) won += o.won;
+    for (auto& o : series->outcomes) {
+      won += o.won;
+      boxes += o.starBoxOpened;
+    }
   bool done = series && series->done;
   std::printf("%d won of %d played%s\n", won, series ? int(series->outcomes.size()) : 0, done ? "" : " (stopped early)");
+  std::printf("stars banked: %d in the bar, %d star box%s opened\n", PrefsManager::GetStar(), boxes, boxes == 1 ? "" : "es");
   Engine::NotifyQuit();
   Engine::Reset();
   return done ? 0 : 1;

@@ -17,6 +17,7 @@
 #include "game/platform/FlurryManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/Platform.h"
+#include "game/meta/MissionManager.h"
 #include "game/screens/level/UIGamePlay.h"
 
 void GameManager::Awake() {
@@ -54,7 +55,7 @@ void GameManager::CreateLevel(int newLevel, bool IsRestart) {
   level.ResetReviveBookkeeping();
   if (GameController* input = GameController::Instance()) input->IsGamePlaying = false;
   if (ItemManager* field = ItemManager::Instance()) field->CreateLevel(level.CurLevelData);
-  level.SaveGameTime();
+  level.StartGameTime();
   if (PrefsManager::GetFlurryLevel() < newLevel) {
     PrefsManager::SetFlurryLevel(newLevel);
     FlurryManager::LevelFirstStart(newLevel);
@@ -75,7 +76,7 @@ void GameManager::CreateChallengeLevel(int /*daytimes*/, int mDayOfYear, bool Is
   level.ResetReviveBookkeeping();
   if (GameController* input = GameController::Instance()) input->IsGamePlaying = false;
   if (ItemManager* field = ItemManager::Instance()) field->CreateChallengeLevel(level.CurChallengeData);
-  level.SaveGameTime();
+  level.StartGameTime();
   if (level.CurChallengeData) FlurryManager::DailyLevelPlay(std::atoi(level.CurChallengeData->ID.c_str()));
 }
 
@@ -110,6 +111,7 @@ Routine GameManager::StartBuffEffect() {
   for (int i = 0; i < 3; ++i) {
     if (!(level.mCurBuffState & (1 << i))) continue;
     PrefsManager::SetBuffNum(i, -1);
+    if (MissionManager* missions = MissionManager::Instance()) missions->UpdateMission(GameDefine::MissionType::UseBuffs, i, 1);
     if (i == int(GameDefine::BuffType::Magnet)) {
       if (ItemManager* field = ItemManager::Instance()) field->ShowMagnet();
       co_await WaitForSeconds(1.8f);

@@ -8,6 +8,7 @@
 #include "game/persist/PrefsManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Tools.h"
+#include "game/meta/MissionManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/level/WinSteps.h"
@@ -18,6 +19,10 @@ using Mode = GameDefine::GameMode;
 
 void Close(UITYPE type) {
   if (UIBase* screen = UIBase::ScreenOf(type)) screen->CloseUI();
+}
+
+void SaveMissions() {
+  if (MissionManager* missions = MissionManager::Instance()) missions->SaveMission();
 }
 
 void ShowResult(bool win, bool full) {
@@ -49,15 +54,18 @@ void LevelEnd::OnGameFinished(bool IsWin, bool IsContainerFull) {
       float delay = hud->TimeToStar() + 0.5f;
       Tools::StartDelayShow(this, delay, [this, level, normal] { winSequence(level, normal); });
     } else {
+      SaveMissions();
       ShowResult(true, IsContainerFull);
     }
   } else {
     ShowResult(false, IsContainerFull);
+    SaveMissions();
   }
   state.SaveGameTime();
 }
 
 void LevelEnd::winSequence(int levelPlayed, bool normalMode) {
+  SaveMissions();
   UIManager* screens = UIManager::Instance();
   ShowWinStep(screens ? screens->NextWinScreen(levelPlayed, normalMode) : UIManager::WinScreen::Result);
 }

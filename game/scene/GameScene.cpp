@@ -39,6 +39,7 @@
 #include "game/platform/GameSettingManager.h"
 #include "game/scene/FieldTheme.h"
 #include "game/scene/GamePrefabs.h"
+#include "game/meta/MissionManager.h"
 #include "game/scene/GameSceneLayout.h"
 #include "game/scene/GameUI.h"
 #include "game/scene/SnapshotOptions.h"
@@ -238,6 +239,7 @@ void buildManagers() {
   game->AddComponent<GameSettingManager>()->TestTypeNum = 0;
   game->AddComponent<BasicRoutineHandler>();
   game->AddComponent<CalendarTool>();
+  game->AddComponent<MissionManager>();
   GameObject::Create("AudioManager")->AddComponent<AudioManager>();
 }
 

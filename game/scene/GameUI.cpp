@@ -7,6 +7,9 @@
 #include "game/meta/UIExit.h"
 #include "game/meta/UIRate.h"
 #include "game/meta/UISetting.h"
+#include "game/meta/UIMission.h"
+#include "game/meta/UIReward.h"
+#include "game/meta/UIStarReward.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIBanner.h"
 #include "game/screens/framework/UIBlack.h"
@@ -39,6 +42,9 @@ void GameUI::Build() {
   UISetting::Create(rootObject);
   UIRate::Create(rootObject);
   UIExit::Create(rootObject);
+  UIStarReward::Create(rootObject);
+  UIMission::Create(rootObject);
+  UIReward::Create(rootObject);
   banner->transform().SetAsLastSibling();
   UIFXManager::Create(rootObject);
   black->transform().SetAsLastSibling();
