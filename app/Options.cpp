@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/data/LocalizationType.h"
+#include "game/scene/ScreenCatalog.h"
 
 namespace {
 
@@ -52,6 +53,12 @@ std::string OptionsUsage() {
          "                      that stops making progress is reported as a stall and ends the run\n"
          "  --countdown on|off  developer option: the level clock runs (on) or stands (off)\n"
          "                      whatever the player has unlocked, e.g. for long bot series\n"
+         "  --save-level-at N   write the level in play to the snapshot file (PlayerSave.dat) at frame N\n"
+         "  --resume-snapshot   start from the snapshot file instead of the menu\n"
+         "  --screen NAME       open a screen straight away, with the state it needs:\n" +
+         ScreenCatalog::Usage() +
+         "                      with --screenshot and no --frames, the picture is taken once it\n"
+         "                      has settled; --headless runs until then\n"
          "  --help              this text\n";
 }
 
@@ -106,8 +113,17 @@ Options ParseOptions(int argc, char** argv) {
     else if (arg == "--demo") {
       if (value(o.demo) && !isOneOf(o.demo, kDemos))
         o.errors.push_back("unknown demo " + o.demo + "; --demo is " + joined(kDemos));
-    } else o.errors.push_back("unknown option " + arg);
+    } else if (arg == "--save-level-at") {
+      if (!(value(v) && parseNumber(v, o.saveLevelAtFrame) && o.saveLevelAtFrame >= 0))
+        o.errors.push_back("--save-level-at takes a frame number");
+    } else if (arg == "--resume-snapshot") o.resumeSnapshot = true;
+    else if (arg == "--screen") {
+      if (value(o.screen) && !ScreenCatalog::Find(o.screen)) o.errors.push_back("unknown screen " + o.screen);
+    }
+    else o.errors.push_back("unknown option " + arg);
   }
   if (o.firstLevel > 0 && o.bot.empty()) o.errors.push_back("--levels needs --bot good or --bot careless");
+  if (!o.screen.empty() && (!o.bot.empty() || !o.demo.empty()))
+    o.errors.push_back("--screen opens the game's own screen: not with --bot or --demo");
   return o;
 }

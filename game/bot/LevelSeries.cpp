@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/GameDefine.h"
+#include "game/meta/UIStarReward.h"
 #include "game/persist/PrefsManager.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIManager.h"
@@ -30,7 +31,9 @@ std::string LevelSeries::Describe(const Outcome& o) {
                 o.attempt > 1 ? (" try " + std::to_string(o.attempt)).c_str() : "",
                 o.won ? "won" : o.boxFull ? "lost, box full" : "lost, time out", o.stars, o.stars == 1 ? "" : "s",
                 o.coins, o.timeLeft, o.seconds);
-  return line;
+  std::string text = line;
+  if (o.won) text += "; star bar " + std::to_string(o.starsBanked) + (o.starBoxOpened ? ", star box opened" : "");
+  return text;
 }
 
 void LevelSeries::Start() {
@@ -53,9 +56,18 @@ void LevelSeries::Update() {
       if (UIResult::Get() && UIResult::Get()->IsShown()) onResult();
       return;
     case Step::Result:
+      if (UIStarReward* stars = UIStarReward::Get(); stars && stars->IsShown()) {
+        setStep(Step::StarBox);
+        return;
+      }
+      [[fallthrough]];
+    case Step::StarBox:
+      if (step_ == Step::StarBox) onStarBox();
+      [[fallthrough]];
     case Step::Home:
       if (!MenuReady()) return;
-      if (step_ == Step::Result) current_.coins = PrefsManager::GetCoin() - coinsBefore_;
+      if (step_ != Step::Home) current_.coins = PrefsManager::GetCoin() - coinsBefore_;
+      if (current_.won) current_.starsBanked = PrefsManager::GetStar();
       record();
       setStep(Step::Menu);
       return;
@@ -100,6 +112,19 @@ void LevelSeries::onResult() {
   setStep(Step::Home);
 }
 
+// The star box screen: the bar fills; a full bar opens the box, whose reward is collected;
+// then home.
+void LevelSeries::onStarBox() {
+  UIStarReward* stars = UIStarReward::Get();
+  if (!stars || !stars->IsShown()) return;
+  if (stars->IsWaitingForCollect()) {
+    current_.starBoxOpened = true;
+    stars->OnClickCollectBtn();
+  } else if (stars->IsWaitingForNext()) {
+    stars->OnClickHomeBtn();
+  }
+}
+
 void LevelSeries::record() {
   outcomes.push_back(current_);
   if (onOutcome) onOutcome(current_);
@@ -115,6 +140,7 @@ const char* LevelSeries::StepName(Step step) {
     case Step::Menu: return "waiting for the menu";
     case Step::Playing: return "playing";
     case Step::Result: return "leaving a won level";
+    case Step::StarBox: return "on the star box screen";
     case Step::Home: return "leaving a lost level";
   }
   return "?";
