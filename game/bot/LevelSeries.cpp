@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/GameDefine.h"
+#include "game/meta/UIRate.h"
 #include "game/meta/UIStarReward.h"
 #include "game/persist/PrefsManager.h"
 #include "game/screens/framework/UIBlack.h"
@@ -21,6 +22,14 @@ bool MenuReady() {
   UIMenu* menu = UIMenu::Get();
   bool transition = manager && manager->uiblack && manager->uiblack->isShow;
   return manager && manager->AfterShowInit && menu && menu->IsShown() && !transition;
+}
+
+// The numbers of the screens that are open, e.g. " 1 3" (gameplay and result).
+std::string ShownScreens() {
+  std::string shown;
+  for (int type = 0; type < UITYPECount; ++type)
+    if (UIBase* screen = UIBase::ScreenOf(UITYPE(type)); screen && screen->IsShown()) shown += " " + std::to_string(type);
+  return shown.empty() ? " none" : shown;
 }
 
 }  // namespace
@@ -53,6 +62,7 @@ void LevelSeries::Update() {
     case Step::Playing:
       if (!bot_->result.finished) return;
       if (!current_.timeLeft && UIGamePlay::Get()) current_.timeLeft = UIGamePlay::Get()->GetRemainTime();
+      declineRating();
       if (UIResult::Get() && UIResult::Get()->IsShown()) onResult();
       return;
     case Step::Result:
@@ -112,6 +122,15 @@ void LevelSeries::onResult() {
   setStep(Step::Home);
 }
 
+// The rating prompt that a win can bring up before the result: a player who does not want
+// to rate closes it, once per showing.
+void LevelSeries::declineRating() {
+  UIRate* rate = UIRate::Get();
+  bool shown = rate && rate->IsShown();
+  if (shown && !ratingDeclined_) rate->OnClickCancle();
+  ratingDeclined_ = shown;
+}
+
 // The star box screen: the bar fills; a full bar opens the box, whose reward is collected;
 // then home.
 void LevelSeries::onStarBox() {
@@ -156,5 +175,6 @@ void LevelSeries::checkStall() {
   stallReport = "level " + std::to_string(step_ == Step::Menu ? PrefsManager::GetCurLevel() : current_.level) +
                 (current_.attempt > 1 ? " try " + std::to_string(current_.attempt) : "") + ", " + StepName(step_) +
                 ", " + head + ": " + (playing && !bot_->noMoveReason.empty() ? bot_->noMoveReason : LevelBot::Situation());
+  stallReport += "; screens shown:" + ShownScreens();
   stalled = done = true;
 }

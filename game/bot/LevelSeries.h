@@ -51,11 +51,13 @@ class LevelSeries : public Component {
   void onStarBox();
   void record();
   void setStep(Step step);
+  void declineRating();
   void checkStall();
   static const char* StepName(Step step);
 
   Step step_ = Step::Menu;
   float stepSince_ = 0;
+  bool ratingDeclined_ = false;
   bool started_ = false;
   LevelBot* bot_ = nullptr;
   Outcome current_;

@@ -47,6 +47,11 @@ const std::string& testDataDir() {
 void WorldTest::SetUp() {
   Files::SetPersistentDataPath(testDataDir());
   Engine::Reset();
+  // The store commits every frame: a test begins with none, whatever ran before it.
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    std::error_code ec;
+    std::filesystem::remove(testDataDir() + "/prefs.sqlite" + suffix, ec);
+  }
   Random::InitState(12345);
   Clock::UseSystemClock();
 }
