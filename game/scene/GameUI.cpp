@@ -30,6 +30,9 @@
 #include "game/screens/framework/UIParticleFx.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/UIMenu.h"
+#include "game/meta/UIPopStore.h"
+#include "game/meta/UIStore.h"
+#include "game/screens/level/UItoturial.h"
 
 namespace {
 
@@ -127,6 +130,9 @@ void buildEffects(GameObject* root) {
   fx->CoinFx = Particles(*layer, "CoinBurst", {.sprites = {"fx_coin_fly"}, .burst = 12, .lifetime = {0.5f, 0.9f},
                                                .speed = {200, 420}, .size = {30, 48}});
   fx->CoinRainFx = fx->CoinFx;
+  fx->BuyToolFx = Particles(*layer, "BuyToolBurst", {.sprites = {"fx_sparkle", "star_small", "fx_coin_fly"}, .burst = 16,
+                                                     .lifetime = {0.35f, 0.6f}, .speed = {140, 320}, .gravity = {0, 0},
+                                                     .size = {18, 34}});
   // Sparkles where an object lands in the box, and a pop where a tap lifts one.
   Particles(*layer, "BoxItem/fx_bjing", {.sprites = {"fx_sparkle", "star_small"}, .burst = 8,
                                          .lifetime = {0.25f, 0.45f}, .speed = {80, 180}, .gravity = {0, 0},
@@ -150,6 +156,7 @@ void GameUI::Build() {
 
   buildBackground(rootObject);
   UIGamePlay::Create(rootObject);
+  UItoturial::Create(rootObject);  // over the HUD, which its spotlight dims
   // Screens register by type as they are made; the banner strip carries the menu's type, so it
   // is made before the menu, which must own it. Drawing order is set by moving layers last.
   manager->uibanner = Screen<UIBanner>(rootObject, GameUILayout::Banner());
@@ -157,6 +164,8 @@ void GameUI::Build() {
   manager->uiblack = buildBlack(rootObject);
   UIMenu::Create(rootObject);
   UIResult::Create(rootObject);
+  UIStore::Create(rootObject);
+  UIPopStore::Create(rootObject);
   manager->uibanner->transform().SetAsLastSibling();
   buildEffects(rootObject);
   manager->uiblack->transform().SetAsLastSibling();

@@ -46,6 +46,7 @@ Node Effects() {
       Panel("StarBurst").Size(10, 10).NoRaycast(),
       Panel("Confetti").At(TextAnchor::MiddleCenter, 0, 300).Size(10, 10),
       Panel("CoinBurst").At(TextAnchor::MiddleCenter, 0, 0).Size(10, 10),
+      Panel("BuyToolBurst").Size(10, 10),
       Panel("BoxItem").Child(Panel("fx_bjing").Size(10, 10)),
       Panel("ClickMatchEffect").Child(Panel("fx_xiaochu").Size(10, 10)),
   });

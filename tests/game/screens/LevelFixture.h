@@ -34,9 +34,6 @@ class LevelTest : public ScreenTest {
 
   // The links a test may point at its own probes.
   static void clearLinks() {
-    Links::CurTutorialType.Clear();
-    Links::FinishToolTutorial.Clear();
-    Links::ShowPopStore.Clear();
     Links::UpdateMissionAndSave.Clear();
   }
 
