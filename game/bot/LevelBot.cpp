@@ -15,7 +15,10 @@
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
+#include "game/field/GameController.h"
 #include "game/platform/GameSettingManager.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/screens/level/UItoturial.h"
 
 namespace {
 
@@ -125,12 +128,41 @@ Routine LevelBot::move(glm::vec2 screen) {
   busy_ = false;
 }
 
+Routine LevelBot::tap(glm::vec2 screen) {
+  busy_ = true;
+  Input::PointerDown(screen);
+  co_await NextFrame();
+  Input::PointerUp(screen);
+  co_await NextFrame();
+  wait_ = thinkSeconds;
+  busy_ = false;
+}
+
+// A prop lesson: press the button the hand points at. The level-1 lesson: take the object
+// under the spotlight. True when the lesson decided this move.
+bool LevelBot::followLesson() {
+  UItoturial* lesson = UItoturial::Get();
+  if (!lesson) return false;
+  if (UItoturial::CurTutorialType != TutorialType::None) {
+    if (lesson->SelectTra) StartCoroutine(tap(ui::RectTransformUtility::WorldToScreenPoint(nullptr, lesson->SelectTra->position())));
+    else wait_ = 0.2f;
+    return true;
+  }
+  GameController* input = GameController::Instance();
+  if (!input || !input->ToturialFlag || !input->LessonTarget) return false;
+  glm::vec2 screen;
+  if (pickable(input->LessonTarget, screen)) StartCoroutine(move(screen));
+  else wait_ = 0.2f;
+  return true;
+}
+
 void LevelBot::Update() {
   if (!playing_ || busy_ || result.finished) return;
   if (wait_ > 0) {
     wait_ -= Time::deltaTime;
     return;
   }
+  if (followLesson()) return;
   ItemBase* target = choose();
   glm::vec2 screen;
   if (!target || !pickable(target, screen)) {

@@ -7,7 +7,9 @@ class ItemBase;
 
 // Plays the running level through the pointer, as a player would: it finds the screen point
 // of the object it wants, presses there and releases (tap style) or drags it down to the box
-// (drag style). The good strategy completes triples; the careless one fills the box.
+// (drag style). The good strategy completes triples; the careless one fills the box. While a
+// lesson runs the bot does what it shows: it takes the object or presses the prop button the
+// hand points at.
 class LevelBot : public Component {
  public:
   enum class Strategy { Good, Careless };
@@ -32,6 +34,8 @@ class LevelBot : public Component {
   ItemBase* choose() const;
   bool pickable(ItemBase* item, glm::vec2& screen) const;
   Routine move(glm::vec2 screen);
+  Routine tap(glm::vec2 screen);
+  bool followLesson();
 
   bool playing_ = false;
   bool busy_ = false;
