@@ -16,7 +16,7 @@ Node Hand(const char* name, float scale, float lift) {
 
 Node UItoturialLayout() {
   return Panel("UItoturial").Stretch().Group(false).Children({
-      Picture("MaskImage").Stretch().Color({0, 0, 0, 0.62f}).NoRaycast(),
+      Picture("MaskImage").Stretch().Color({0, 0, 0, 0.7f}).NoRaycast(),
       Panel("DirGroup").Stretch().Group(false).Child(
           Picture("DirFlag", "bar_fill_green").Sliced().Size(63, 200).Color({1, 1, 1, 0.85f}).NoRaycast()),
       Panel("FingerGroup").Stretch().Group(false).Child(
@@ -26,7 +26,8 @@ Node UItoturialLayout() {
           })),
       Panel("DoubleFingerGroup").Stretch().Group(false).Child(
           Picture("DoubleFinger", "icon_hand").Size(120, 120).NoRaycast()),
-      Panel("TipsGroup").Anchors({0.5f, 0.755f}, {0.5f, 0.755f}).Size(620, 170).Group(false).Children({
+      // The bubble stands on its anchor line, above the object or the box it talks about.
+      Panel("TipsGroup").Anchors({0.5f, 0.755f}, {0.5f, 0.755f}).Pivot({0.5f, 0}).Size(620, 150).Group(false).Children({
           Picture("Bubble", "panel_card").Sliced().Stretch().NoRaycast(),
           Label("TipsLabel", "").Stretch(28, 16, 28, 16).FontSize(34).Align(TextAnchor::MiddleCenter)
               .Color({0.35f, 0.22f, 0.12f, 1}),
