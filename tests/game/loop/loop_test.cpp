@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/UIMenu.h"
+#include "tests/support/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -33,6 +35,7 @@ class LoopTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    dataDir.emplace();  // each test starts as a first run: no progress, no level snapshot
     Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
     GameWiring::Wire();
     Platform::Instance();  // the native bridge, as the app makes it before the game starts
@@ -43,6 +46,7 @@ class LoopTest : public WorldTest {
     Engine::Reset();
     Platform::SetActivity(nullptr);
     WorldTest::TearDown();
+    dataDir.reset();
   }
   // Starts the game as the app does and waits for the menu.
   void Boot() {
@@ -75,6 +79,7 @@ class LoopTest : public WorldTest {
   static bool Shown(ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
   bool MenuBack() { return Until([] { return UIMenu::Get()->IsShown(); }, 20); }
 
+  std::optional<TempDataDir> dataDir;
   HeadlessLoop fast{1.0f / 30};
   LevelBot* bot = nullptr;
 };
