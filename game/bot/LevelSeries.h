@@ -21,6 +21,7 @@ class LevelSeries : public Component {
     int coins = 0;     // coins the level paid
     int timeLeft = 0;  // seconds on the clock when it ended
     float seconds = 0;
+    std::array<int, 4> propsUsed{};
   };
 
   int firstLevel = 1;
