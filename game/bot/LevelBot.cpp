@@ -17,9 +17,9 @@
 #include "game/field/ItemManager.h"
 #include "game/field/GameController.h"
 #include "game/platform/GameSettingManager.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "game/screens/level/HudProps.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/TutorialRules.h"
 #include "game/screens/level/UItoturial.h"
 
 namespace {
@@ -130,23 +130,15 @@ Routine LevelBot::move(glm::vec2 screen) {
   busy_ = false;
 }
 
-Routine LevelBot::tap(glm::vec2 screen) {
-  busy_ = true;
-  Input::PointerDown(screen);
-  co_await NextFrame();
-  Input::PointerUp(screen);
-  co_await NextFrame();
-  wait_ = thinkSeconds;
-  busy_ = false;
-}
-
 // A prop lesson: press the button the hand points at. The level-1 lesson: take the object
 // under the spotlight. True when the lesson decided this move.
 bool LevelBot::followLesson() {
   UItoturial* lesson = UItoturial::Get();
   if (!lesson) return false;
   if (UItoturial::CurTutorialType != TutorialType::None) {
-    if (lesson->SelectTra) StartCoroutine(tap(ui::RectTransformUtility::WorldToScreenPoint(nullptr, lesson->SelectTra->position())));
+    // The hand points at a prop button: press the prop it teaches.
+    if (const TutorialRules::PropLesson* taught = TutorialRules::LessonOf(UItoturial::CurTutorialType))
+      StartCoroutine(useProp(taught->button));
     else wait_ = 0.2f;
     return true;
   }
@@ -196,9 +188,11 @@ int LevelBot::propThatHelps() const {
 }
 
 Routine LevelBot::useProp(int index) {
+  UIGamePlay* hud = UIGamePlay::Get();
+  if (!hud || !hud->PropBtns[size_t(index)]) co_return;
   busy_ = true;
   int before = HudProps::Stock(index);
-  glm::vec3 p = UIGamePlay::Get()->PropBtns[size_t(index)]->transform().position();
+  glm::vec3 p = hud->PropBtns[size_t(index)]->transform().position();
   Input::PointerDown({p.x, p.y});
   co_await NextFrame();
   Input::PointerUp({p.x, p.y});

@@ -38,7 +38,6 @@ class LevelBot : public Component {
   ItemBase* choose() const;
   bool pickable(ItemBase* item, glm::vec2& screen) const;
   Routine move(glm::vec2 screen);
-  Routine tap(glm::vec2 screen);
   bool followLesson();
   // The good bot's props: tips with a pair in the box whose third is out of reach, take back
   // when the box is one from full, shake when nothing in reach matches, time freeze when the
