@@ -5,13 +5,16 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/core/FieldEvents.h"
 #include "game/core/GameEvents.h"
 #include "game/data/ItemData.h"
+#include "game/field/GameController.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
@@ -20,6 +23,7 @@
 #include "game/meta/UIStore.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
+#include "game/platform/GameSettingManager.h"
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
@@ -147,6 +151,27 @@ Routine OpenLessonFirst(Request request) {
   co_await LessonShown();
 }
 
+// The first object of level 1's lesson taken into the box by the pointer, as a finger would:
+// the spotlight and the hand move on to the second.
+Routine OpenLessonFirstNext(Request request) {
+  co_await OpenLessonFirst(request);
+  GameController* input = GameController::Instance();
+  ItemContainer* box = ItemContainer::Instance();
+  Camera* camera = Camera::main();
+  if (!input || !input->LessonTarget || !box || !camera) co_return;
+  auto screenOf = [camera](glm::vec3 world) { return glm::vec2(camera->WorldToScreenPoint(world)); };
+  glm::vec2 from = screenOf(input->LessonTarget->transform().position());
+  glm::vec2 to = GameSettingManager::IsClickEnterFlag() ? from : screenOf(box->transform().position());
+  Input::PointerDown(from);
+  co_await NextFrame();
+  for (int i = 1; i <= 8; ++i) {
+    Input::PointerMove(from + (to - from) * (float(i) / 8));
+    co_await NextFrame();
+  }
+  Input::PointerUp(to);
+  co_await WaitUntil([] { return UItoturial::Get() && UItoturial::Get()->curIndex == 1; });
+}
+
 // Level 2 for a new player: the tips lesson opens with the level.
 Routine OpenLessonTips(Request request) {
   co_await MenuUp();
@@ -208,6 +233,8 @@ const std::vector<Entry> kEntries{
     {"result-timeout", "the result when time runs out: +60 s by video", UITYPE::RESULT, "FailGroup", OpenTimeOut},
     {"lesson-first", "level 1's lesson: the hand on the first object, under the spotlight", UITYPE::GAMEPLAY, "",
      OpenLessonFirst},
+    {"lesson-first-next", "level 1's lesson one object on: the spotlight on the second", UITYPE::GAMEPLAY, "",
+     OpenLessonFirstNext},
     {"lesson-tips", "level 2's first lesson: the hand on the tips button", UITYPE::GAMEPLAY, "", OpenLessonTips},
     {"lesson-takeback", "level 2's second lesson: the hand on the take-back button", UITYPE::GAMEPLAY, "",
      OpenLessonTakeBack},

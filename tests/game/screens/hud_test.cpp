@@ -217,9 +217,11 @@ TEST_F(LevelTest, PropWithoutStockOpensTheStoreAndPauses) {
   EXPECT_EQ(store->curNeedType, GameDefine::ToolType::Shake);
   EXPECT_EQ(pauses, 1);
   EXPECT_TRUE(hud->IsPause);
+  hud->OnClickProp(HudProps::Shake);  // paused under the pop-up: refused
+  EXPECT_EQ(pauses, 1);
   store->CloseUI();
-  hud->OnClickProp(HudProps::Shake);  // paused until the store resumes: refused
-  EXPECT_FALSE(store->IsShown());
+  EXPECT_EQ(resumes, 1) << "closing the pop-up resumes the level";
+  EXPECT_FALSE(hud->IsPause);
 }
 
 TEST_F(LevelTest, PropInAnotherLessonIsRefusedAndItsOwnEndsTheLesson) {
