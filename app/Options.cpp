@@ -21,6 +21,7 @@ std::string OptionsUsage() {
          "  --data-dir DIR      where progress and logs are kept\n"
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame to a PNG (with --frames N: frame N)\n"
+         "  --window WxH        the window's size in pixels, e.g. 399x711\n"
          "  --demo NAME         show a demo scene (heap, ui)\n"
          "  --no-native         run without the native side (no adverts, no analytics)\n"
          "  --instant-ads       stand-in adverts are ready at once and close by themselves\n"
@@ -31,6 +32,8 @@ std::string OptionsUsage() {
          "  --bot good|careless a bot plays the level (with --level) and prints the outcome;\n"
          "                      with --screenshot it plays in the window\n"
          "  --levels A-B        with --bot: play levels A to B in a row through the menu\n"
+         "  --save-level-at N   write the level in play to the snapshot file (PlayerSave.dat) at frame N\n"
+         "  --resume-snapshot   start from the snapshot file instead of the menu\n"
          "  --screen NAME       open a screen straight away, with the state it needs:\n" +
          ScreenCatalog::Usage() +
          "                      with --screenshot and no --frames, the picture is taken once it\n"
@@ -61,6 +64,12 @@ Options ParseOptions(int argc, char** argv) {
     else if (arg == "--frames") {
       if (!(value(v) && parseNumber(v, o.frames) && o.frames >= 0)) o.errors.push_back("--frames takes a count");
     } else if (arg == "--screenshot") value(o.screenshot);
+    else if (arg == "--window") {
+      auto x = value(v) ? v.find('x') : std::string::npos;
+      if (x == std::string::npos || !parseNumber(v.substr(0, x), o.windowWidth) ||
+          !parseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64)
+        o.errors.push_back("--window takes a size such as 399x711");
+    }
     else if (arg == "--no-native") o.noNative = true;
     else if (arg == "--instant-ads") o.instantAds = true;
     else if (arg == "--lang") value(o.language);
@@ -78,6 +87,10 @@ Options ParseOptions(int argc, char** argv) {
       if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
     }
     else if (arg == "--demo") value(o.demo);
+    else if (arg == "--save-level-at") {
+      if (!(value(v) && parseNumber(v, o.saveLevelAtFrame) && o.saveLevelAtFrame >= 0))
+        o.errors.push_back("--save-level-at takes a frame number");
+    } else if (arg == "--resume-snapshot") o.resumeSnapshot = true;
     else if (arg == "--screen") {
       if (value(o.screen) && !ScreenCatalog::Find(o.screen)) o.errors.push_back("unknown screen " + o.screen);
     }

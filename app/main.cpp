@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "game/bot/LevelBot.h"
 #include "game/bot/LevelSeries.h"
+#include "game/persist/PrefsManager.h"
 #include "game/scene/GameWiring.h"
 #include "game/platform/DesktopActivity.h"
 #include "game/screens/framework/DesktopAdOverlay.h"
@@ -27,6 +28,7 @@
 #include "game/platform/QualityManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/ScreenCatalog.h"
+#include "game/scene/SnapshotOptions.h"
 
 namespace {
 
@@ -62,11 +64,15 @@ int RunSeries(const Options& options) {
   HeadlessLoop loop(1.0f / 30);
   const float limit = options.frames >= 0 ? float(options.frames) / 30 : 600.0f * (options.lastLevel - options.firstLevel + 1);
   loop.RunUntil([&] { return series && series->done; }, limit);
-  int won = 0;
+  int won = 0, boxes = 0;
   if (series)
-    for (auto& o : series->outcomes) won += o.won;
+    for (auto& o : series->outcomes) {
+      won += o.won;
+      boxes += o.starBoxOpened;
+    }
   bool done = series && series->done;
   std::printf("%d won of %d played%s\n", won, series ? int(series->outcomes.size()) : 0, done ? "" : " (stopped early)");
+  std::printf("stars banked: %d in the bar, %d star box%s opened\n", PrefsManager::GetStar(), boxes, boxes == 1 ? "" : "es");
   Engine::NotifyQuit();
   Engine::Reset();
   return done ? 0 : 1;
@@ -187,6 +193,8 @@ int main(int argc, char** argv) {
     GameScene::Register();
     if (!options.screen.empty()) OpenScreenWhenBuilt(options);
     else if (options.level > 0) GameScene::StartLevelWhenReady(options.level);
+    if (options.saveLevelAtFrame >= 0) SnapshotOptions::SaveLevelAtFrame(options.saveLevelAtFrame);
+    if (options.resumeSnapshot) SnapshotOptions::ResumeWhenReady();
     Scene::Current().LoadScene(GameScene::kBoot);
   }
   LevelBot* windowBot = nullptr;
@@ -196,7 +204,7 @@ int main(int argc, char** argv) {
   if (!options.screen.empty() && options.headless && options.frames < 0) return RunScreen(options);
 
   if (!options.headless) {
-    WindowRun run{options.frames, options.screenshot, {}};
+    WindowRun run{options.frames, options.screenshot, {}, options.windowWidth, options.windowHeight};
     if (!options.screen.empty() && !options.screenshot.empty() && options.frames < 0) run.lastFrame = ScreenSettledOrLate;
     if (RunWindow(run)) {
       Engine::NotifyQuit();

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/FieldEvents.h"
 #include "game/core/GameEvents.h"
+#include "game/core/Links.h"
 #include "game/data/ItemData.h"
 #include "game/field/GameController.h"
 #include "game/field/ItemBase.h"
@@ -224,6 +225,28 @@ Routine OpenPopStore(Request request) {
   co_await WaitUntil([] { return UIPopStore::Get() && UIPopStore::Get()->IsShown(); });
 }
 
+// A pop-up of the menu, opened by its button.
+Routine OpenFromMenu(UITYPE type) {
+  co_await MenuUp();
+  if (UIBase* screen = UIBase::ScreenOf(type)) screen->ShowUI();
+}
+
+Routine OpenSettings(Request) { co_await OpenFromMenu(UITYPE::SETTING); }
+Routine OpenExit(Request) { co_await OpenFromMenu(UITYPE::Exit); }
+
+// Level 6 won at the first try, with the rating prompt not yet answered: its win sequence
+// asks for a rating.
+Routine OpenRate(Request) {
+  co_await MenuUp();
+  PrefsManager::SetCurLevel(6);
+  Links::InitLevel(6);
+  if (UIMenu* menu = UIMenu::Get()) menu->CloseUI();
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->ShowUI();
+  GameEvents::GamePauseEvent.Invoke();
+  GameEvents::GameFinishedEvent.Invoke(true, false);
+  co_await WaitUntil([] { return UIBase::ScreenOf(UITYPE::RATE) && UIBase::ScreenOf(UITYPE::RATE)->IsShown(); });
+}
+
 const std::vector<Entry> kEntries{
     {"loading", "the loading bar over the theme background, held part-way", UITYPE::LOADING, "", OpenLoading},
     {"menu", "the main menu with the stored progress", UITYPE::MENU, "", OpenMenu},
@@ -231,6 +254,9 @@ const std::vector<Entry> kEntries{
     {"result-win", "the result of a won level: coins, next-theme bar", UITYPE::RESULT, "VectoryGroup", OpenWin},
     {"result-lose", "the result of a full box: revive by video, restart", UITYPE::RESULT, "FailGroup", OpenBoxFull},
     {"result-timeout", "the result when time runs out: +60 s by video", UITYPE::RESULT, "FailGroup", OpenTimeOut},
+    {"settings", "the settings pop-up of the menu: vibration, sound, music", UITYPE::SETTING, "PopGroup", OpenSettings, true},
+    {"rate", "the rating prompt after a won level 6", UITYPE::RATE, "Group1", OpenRate},
+    {"exit", "the quit dialog the back key opens on the menu", UITYPE::Exit, "PopGroup", OpenExit, true},
     {"lesson-first", "level 1's lesson: the hand on the first object, under the spotlight", UITYPE::GAMEPLAY, "",
      OpenLessonFirst},
     {"lesson-first-next", "level 1's lesson one object on: the spotlight on the second", UITYPE::GAMEPLAY, "",
@@ -238,8 +264,8 @@ const std::vector<Entry> kEntries{
     {"lesson-tips", "level 2's first lesson: the hand on the tips button", UITYPE::GAMEPLAY, "", OpenLessonTips},
     {"lesson-takeback", "level 2's second lesson: the hand on the take-back button", UITYPE::GAMEPLAY, "",
      OpenLessonTakeBack},
-    {"store", "the store's items page from the menu", UITYPE::STORE, "PopGroup/ItemPage", OpenStore},
-    {"store-props", "the store's props page", UITYPE::STORE, "PopGroup/PropsPage", OpenStoreProps},
+    {"store", "the store's items page from the menu", UITYPE::STORE, "PopGroup/ItemPage", OpenStore, true},
+    {"store-props", "the store's props page", UITYPE::STORE, "PopGroup/PropsPage", OpenStoreProps, true},
     {"pop-store", "a level's prop pop-up, opened by a prop with none left", UITYPE::PopStore, "", OpenPopStore},
 };
 

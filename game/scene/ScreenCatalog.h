@@ -22,6 +22,7 @@ struct Entry {
   std::string_view part;         // the group of that screen this state shows ("": the screen itself)
   // Prepares the state and opens the screen, in the game scene just built.
   Routine (*open)(Request request);
+  bool overMenu = false;  // a pop-up of the menu, which stays shown beneath it
 };
 
 const std::vector<Entry>& Entries();

@@ -40,10 +40,15 @@
 #include "game/screens/level/UItoturial.h"
 #include "game/meta/UIPopStore.h"
 #include "game/screens/framework/UIParticleFx.h"
+#include "game/meta/MissionManager.h"
 
 namespace {
 
 using Mission = GameDefine::MissionType;
+
+void reportMission(Mission type, int target, int value) {
+  if (MissionManager* missions = MissionManager::Instance()) missions->UpdateMission(type, target, value);
+}
 
 void SetFill(ui::Image* image, float amount) {
   if (image) image->fillAmount = amount;
@@ -301,7 +306,7 @@ void UIGamePlay::ShowComboFx(glm::vec3 TarPos) {
   if (AudioManager* audio = Audio()) audio->PlayComboSound(n - 1);
   SetGroupState(ComboGroup, true);
   SetFxState(ComboFx, true);
-  Links::UpdateMission(Mission::Combo, n, 1);
+  reportMission(Mission::Combo, n, 1);
 }
 
 void UIGamePlay::AddStar(glm::vec3 StartPos) {
@@ -312,13 +317,13 @@ void UIGamePlay::AddStar(glm::vec3 StartPos) {
   FlyStars(stars, StartPos, flagPos(StarFlag ? &StarFlag->transform() : nullptr), [this] { StarCollect(); });
   CheckBonusTimeShow();
   ToolTipsTime = 0;
-  Links::UpdateMission(Mission::GetStar, -1, stars);
+  reportMission(Mission::GetStar, -1, stars);
 }
 
 void UIGamePlay::ShowBoomStar(glm::vec3 pos) {
   ++RealStar;
   FlyStars(1, pos, flagPos(StarFlag ? &StarFlag->transform() : nullptr), [this] { StarCollect(); });
-  Links::UpdateMission(Mission::GetStar, -1, 1);
+  reportMission(Mission::GetStar, -1, 1);
 }
 
 void UIGamePlay::StarCollect() {
@@ -408,7 +413,7 @@ float UIGamePlay::TimeToStar() {
                          flagPos(StarFlag ? &StarFlag->transform() : nullptr), stars, 0.15f, [this] { StarCollect(); });
   else
     for (int i = 0; i < stars; ++i) StarCollect();
-  Links::UpdateMission(Mission::GetStar, -1, stars);
+  reportMission(Mission::GetStar, -1, stars);
   return timefill;
 }
 
@@ -588,7 +593,7 @@ void UIGamePlay::performProp(int index) {
   }
   HudProps::AddStock(index, -1);
   UpdateTools();
-  Links::UpdateMission(Mission::UseProps, index, 1);
+  reportMission(Mission::UseProps, index, 1);
   if (AudioManager* audio = Audio()) audio->PlayToolSound();
   FlurryManager::UseProps(prop.analyticsName);
   if (index != HudProps::TimeFreeze) ToolTipsTime = 0;

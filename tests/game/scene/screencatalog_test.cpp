@@ -74,11 +74,10 @@ TEST_P(ScreenCatalogTest, OpensTheNamedScreenInItsState) {
     if (other.type != entry.type || other.part == entry.part || other.part.empty()) continue;
     EXPECT_FALSE(Shown(ui::FindChild<ui::CanvasGroup>(screen->gameObject(), std::string(other.part)))) << other.part;
   }
-  // Every screen but the menu and the store over it is opened by leaving the menu (or before
-  // it is there).
+  // Every screen but the menu and its pop-ups is opened by leaving the menu (or before it is there).
   UIBase* menu = UIBase::ScreenOf(UITYPE::MENU);
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->IsShown(), entry.type == UITYPE::MENU || entry.type == UITYPE::STORE);
+  EXPECT_EQ(menu->IsShown(), entry.type == UITYPE::MENU || entry.overMenu);
   EXPECT_FALSE(log.Contains("ScreenCatalog", Log::Level::Warning)) << "the entry found the state it needs";
 }
 
