@@ -18,7 +18,8 @@ Node UItoturialLayout() {
   return Panel("UItoturial").Stretch().Group(false).Children({
       Picture("MaskImage").Stretch().Color({0, 0, 0, 0.7f}).NoRaycast(),
       Panel("DirGroup").Stretch().Group(false).Child(
-          Picture("DirFlag", "bar_fill_green").Sliced().Size(63, 200).Color({1, 1, 1, 0.85f}).NoRaycast()),
+          Picture("DirFlag", "bar_fill_green").Sliced().Size(63, 200).Color({1, 1, 1, 0.85f}).NoRaycast().Child(
+              Picture("Head", "guide_arrow_head").At(TextAnchor::LowerCenter, 0, -40).Size(96, 80).NoRaycast())),
       Panel("FingerGroup").Stretch().Group(false).Child(
           Panel("FingerTra").Size(120, 120).Pivot({0.5f, 1}).Children({
               Hand("Finger1", 1.0f, 0),
