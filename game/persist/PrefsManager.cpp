@@ -94,6 +94,10 @@ void sendPropsGained(int amount, const std::string& propName) {
 
 void addProp(int& field, const std::string& key, int amount, const std::string& propName, GameDefine::ToolType tool) {
   if (amount == 0) return;
+  if (readCached(field, key, 0) < 0) {  // a count stored negative counts as none
+    Log::Warning("PrefsManager: \"" + key + "\" holds " + std::to_string(field) + ", a negative count; reading 0");
+    writeCached(field, key, 0);
+  }
   addClamped(field, key, 0, amount);
   sendPropsGained(amount, propName);
   if (amount > 0) MissionEvents::PropsGot.Invoke(int(tool), amount);
