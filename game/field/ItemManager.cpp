@@ -21,6 +21,7 @@
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemReach.h"
 #include "game/field/SceneController.h"
+#include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
@@ -67,6 +68,7 @@ void ItemManager::CreateLevel(LevelData* CurLevel) {
   }
   CurItemsNum = int(GameDefine::ToturialResID.size());
   TutorialGenerate();
+  if (PrefsManager::GetTutorial() == 0) FieldEvents::FirstLessonDue.Invoke();
 }
 
 void ItemManager::CreateChallengeLevel(DailyChallengeData* CurChaLevel) {

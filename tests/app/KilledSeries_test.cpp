@@ -111,7 +111,7 @@ Stored ReadStore(const std::string& dir) {
 }
 
 TEST(KilledSeries, EveryWonLevelSurvivesAKill) {
-  constexpr int kLastLevel = 12;
+  constexpr int kLastLevel = 16;  // beyond what four kills of at most three wins each reach
   constexpr int kKills = 4;
   const std::string dir = (fs::temp_directory_path() / ("trioheap-killed-" + std::to_string(getpid()))).string();
   fs::remove_all(dir);

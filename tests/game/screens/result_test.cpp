@@ -135,3 +135,16 @@ TEST_F(ReviveTest, AWinAtTheLastLevelNumberKeepsIt) {
   EXPECT_EQ(GameDefine::NextLevel(kLast), kLast);
   EXPECT_EQ(GameDefine::NextLevel(-3), -2);
 }
+
+TEST_F(ReviveTest, TheWatchedVideoPaysFiveTimesAndSaysSo) {
+  int coins = PrefsManager::GetCoin();
+  result->ShowUI(true, false);
+  int reward = result->RewardCoinNum;
+  EXPECT_EQ(result->RewardLabel->text, "+" + std::to_string(reward));
+  result->DoubleVideoFinish(false);
+  EXPECT_EQ(PrefsManager::GetCoin(), coins) << "a skipped video pays nothing";
+  EXPECT_EQ(result->RewardLabel->text, "+" + std::to_string(reward));
+  result->DoubleVideoFinish(true);
+  EXPECT_EQ(PrefsManager::GetCoin(), coins + 5 * reward);
+  EXPECT_EQ(result->RewardLabel->text, "+" + std::to_string(5 * reward));
+}
