@@ -9,7 +9,9 @@ void ShakeEffect::Start() {
 }
 
 void ShakeEffect::begin(float amount, float decrease) {
-  originalPos = transform().localPosition();
+  // A shake that starts during another keeps the first one's rest position: the object
+  // stands displaced now, and taking that as its rest would let it drift with every shake.
+  if (!canShake) originalPos = transform().localPosition();
   shakeAmount = amount;
   decreaseFactor = decrease;
   shakeDefaultValue = 1;

@@ -66,6 +66,22 @@ TEST_F(MotionTest, TimedShakeEndsByItself) {
   EXPECT_EQ(o->transform().localPosition(), glm::vec3(0));
 }
 
+// Shakes that start while one is running (a vibration per match, level after level) come
+// to rest where the object stood, not where the last shake had pushed it: a drifting rest
+// would carry the camera off the field over a long run.
+TEST_F(MotionTest, OverlappingShakesComeToRestWhereTheyBegan) {
+  GameObject* o = GameObject::Create("o");
+  o->transform().SetLocalPosition({0, 10, -8});
+  auto* s = o->AddComponent<ShakeEffect>();
+  for (int i = 0; i < 300; ++i) {
+    s->EnableLiteShake();
+    Step(1 + i % 5);
+  }
+  Step(30);
+  EXPECT_FALSE(s->enabled());
+  EXPECT_EQ(o->transform().localPosition(), glm::vec3(0, 10, -8));
+}
+
 TEST_F(MotionTest, LoopMoveJumpsBackAndSlides) {
   GameObject* o = GameObject::Create("o");
   auto* m = o->AddComponent<MoveAnima>();
