@@ -231,6 +231,7 @@ TEST_F(CalendarTest, PagesRunFromElevenMonthsBackToNow) {
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "game/screens/framework/DesktopAdOverlay.h"
 
 namespace {
@@ -269,6 +270,29 @@ TEST_F(AdOverlayTest, CoverCountsDownAndCloseAnswersTheVideo) {
   Step(3);
   EXPECT_EQ(results, (std::vector<bool>{true}));
   EXPECT_EQ(cover->alpha, 0.f);
+}
+
+// A vibration shakes the camera on the desktop. Vibrations close together, as matches bring
+// them level after level, leave the camera where it stood: it used to drift with each one
+// that began while another was shaking, until the field left the view in a long series.
+TEST_F(AdOverlayTest, VibrationsLeaveTheCameraWhereItStood) {
+  auto desktop = std::make_shared<DesktopActivity>(DesktopActivity::Instant());
+  Platform::SetActivity(desktop);
+  MakePlatform();
+  auto* overlay = GameObject::Create("NativeOverlay")->AddComponent<DesktopAdOverlay>();
+  overlay->activity = desktop;
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->AddComponent<Camera>();
+  cameraObject->transform().SetLocalPosition({0, 14, -9});
+  Platform::IsVibrate = true;
+  Step(2);
+  for (int i = 0; i < 400; ++i) {
+    if (i % 2) Platform::VibrateTwice();
+    else Platform::Vibrate();
+    Step(1 + i % 7);
+  }
+  Step(60);
+  EXPECT_EQ(cameraObject->transform().localPosition(), glm::vec3(0, 14, -9));
 }
 
 }  // namespace
