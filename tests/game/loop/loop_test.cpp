@@ -24,6 +24,8 @@
 #include "game/scene/GameScene.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
+#include "game/data/DataManager.h"
+#include "game/meta/MissionManager.h"
 #include "game/meta/UIStarReward.h"
 #include "game/screens/menu/UIMenu.h"
 #include "tests/support/TestWorld.h"
@@ -146,6 +148,27 @@ TEST_F(LoopTest, AVideoReviveAfterAFullBoxTakesThreeBackAndPlayGoesOn) {
   fast.Step(30);
   EXPECT_EQ(finishes, 0);
   GameEvents::GameFinishedEvent.RemoveAll(this);
+}
+
+TEST_F(LoopTest, AWonLevelCountsForTheMissionsOnce) {
+  PrefsManager::SetCurLevel(5);
+  MissionManager::Instance()->UnlockMission();
+  auto stored = [](GameDefine::MissionType type, int targetType) {
+    for (MissionData& m : *DataManager::GetMissionDataList())
+      if (m.TypeNum == int(type) && m.TargetType == targetType) return MissionManager::GetMissionValue(m);
+    return -1;
+  };
+  UIResult* result = PlayToResult(LevelBot::Strategy::Good);
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(bot->result.won);
+  int stars = UIGamePlay::Get()->GetCurStar(), matches = UIGamePlay::Get()->MatchNum;
+  EXPECT_EQ(stored(GameDefine::MissionType::GetStar, -1), stars) << "saved when the level ended";
+  EXPECT_EQ(stored(GameDefine::MissionType::MatchItem, -1), matches);
+  Click(result->CollectBtn);
+  ASSERT_TRUE(HomeThroughStarBox());
+  EXPECT_EQ(stored(GameDefine::MissionType::GetStar, -1), stars) << "leaving the level stores nothing twice";
+  EXPECT_EQ(stored(GameDefine::MissionType::MatchItem, -1), matches);
+  EXPECT_EQ(stored(GameDefine::MissionType::Level, -1), 5);
 }
 
 TEST_F(LoopTest, ProgressSurvivesARestart) {
