@@ -4,12 +4,15 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/FieldEvents.h"
 #include "game/core/LevelState.h"
 #include "game/data/DataManager.h"
 #include "game/field/GameController.h"
+#include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
+#include "game/persist/DataSaveManager.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/GameSettingManager.h"
@@ -125,6 +128,48 @@ Routine GameManager::StartBuffEffect() {
 }
 
 void GameManager::QuitGame() { Engine::RequestQuit(); }
+
+void GameManager::SaveRunningLevel() {
+  const LevelState& played = LevelState::Current();
+  RunningLevel level;
+  level.levelId = played.CurLevel;
+  level.levelDataId = played.CurLevelData ? played.CurLevelData->ID : std::string();
+  if (UIGamePlay* hud = UIGamePlay::Get()) {
+    level.remainTime = hud->GetRemainTime();
+    level.curStar = hud->GetCurStar();
+    level.curMatchNum = hud->MatchNum;
+  }
+  if (ItemManager* field = ItemManager::Instance()) field->CaptureObjects(level);
+  DataSaveManager::SaveLevelData(level);
+}
+
+bool GameManager::RestoreSavedLevel() {
+  DataSaveManager::LoadLevelData();
+  const std::optional<LevelInfoData>& saved = DataSaveManager::LevelSaveData();
+  ItemManager* field = ItemManager::Instance();
+  ItemContainer* box = ItemContainer::Instance();
+  std::string why = "there is no readable snapshot in " + DataSaveManager::playerSavePath();
+  if (!field || !saved || !ItemManager::CanRebuild(*saved, box ? box->MaxCount : 0, why)) {
+    Log::Error("GameManager: no level is rebuilt from the snapshot: " + why);
+    return false;
+  }
+  LevelState& level = LevelState::Current();
+  level.CurChallengeData = nullptr;
+  level.CurGameMode = GameDefine::GameMode::Normal;
+  level.CurLevel = std::max(saved->LevelId, 1);
+  level.CurLevelData = DataManager::GetLevelDataById(saved->LevelDataId);
+  if (!level.CurLevelData) level.CurLevelData = GetCurLevel(level.CurLevel);
+  level.ResetReviveBookkeeping();
+  level.SaveGameTime();
+  field->CurLevelData = level.CurLevelData;
+  if (UIGamePlay* hud = UIGamePlay::Get()) {
+    hud->ShowUI();
+    int levelTime = level.CurLevelData ? level.CurLevelData->GetLevelTime() : saved->RemainTime;
+    hud->SetGameInfo(saved->RemainTime, saved->CurStar, saved->CurMatchNum, levelTime);
+  }
+  field->GenerateSaveItems();
+  return true;
+}
 
 void GameManager::scheduleReminder() {
   int r = Random::Range(0, 10);

@@ -11,6 +11,7 @@
 #include "game/meta/MissionManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
+#include "game/screens/level/WinSteps.h"
 
 namespace {
 
@@ -26,17 +27,6 @@ void SaveMissions() {
 
 void ShowResult(bool win, bool full) {
   if (UIResult* result = UIResult::Get()) result->ShowUI(win, full);
-}
-
-// The screen of a win step, or none when that part of the game is not there.
-UIBase* WinStepScreen(UIManager::WinScreen step) {
-  switch (step) {
-    case UIManager::WinScreen::Rate: return UIBase::ScreenOf(UITYPE::RATE);
-    case UIManager::WinScreen::NewTheme: return UIBase::ScreenOf(UITYPE::NEWTHEME);
-    case UIManager::WinScreen::ExtraBox: return UIBase::ScreenOf(UITYPE::EXTRABOX);
-    case UIManager::WinScreen::Result: return nullptr;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -77,9 +67,7 @@ void LevelEnd::OnGameFinished(bool IsWin, bool IsContainerFull) {
 void LevelEnd::winSequence(int levelPlayed, bool normalMode) {
   SaveMissions();
   UIManager* screens = UIManager::Instance();
-  UIManager::WinScreen step = screens ? screens->NextWinScreen(levelPlayed, normalMode) : UIManager::WinScreen::Result;
-  if (UIBase* screen = WinStepScreen(step)) return screen->ShowUI();
-  ShowResult(true, false);
+  ShowWinStep(screens ? screens->NextWinScreen(levelPlayed, normalMode) : UIManager::WinScreen::Result);
 }
 
 void LevelEnd::reportLevelEnd(bool IsWin, bool IsContainerFull, int level) const {

@@ -42,6 +42,7 @@
 #include "game/meta/MissionManager.h"
 #include "game/scene/GameSceneLayout.h"
 #include "game/scene/GameUI.h"
+#include "game/scene/SnapshotOptions.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/menu/UIMenu.h"
@@ -288,6 +289,7 @@ void GameScene::Register() {
   Scene::RegisterScene(kGame, "Game", [] {
     BuildGameScene();
     GameUI::Build();
+    SnapshotOptions::Attach();
     if (OnBuilt) OnBuilt();
   });
 }

@@ -4,8 +4,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/LocalizationManager.h"
+#include "game/meta/UIExit.h"
 #include "game/meta/UIMission.h"
+#include "game/meta/UIRate.h"
 #include "game/meta/UIReward.h"
+#include "game/meta/UISetting.h"
 #include "game/meta/UIStarReward.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIBanner.h"
@@ -38,6 +41,9 @@ void GameUI::Build() {
   UIResult::Create(rootObject);
   UIStarReward::Create(rootObject);
   UIMission::Create(rootObject);
+  UISetting::Create(rootObject);
+  UIRate::Create(rootObject);
+  UIExit::Create(rootObject);
   UIReward::Create(rootObject);
   banner->transform().SetAsLastSibling();
   UIFXManager::Create(rootObject);

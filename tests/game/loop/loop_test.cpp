@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,7 @@
 #include "game/meta/MissionManager.h"
 #include "game/meta/UIStarReward.h"
 #include "game/screens/menu/UIMenu.h"
+#include "tests/support/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -36,6 +38,7 @@ class LoopTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    dataDir.emplace();  // each test starts as a first run: no progress, no level snapshot
     Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
     GameWiring::Wire();
     Platform::Instance();  // the native bridge, as the app makes it before the game starts
@@ -46,6 +49,7 @@ class LoopTest : public WorldTest {
     Engine::Reset();
     Platform::SetActivity(nullptr);
     WorldTest::TearDown();
+    dataDir.reset();
   }
   // Starts the game as the app does and waits for the menu.
   void Boot() {
@@ -84,6 +88,7 @@ class LoopTest : public WorldTest {
     return MenuBack();
   }
 
+  std::optional<TempDataDir> dataDir;
   HeadlessLoop fast{1.0f / 30};
   LevelBot* bot = nullptr;
 };

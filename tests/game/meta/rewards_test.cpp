@@ -161,7 +161,8 @@ TEST_F(RewardScreenTest, TheStarBoxPaysTwiceOnlyWhenTheVideoIsWatched) {
   std::array<int, 5> after = Stock();
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(after[i] - before[i], 2 * std::max(paid[i], 0)) << "slot " << i;
   for (size_t i = 0; i < 5; ++i) {
-    if (paid[i] > 0) EXPECT_EQ(stars->rewardList[i]->NumLabel->text, "+ " + std::to_string(2 * paid[i]));
+    if (paid[i] <= 0) continue;
+    EXPECT_EQ(stars->rewardList[i]->NumLabel->text, "+ " + std::to_string(2 * paid[i])) << "slot " << i;
   }
   Platform::OnVideoAdsFinished(true);  // a late second answer pays nothing
   EXPECT_EQ(Stock(), after);
