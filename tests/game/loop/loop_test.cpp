@@ -155,6 +155,19 @@ TEST_F(LoopTest, AVideoReviveAfterAFullBoxTakesThreeBackAndPlayGoesOn) {
   GameEvents::GameFinishedEvent.RemoveAll(this);
 }
 
+TEST_F(LoopTest, TheStarBoxScreensNextPlaysTheFollowingLevel) {
+  UIResult* result = PlayToResult(LevelBot::Strategy::Good);
+  ASSERT_NE(result, nullptr);
+  Click(result->CollectBtn);
+  ASSERT_TRUE(Until([] { return UIStarReward::Get()->IsWaitingForNext(); }, 20));
+  Click(UIStarReward::Get()->NextBtn);
+  ASSERT_TRUE(Until([] { return !ItemManager::Instance()->EnableList.empty(); }, 20));
+  EXPECT_EQ(LevelState::Current().CurLevel, 2);
+  EXPECT_FALSE(UIStarReward::Get()->IsShown());
+  EXPECT_TRUE(UIGamePlay::Get()->IsShown());
+  EXPECT_FALSE(UIMenu::Get()->IsShown());
+}
+
 TEST_F(LoopTest, AWonLevelCountsForTheMissionsOnce) {
   PrefsManager::SetCurLevel(5);
   MissionManager::Instance()->UnlockMission();
