@@ -27,6 +27,8 @@
 #include "game/screens/level/UIResult.h"
 #include "game/data/DataManager.h"
 #include "game/meta/MissionManager.h"
+#include "game/meta/MissionItem.h"
+#include "game/meta/UIMission.h"
 #include "game/meta/UIStarReward.h"
 #include "game/screens/menu/UIMenu.h"
 #include "tests/support/TempDataDir.h"
@@ -187,6 +189,23 @@ TEST_F(LoopTest, AWonLevelCountsForTheMissionsOnce) {
   EXPECT_EQ(stored(GameDefine::MissionType::GetStar, -1), stars) << "leaving the level stores nothing twice";
   EXPECT_EQ(stored(GameDefine::MissionType::MatchItem, -1), matches);
   EXPECT_EQ(stored(GameDefine::MissionType::Level, -1), 5);
+
+  // The menu's missions entry opens the missions screen on the progress just made; the back
+  // key closes it.
+  Click(UIMenu::Get()->MissionBtn);
+  UIMission* missions = UIMission::Get();
+  ASSERT_TRUE(missions->IsShown());
+  bool starRowShown = false;
+  for (MissionItem* row : missions->ItemList)
+    if (row->CurMissionData && row->CurMissionData->TypeNum == int(GameDefine::MissionType::GetStar))
+      starRowShown = row->ProgressLabel->text.rfind(std::to_string(stars) + "/", 0) == 0;
+  EXPECT_TRUE(starRowShown) << "the star mission's row shows the stars won";
+  Input::KeyDown(KeyCode::Escape);
+  fast.Step(2);
+  Input::KeyUp(KeyCode::Escape);
+  fast.Step(1);
+  EXPECT_FALSE(missions->IsShown());
+  EXPECT_TRUE(UIMenu::Get()->IsShown());
 }
 
 TEST_F(LoopTest, ProgressSurvivesARestart) {
