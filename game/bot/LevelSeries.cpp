@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "game/meta/UIRate.h"
 #include "game/meta/UIStarReward.h"
 #include "game/persist/PrefsManager.h"
 #include "game/screens/framework/UIBlack.h"
@@ -48,6 +49,11 @@ void LevelSeries::Update() {
     case Step::Playing:
       if (!bot_->result.finished) return;
       if (!current_.timeLeft && UIGamePlay::Get()) current_.timeLeft = UIGamePlay::Get()->GetRemainTime();
+      // The rating prompt of the win sequence is closed unanswered; the sequence goes on.
+      if (UIRate* rate = UIRate::Get(); rate && rate->IsShown() && !rateAsked_) {
+        rateAsked_ = true;
+        rate->OnClickCancle();
+      }
       if (UIResult::Get() && UIResult::Get()->IsShown()) onResult();
       return;
     case Step::Result:
@@ -82,6 +88,7 @@ void LevelSeries::startLevel() {
   current_.attempt = losses_ + 1;
   coinsBefore_ = PrefsManager::GetCoin();
   bot_->result = {};
+  rateAsked_ = false;
   UIMenu::Get()->OnClickStart();
   step_ = Step::Playing;
 }

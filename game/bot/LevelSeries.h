@@ -7,7 +7,8 @@
 #include "game/bot/LevelBot.h"
 
 // Plays the stored levels one after another the way a player goes round the game: Play on
-// the menu, a bot plays the level, then the result screen's Collect (a win, which pays the
+// the menu, a bot plays the level (the rating prompt of a win closed unanswered), then the
+// result screen's Collect (a win, which pays the
 // coins and stores the next level) and the star box screen (its box collected when it opens,
 // then Home), or Home (a loss), lead back to the menu. A level lost
 // `attemptsPerLevel` times in a row is passed over by storing the next one.
@@ -51,4 +52,5 @@ class LevelSeries : public Component {
   Outcome current_;
   int coinsBefore_ = 0;
   int losses_ = 0;
+  bool rateAsked_ = false;
 };
