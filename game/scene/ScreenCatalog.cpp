@@ -297,7 +297,9 @@ Routine OpenMissionBox(Request request) {
 }
 
 // A won level's Collect leads to the star box screen; the level's stars go into the bar.
+// Played at level 3 or later, past the first lessons.
 Routine OpenStarBox(Request request, int storedStars, int wonStars) {
+  request.level = std::max(LevelOf(request), 3);  // past the first lessons
   co_await OpenWin(request);
   PrefsManager::SetStar(storedStars);
   if (UIGamePlay* hud = UIGamePlay::Get()) hud->CurStar = wonStars;
