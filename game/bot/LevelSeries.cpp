@@ -3,9 +3,13 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "game/meta/UINewTheme.h"
 #include "game/persist/PrefsManager.h"
+#include "game/platform/AdPacing.h"
+#include "game/platform/Platform.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIManager.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/UIMenu.h"
@@ -27,7 +31,10 @@ std::string LevelSeries::Describe(const Outcome& o) {
                 o.attempt > 1 ? (" try " + std::to_string(o.attempt)).c_str() : "",
                 o.won ? "won" : o.boxFull ? "lost, box full" : "lost, time out", o.stars, o.stars == 1 ? "" : "s",
                 o.coins, o.timeLeft, o.seconds);
-  return line;
+  std::string text = line;
+  if (!o.newTheme.empty()) text += ", theme " + o.newTheme + " unlocked";
+  if (o.extraBox) text += o.extraBoxOpened ? ", gift box opened" : ", gift box passed";
+  return text;
 }
 
 void LevelSeries::Start() {
@@ -45,6 +52,7 @@ void LevelSeries::Update() {
     case Step::Playing:
       if (!bot_->result.finished) return;
       if (!current_.timeLeft && UIGamePlay::Get()) current_.timeLeft = UIGamePlay::Get()->GetRemainTime();
+      if (takeWinSteps()) return;
       if (UIResult::Get() && UIResult::Get()->IsShown()) onResult();
       return;
     case Step::Result:
@@ -66,12 +74,38 @@ void LevelSeries::startLevel() {
     return;
   }
   current_ = Outcome{};
+  boxAsked_ = false;
   current_.level = level;
   current_.attempt = losses_ + 1;
   coinsBefore_ = PrefsManager::GetCoin();
   bot_->result = {};
   UIMenu::Get()->OnClickStart();
   step_ = Step::Playing;
+}
+
+bool LevelSeries::takeWinSteps() {
+  if (UINewTheme* theme = UINewTheme::Get(); theme && theme->IsShown()) {
+    if (theme->CurTheme) current_.newTheme = theme->CurTheme->ID;
+    if (theme->IsRevealed()) theme->OnClickCollect();
+    return true;
+  }
+  UIExtraBox* box = UIExtraBox::Get();
+  if (!box || !box->IsShown()) return false;
+  current_.extraBox = true;
+  if (box->IsRewardShown()) {
+    current_.extraBoxOpened = true;
+    box->OnClickClaimBtn();
+  } else if (!box->IsOpenBox) {
+    AdPacing* ads = AdPacing::Instance();
+    bool videoOn = ads && ads->IsShowVideo;
+    if (!boxAsked_ && Platform::IsVideoAdsReady()) {
+      boxAsked_ = true;
+      box->OnClickOpenBox();
+    } else if (!videoOn) {
+      box->OnClickNoThank();  // no video offered, or it was closed before the end
+    }
+  }
+  return true;
 }
 
 void LevelSeries::onResult() {

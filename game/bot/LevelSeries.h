@@ -7,8 +7,10 @@
 #include "game/bot/LevelBot.h"
 
 // Plays the stored levels one after another the way a player goes round the game: Play on
-// the menu, a bot plays the level, then the result screen's Collect (a win, which pays the
-// coins and stores the next level) or Home (a loss) leads back to the menu. A level lost
+// the menu, a bot plays the level, then the steps after a win (the new theme's Play, the gift
+// box opened by video when one is offered, else "No, thanks"), then the result screen's
+// Collect (a win, which pays the coins and stores the next level) or Home (a loss) leads back
+// to the menu. A level lost
 // `attemptsPerLevel` times in a row is passed over by storing the next one.
 class LevelSeries : public Component {
  public:
@@ -21,6 +23,9 @@ class LevelSeries : public Component {
     int coins = 0;     // coins the level paid
     int timeLeft = 0;  // seconds on the clock when it ended
     float seconds = 0;
+    std::string newTheme;   // the theme the win unlocked, if any
+    bool extraBox = false;  // the gift box was offered
+    bool extraBoxOpened = false;
   };
 
   int firstLevel = 1;
@@ -39,6 +44,8 @@ class LevelSeries : public Component {
   enum class Step { Menu, Playing, Result, Home };
   void startLevel();
   void onResult();
+  // The win's steps before the result screen; true while one is on screen.
+  bool takeWinSteps();
   void record();
 
   Step step_ = Step::Menu;
@@ -47,4 +54,5 @@ class LevelSeries : public Component {
   Outcome current_;
   int coinsBefore_ = 0;
   int losses_ = 0;
+  bool boxAsked_ = false;
 };

@@ -8,6 +8,7 @@
 #include "game/persist/PrefsManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Tools.h"
+#include "game/meta/UIPopTheme.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 
@@ -46,6 +47,7 @@ void LevelEnd::OnGameFinished(bool IsWin, bool IsContainerFull) {
   UIManager* screens = UIManager::Instance();
   if (!screens) return;
   Close(UITYPE::PAUSE);
+  if (UIPopTheme* themes = UIPopTheme::Get()) themes->ForceClose();
   Close(UITYPE::MENU);
   Close(UITYPE::RESULT);
   LevelState& state = LevelState::Current();

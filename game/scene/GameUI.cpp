@@ -28,8 +28,14 @@
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/framework/UIParticleFx.h"
+#include "game/screens/framework/UISpriteAnima.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/UIMenu.h"
+#include "engine/core/Tween.h"
+#include "game/meta/UINewTheme.h"
+#include "game/meta/UIPopTheme.h"
+#include "game/meta/UITheme.h"
 
 namespace {
 
@@ -75,6 +81,68 @@ const ui::ScreenCamera& FieldCamera() {
   return camera;
 }
 
+UIParticleFx* Particles(GameObject& layer, const char* path, UIParticleFx::Settings settings);
+
+std::vector<std::string> Frames(const char* stem, int count) {
+  std::vector<std::string> frames;
+  for (int i = 0; i < count; ++i) frames.push_back(stem + std::to_string(i));
+  return frames;
+}
+
+// The crab scuttles sideways and back, facing the way it walks, or stands and waves.
+UISpriteAnima* buildCrab(GameObject& crab) {
+  auto* anima = crab.AddComponent<UISpriteAnima>();
+  UISpriteAnima::Clip walk{.name = "anim01", .frames = Frames("bg_crab_walk_", 4), .fps = 10, .length = 2.4f,
+                           .restFrame = "bg_crab_walk_1"};
+  walk.motion = [](Transform& t, float length) {
+    glm::vec3 start = t.localPosition();
+    Tweens::Kill(&t);
+    t.SetLocalScale({-1, 1, 1});
+    Tweens::LocalMove(t, start + glm::vec3(220, 0, 0), length / 2).SetEase(Ease::OutSine).OnComplete([&t, start, length] {
+      t.SetLocalScale({1, 1, 1});
+      Tweens::LocalMove(t, start, length / 2).SetEase(Ease::OutSine);
+    });
+  };
+  UISpriteAnima::Clip wave{.name = "anim02", .frames = Frames("bg_crab_wave_", 4), .fps = 8, .length = 1.0f,
+                           .restFrame = "bg_crab_walk_1"};
+  anima->clips = {walk, wave};
+  return anima;
+}
+
+// A flower sways through its frames with a small punch on every match.
+UISpriteAnima* buildFlower(GameObject& flower, const char* stem) {
+  auto* anima = flower.AddComponent<UISpriteAnima>();
+  std::vector<std::string> frames = Frames(stem, 4);
+  frames.push_back(frames.front());
+  UISpriteAnima::Clip sway{.name = "Flower", .frames = frames, .fps = 10, .length = 0.5f, .restFrame = frames.front()};
+  sway.motion = [](Transform& t, float length) {
+    Tweens::Kill(&t);
+    t.SetLocalScale(1.0f);
+    Tweens::PunchScale(t, glm::vec3(0.12f), length, 4, 0.5f);
+  };
+  anima->clips = {sway};
+  return anima;
+}
+
+void buildBackgroundExtras(UIBG* background, GameObject& o) {
+  background->SpaceFx = Particles(o, "SpaceFx", {.sprites = {"fx_space_star", "fx_space_dot"}, .burst = 30, .rate = 12,
+                                                 .duration = 1, .loop = true, .lifetime = {3, 3}, .speed = {10, 25},
+                                                 .direction = 90, .spread = 30, .area = {720, 1280}, .gravity = {0, 0},
+                                                 .size = {10, 28}, .endScale = 1, .spin = {0, 0}, .twinkle = true,
+                                                 .maxParticles = 60});
+  background->NightFx = Particles(o, "NightFx", {.sprites = {"fx_night_firefly", "fx_night_firefly", "fx_night_star"},
+                                                 .burst = 18, .rate = 4, .duration = 1, .loop = true, .lifetime = {4, 6},
+                                                 .speed = {20, 40}, .area = {720, 850}, .gravity = {0, 0},
+                                                 .size = {14, 26}, .endScale = 1, .spin = {0, 0}, .twinkle = true,
+                                                 .maxParticles = 30});
+  if (GameObject* crab = ui::FindChildObject(o, "Crab")) background->PangxieAnima = buildCrab(*crab);
+  if (GameObject* flowers = ui::FindChildObject(o, "Flowers"))
+    for (Transform* child : flowers->transform().children()) {
+      bool blossom = child->gameObject().name().rfind("Blossom", 0) == 0;
+      background->FlowerAnima.push_back(buildFlower(child->gameObject(), blossom ? "bg_blossom_" : "bg_flower_"));
+    }
+}
+
 template <class T>
 T* Screen(GameObject* root, ui::layout::Node layout) {
   return layout.Build(root)->AddComponent<T>();
@@ -88,6 +156,7 @@ UIBG* buildBackground(GameObject* root) {
   for (int i = 1; i <= count; ++i)
     background->BGGroupList.push_back(ui::FindChild<ui::CanvasGroup>(*o, "BG" + std::to_string(i)));
   background->BottomRectList.push_back(&ui::RectTransform::Of(*ui::FindChildObject(*o, "Bottom")));
+  buildBackgroundExtras(background, *o);
   auto* backdrop = o->AddComponent<MenuBackdrop>();
   backdrop->background = background;
   backdrop->group = o->GetComponent<ui::CanvasGroup>();
@@ -127,6 +196,13 @@ void buildEffects(GameObject* root) {
   fx->CoinFx = Particles(*layer, "CoinBurst", {.sprites = {"fx_coin_fly"}, .burst = 12, .lifetime = {0.5f, 0.9f},
                                                .speed = {200, 420}, .size = {30, 48}});
   fx->CoinRainFx = fx->CoinFx;
+  fx->ExtraBoxFx = Particles(*layer, "ExtraBoxFx", {.sprites = {"fx_sparkle", "star_small", "fx_coin_fly"}, .burst = 30,
+                                                    .rate = 14, .duration = 1, .loop = true, .lifetime = {0.7f, 1.2f},
+                                                    .speed = {180, 420}, .gravity = {0, -200}, .size = {22, 44}});
+  fx->NewThemeFx = Particles(*layer, "NewThemeFx", {.sprites = {"fx_sparkle", "star_small", "white_round"}, .burst = 40,
+                                                    .rate = 10, .duration = 1, .loop = true, .lifetime = {1.0f, 1.6f},
+                                                    .speed = {200, 500}, .size = {16, 34},
+                                                    .endColor = {1, 0.85f, 0.4f, 0}});
   // Sparkles where an object lands in the box, and a pop where a tap lifts one.
   Particles(*layer, "BoxItem/fx_bjing", {.sprites = {"fx_sparkle", "star_small"}, .burst = 8,
                                          .lifetime = {0.25f, 0.45f}, .speed = {80, 180}, .gravity = {0, 0},
@@ -157,6 +233,10 @@ void GameUI::Build() {
   manager->uiblack = buildBlack(rootObject);
   UIMenu::Create(rootObject);
   UIResult::Create(rootObject);
+  UIExtraBox::Create(rootObject);
+  UINewTheme::Create(rootObject);
+  UITheme::Create(rootObject);
+  UIPopTheme::Create(rootObject);
   manager->uibanner->transform().SetAsLastSibling();
   buildEffects(rootObject);
   manager->uiblack->transform().SetAsLastSibling();

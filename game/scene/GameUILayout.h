@@ -6,7 +6,7 @@
 // effects layer. Element names are the ones the screens and GameUI look for.
 namespace GameUILayout {
 constexpr int kBlackStrips = 8;
-ui::layout::Node Background(int themeCount);   // "UIBG": "BG<i>" groups with a "Picture" each
+ui::layout::Node Background(int themeCount);   // "UIBG": "BG<i>" groups with a "Picture" each, the extras
 ui::layout::Node Banner();                     // "UIBanner": "bannerBg" at the bottom
 ui::layout::Node Black();                      // "UIBlack": "Panel" row of "Strip<i>" columns
 ui::layout::Node Loading();                    // "UILoading": "Bar/Fill"

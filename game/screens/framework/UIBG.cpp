@@ -5,11 +5,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/FieldEvents.h"
 #include "game/core/GameDefine.h"
+#include "game/core/ThemeEvents.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/UIBase.h"
 #include "game/screens/framework/UISpriteAnima.h"
+
+void UIBG::Awake() {
+  ThemeEvents::ThemeChanged.Add([this](const std::string& id) { UpdateThemeBg(id); }, this);
+  FieldEvents::Matched.Add([this](glm::vec3) { ShowMatchEffect(); }, this);
+}
+
+void UIBG::OnDestroy() {
+  ThemeEvents::ThemeChanged.RemoveAll(this);
+  FieldEvents::Matched.RemoveAll(this);
+}
 
 void UIBG::UpdateBg() { UpdateThemeBg(PrefsManager::GetCurTheme()); }
 

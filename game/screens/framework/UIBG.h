@@ -26,6 +26,9 @@ class UIBG : public SingletonComponent<UIBG> {
   bool IsShowFlower = false;
   std::vector<UISpriteAnima*> FlowerAnima;
 
+  // Follows the current theme, and sways the flowers on every match.
+  void Awake() override;
+  void OnDestroy() override;
   void Start() override { UpdateBg(); }
 
   void UpdateBg();
