@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "game/data/ThemeData.h"
 #include "game/meta/UINewTheme.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AdPacing.h"

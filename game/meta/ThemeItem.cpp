@@ -23,11 +23,9 @@ void ThemeItem::Bind() {
   LockGroup = ui::FindChild<ui::CanvasGroup>(root, "LockGroup");
   SelectGroup = ui::FindChild<ui::CanvasGroup>(root, "SelectGroup");
   ItemList.clear();
-  for (int i = 0;; ++i) {
-    auto* image = ui::FindChild<ui::Image>(root, "Items/Item" + std::to_string(i));
-    if (!image) break;
-    ItemList.push_back(image);
-  }
+  if (GameObject* items = ui::FindChildObject(root, "Items"))
+    for (Transform* child : items->transform().children())
+      if (auto* image = child->gameObject().GetComponent<ui::Image>()) ItemList.push_back(image);
   ClickBtn = &root;
   EventTriggerListener::Get(ClickBtn)->onClick = [this](GameObject*) { OnClick(); };
 }
