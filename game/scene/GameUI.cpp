@@ -97,9 +97,9 @@ UISpriteAnima* buildCrab(GameObject& crab) {
   walk.motion = [](Transform& t, float length) {
     glm::vec3 start = t.localPosition();
     Tweens::Kill(&t);
-    t.SetLocalScale({-1, 1, 1});
-    Tweens::LocalMove(t, start + glm::vec3(220, 0, 0), length / 2).SetEase(Ease::OutSine).OnComplete([&t, start, length] {
-      t.SetLocalScale({1, 1, 1});
+    t.SetLocalScale({1, 1, 1});
+    Tweens::LocalMove(t, start - glm::vec3(220, 0, 0), length / 2).SetEase(Ease::OutSine).OnComplete([&t, start, length] {
+      t.SetLocalScale({-1, 1, 1});
       Tweens::LocalMove(t, start, length / 2).SetEase(Ease::OutSine);
     });
   };

@@ -14,7 +14,7 @@ Node Background(int themeCount) {
   // The moving extras of some themes, over the pictures.
   themes.push_back(Panel("SpaceFx").Stretch().Active(false));
   themes.push_back(Panel("NightFx").Stretch(0, 0, 0, 430).Active(false));
-  themes.push_back(Picture("Crab", "bg_crab_walk_1").At(TextAnchor::LowerCenter, -110, 150).Size(128, 128).NoRaycast()
+  themes.push_back(Picture("Crab", "bg_crab_walk_1").At(TextAnchor::LowerCenter, 250, 130).Size(128, 128).NoRaycast()
                        .Active(false));
   std::vector<Node> flowers;
   const float flowerX[] = {-290, -150, 10, 160, 300};
