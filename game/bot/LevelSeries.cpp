@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/data/ThemeData.h"
 #include "game/meta/UINewTheme.h"
+#include "game/meta/UIStarReward.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AdPacing.h"
 #include "game/platform/Platform.h"
@@ -35,6 +36,7 @@ std::string LevelSeries::Describe(const Outcome& o) {
   std::string text = line;
   if (!o.newTheme.empty()) text += ", theme " + o.newTheme + " unlocked";
   if (o.extraBox) text += o.extraBoxOpened ? ", gift box opened" : ", gift box passed";
+  if (o.won) text += "; star bar " + std::to_string(o.starsBanked) + (o.starBoxOpened ? ", star box opened" : "");
   return text;
 }
 
@@ -57,9 +59,18 @@ void LevelSeries::Update() {
       if (UIResult::Get() && UIResult::Get()->IsShown()) onResult();
       return;
     case Step::Result:
+      if (UIStarReward* stars = UIStarReward::Get(); stars && stars->IsShown()) {
+        step_ = Step::StarBox;
+        return;
+      }
+      [[fallthrough]];
+    case Step::StarBox:
+      if (step_ == Step::StarBox) onStarBox();
+      [[fallthrough]];
     case Step::Home:
       if (!MenuReady()) return;
-      if (step_ == Step::Result) current_.coins = PrefsManager::GetCoin() - coinsBefore_;
+      if (step_ != Step::Home) current_.coins = PrefsManager::GetCoin() - coinsBefore_;
+      if (current_.won) current_.starsBanked = PrefsManager::GetStar();
       record();
       step_ = Step::Menu;
       return;
@@ -128,6 +139,19 @@ void LevelSeries::onResult() {
   }
   result->OnClickHomeBtn();
   step_ = Step::Home;
+}
+
+// The star box screen: the bar fills; a full bar opens the box, whose reward is collected;
+// then home.
+void LevelSeries::onStarBox() {
+  UIStarReward* stars = UIStarReward::Get();
+  if (!stars || !stars->IsShown()) return;
+  if (stars->IsWaitingForCollect()) {
+    current_.starBoxOpened = true;
+    stars->OnClickCollectBtn();
+  } else if (stars->IsWaitingForNext()) {
+    stars->OnClickHomeBtn();
+  }
 }
 
 void LevelSeries::record() {

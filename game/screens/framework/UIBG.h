@@ -14,6 +14,7 @@ class RectTransform;
 // The theme background behind every screen, one group per theme (theme "1" first), with
 // the moving extras of some themes: stars in space ("6"), fireflies at night ("11"), a crab
 // on the beach ("4") and flowers that sway on every match in the garden ("2").
+// Each theme's picture is "Backgrounds/bg_theme_NN.png"; a plain sky stands in without it.
 class UIBG : public SingletonComponent<UIBG> {
  public:
   std::vector<ui::CanvasGroup*> BGGroupList;
@@ -26,10 +27,15 @@ class UIBG : public SingletonComponent<UIBG> {
   bool IsShowFlower = false;
   std::vector<UISpriteAnima*> FlowerAnima;
 
-  // Follows the current theme, and sways the flowers on every match.
+  // Builds one background per theme under root, with the extras.
+  static UIBG* Create(GameObject* root);
+  // Finds its parts; follows the current theme, and sways the flowers on every match.
   void Awake() override;
   void OnDestroy() override;
   void Start() override { UpdateBg(); }
+  // Shows only behind the menu and the loading bar (the field covers it in play), and reads
+  // the shown theme's picture the first time it is needed.
+  void LateUpdate() override;
 
   void UpdateBg();
   void UpdateThemeBg(const std::string& id);
@@ -37,6 +43,8 @@ class UIBG : public SingletonComponent<UIBG> {
   void UpdateBottomSize();
 
  private:
+  void loadPicture();
+  void bindExtras();
   Routine crab();
   RoutineHandle crab_;
 };

@@ -183,6 +183,10 @@ bool UIManager::IsExtraBoxDue() const {
 
 UIManager::WinScreen UIManager::NextWinScreen(int levelPlayed, bool normalMode) const {
   if (normalMode && CheckShowRate(levelPlayed)) return WinScreen::Rate;
+  return WinScreenAfterRate(levelPlayed, normalMode);
+}
+
+UIManager::WinScreen UIManager::WinScreenAfterRate(int levelPlayed, bool normalMode) const {
   if (normalMode && CheckShowNewTheme(levelPlayed)) return WinScreen::NewTheme;
   return IsExtraBoxDue() ? WinScreen::ExtraBox : WinScreen::Result;
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameDefine.h"
-#include "game/core/Links.h"
+#include "game/meta/MissionManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/ExtraRewardData.h"
 #include "game/field/AnimationTool.h"
@@ -153,7 +153,8 @@ void UIExtraBox::OpenBoxFinish(bool finished) {
       }, hideBox);
     }
     Tools::StartDelayShow(this, 1.0f, [this] { ShowResult(); });
-    Links::UpdateMissionAndSave(GameDefine::MissionType::ExtraBox, -1, 1, false);
+    if (MissionManager* missions = MissionManager::Instance())
+      missions->UpdateMissionAndSave(GameDefine::MissionType::ExtraBox, -1, 1, false);
     FlurryManager::VideoBtnFinish(kVideoPlace);
   }
   if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);

@@ -48,6 +48,9 @@ class UIFXManager : public SingletonComponent<UIFXManager> {
   // Effects show on every quality tier but the weakest.
   static bool EffectsOn();
 
+  // Builds the layer with its pools' templates and bursts under root.
+  static UIFXManager* Create(GameObject* root);
+  // Binds the layer's bursts, its rectangle and the field's camera where the layout has them.
   void Awake() override;
   void OnDestroy() override;
   void Start() override;
