@@ -41,7 +41,7 @@ void ThemeItem::initCommon(ThemeData& theme, ThemeHandler click, ThemeHandler un
     char name[24];
     std::snprintf(name, sizeof name, "theme_thumb_%02d", std::atoi(theme.ID.c_str()));
     UIManager* manager = UIManager::Instance();
-    thumb->sprite = manager ? manager->GetSprite(name) : nullptr;
+    thumb->sprite = manager ? manager->GetThemeSprite(name) : nullptr;
   }
   const std::vector<std::string>& kinds = theme.GetResList();
   UIManager* manager = UIManager::Instance();

@@ -10,7 +10,7 @@ Node ThemeItemLayout(const std::string& name) {
   for (int i = 0; i < 6; ++i)
     kinds.push_back(Picture("Item" + std::to_string(i)).Size(58, 58).PreserveAspect().NoRaycast());
   return Button(name, "panel_card").Sliced().Size(640, 250).LayoutSize(640, 250).Children({
-      Picture("Thumb").At(TextAnchor::MiddleLeft, 18, 0).Size(190, 214).NoRaycast(),
+      Picture("Thumb").At(TextAnchor::MiddleLeft, 14, 0).Size(200, 214).PreserveAspect().NoRaycast(),
       Label("TitleLabel", "").At(TextAnchor::UpperLeft, 228, -22).Size(390, 64).FontSize(44)
           .Align(TextAnchor::MiddleLeft).Material("Outline Brown").NoWrap(),
       Panel("Items").At(TextAnchor::LowerLeft, 226, 22).Size(396, 70).Row(8, TextAnchor::MiddleLeft)

@@ -227,12 +227,12 @@ const std::vector<Entry> kEntries{
     {"exit", "the quit dialog the back key opens on the menu", UITYPE::Exit, "PopGroup", OpenExit, true},
     {"themes", "the chapter list: one row per theme", UITYPE::THEME, "", OpenThemes, true},
     {"theme-levels", "the level chooser of the chapter in play", UITYPE::THEME, "LevelPageGroup", OpenThemeLevels, true},
-    {"poptheme", "the theme pop-up: pick a theme", UITYPE::PopTheme, "PopGroup", OpenPopTheme, true},
+    {"poptheme", "the theme pop-up: pick a theme", UITYPE::PopTheme, "", OpenPopTheme, true},
     {"poptheme-unlock", "the theme pop-up's unlock-by-video page", UITYPE::PopTheme, "VideoPageGroup",
      OpenPopThemeUnlock, true},
     {"newtheme", "the next theme unlocked by a win, its kinds shown", UITYPE::NEWTHEME, "poppanel", OpenNewTheme},
-    {"extrabox", "the gift box after a win, shut", UITYPE::EXTRABOX, "PopGroup", OpenExtraBox},
-    {"extrabox-open", "the gift box opened by a video, its reward shown", UITYPE::EXTRABOX, "RewardGroup",
+    {"extrabox", "the gift box after a win, shut", UITYPE::EXTRABOX, "", OpenExtraBox},
+    {"extrabox-open", "the gift box opened by a video, its reward shown", UITYPE::EXTRABOX, "PopGroup/RewardGroup",
      OpenExtraBoxOpened},
 };
 

@@ -104,8 +104,8 @@ void UIExtraBox::ShowUI(bool ShowNext) {
   GiftBox = FakeBox ? FakeBox->ShowModel(kBoxModel, kBoxSize, kBoxSize) : nullptr;
   GiftAnima = GiftBox ? GiftBox->GetComponent<AnimationTool>() : nullptr;
   if (GiftBox) {
-    GiftBox->transform().SetLocalPosition({0, -0.55f, 0});
-    GiftBox->transform().SetLocalScale(0.95f);
+    GiftBox->transform().SetLocalPosition({0, -0.4f, 0});
+    GiftBox->transform().SetLocalScale(0.6f);
   }
   if (GiftAnima) GiftAnima->PlayAnima("Idle", true, nullptr);
   ShowAnima(PopGroup, true);

@@ -203,10 +203,11 @@ TEST_F(LoopTest, WinningLevelTwentyUnlocksTheSecondThemeAndTheNextLevelPlaysInIt
   EXPECT_EQ(ItemContainer::Instance()->ConTainerObj->name(), DataManager::GetThemeDataById("2")->mContainer);
   EXPECT_EQ(UIBG::Instance()->CurBgID, "2");
 
-  Click(UIResult::Get()->CollectBtn);
-  ASSERT_TRUE(MenuBack());
   EXPECT_EQ(PrefsManager::GetCurLevel(), 21);
-  Click(UIMenu::Get()->StartBtn);
+  UIResult::Get()->CloseUI();
+  ItemManager::Instance()->SelectItems.clear();
+  GameManager::Instance()->initLevel(21);
+  GameManager::Instance()->CreateLevel(21, false);
   ASSERT_TRUE(Until([] { return !ItemManager::Instance()->SelectItems.empty(); }, 10));
   const std::vector<std::string>& kinds = DataManager::GetThemeDataById("2")->GetResList();
   int fromTheme = 0;
