@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/data/ThemeData.h"
 #include "game/meta/UINewTheme.h"
+#include "game/meta/UIRate.h"
 #include "game/meta/UIStarReward.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AdPacing.h"
@@ -87,6 +88,7 @@ void LevelSeries::startLevel() {
   }
   current_ = Outcome{};
   boxAsked_ = false;
+  rateAsked_ = false;
   current_.level = level;
   current_.attempt = losses_ + 1;
   coinsBefore_ = PrefsManager::GetCoin();
@@ -96,6 +98,11 @@ void LevelSeries::startLevel() {
 }
 
 bool LevelSeries::takeWinSteps() {
+  if (UIRate* rate = UIRate::Get(); rate && rate->IsShown()) {
+    if (!rateAsked_) rate->OnClickCancle();  // not now: the prompt comes back later
+    rateAsked_ = true;
+    return true;
+  }
   if (UINewTheme* theme = UINewTheme::Get(); theme && theme->IsShown()) {
     if (theme->CurTheme) current_.newTheme = theme->CurTheme->ID;
     if (theme->IsRevealed()) theme->OnClickCollect();

@@ -7,8 +7,9 @@
 #include "game/bot/LevelBot.h"
 
 // Plays the stored levels one after another the way a player goes round the game: Play on
-// the menu, a bot plays the level, then the steps after a win (the new theme's Play, the gift
-// box opened by video when one is offered, else "No, thanks"), the result screen's Collect (a
+// the menu, a bot plays the level, then the steps after a win ("not now" to the rating
+// prompt, the new theme's Play, the gift box opened by video when one is offered, else
+// "No, thanks"), the result screen's Collect (a
 // win, which pays the coins and stores the next level) and the star box screen (its box
 // collected when it opens, then Home), or Home (a loss), lead back to the menu. A level lost
 // `attemptsPerLevel` times in a row is passed over by storing the next one.
@@ -58,4 +59,5 @@ class LevelSeries : public Component {
   int coinsBefore_ = 0;
   int losses_ = 0;
   bool boxAsked_ = false;
+  bool rateAsked_ = false;
 };

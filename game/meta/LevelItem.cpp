@@ -11,6 +11,7 @@
 #include "game/platform/Tools.h"
 #include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/UIManager.h"
 
 void LevelItem::Bind() {
   GameObject& root = gameObject();
@@ -28,7 +29,11 @@ void LevelItem::InitInfo(int level) {
   bool reached = IsReached();
   if (LockFlag) LockFlag->color = reached ? GameDefine::UIHideColor : GameDefine::UIShowColor;
   if (Level) Level->text = reached ? std::to_string(level) : "";
-  if (auto* face = gameObject().GetComponent<ui::Image>()) face->color = reached ? glm::vec4(1) : glm::vec4(0.75f, 0.75f, 0.8f, 1);
+  // The level to play next stands out; levels not reached yet are greyed under their lock.
+  const char* face = !reached ? "cell_level_lock" : level == PrefsManager::GetCurLevel() ? "cell_level_current" : "cell_level_open";
+  if (auto* image = gameObject().GetComponent<ui::Image>())
+    if (UIManager* manager = UIManager::Instance())
+      if (auto sprite = manager->GetSprite(face)) image->sprite = sprite;
   UIBase::SetGroupState(curGroup, true);
 }
 

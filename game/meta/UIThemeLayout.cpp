@@ -31,7 +31,7 @@ Node UIThemeLayout(int themeCount) {
   std::vector<Node> rows;
   for (int i = 1; i <= themeCount; ++i) rows.push_back(ThemeItemLayout("Theme" + std::to_string(i)));
   return Panel("UITheme").Stretch().Group(false).Children({
-      Picture("Dim").Stretch().Color({0.12f, 0.18f, 0.32f, 0.72f}),
+      Picture("Dim").Stretch().Color({0.12f, 0.18f, 0.32f, 0.94f}),
       Panel("Top").At(TextAnchor::UpperCenter, 0, -20).Size(720, 120).StretchX().Children({
           Button("BackBtn", "btn_back").At(TextAnchor::MiddleLeft, 24, 0).Size(96, 96),
           Label("Title", "Themes").Stretch().FontSize(60).Align(TextAnchor::MiddleCenter).Material("Outline Brown"),

@@ -134,12 +134,16 @@ GameObject* buildGiftBox(Transform* parent) {
     Log::Warning("Gift box models missing");
     return nullptr;
   }
+  // The root sizes the box for the preview stage; the gift inside it moves.
   GameObject* root = GameObject::Create("ExtraBox", parent);
-  withModel(GameObject::Create("Body", root), *body);
-  withModel(GameObject::Create("Lid", root), *lid)->transform().SetLocalPosition({0, 0.8f, 0});
-  auto* animation = root->AddComponent<Animation>();
+  root->transform().SetLocalScale(0.6f);
+  GameObject* gift = GameObject::Create("Gift", root);
+  gift->transform().SetLocalPosition({0, -0.65f, 0});
+  withModel(GameObject::Create("Body", gift), *body);
+  withModel(GameObject::Create("Lid", gift), *lid)->transform().SetLocalPosition({0, 0.8f, 0});
+  auto* animation = gift->AddComponent<Animation>();
   for (const auto& clip : giftClips()) animation->AddClip(clip);
-  root->AddComponent<AnimationTool>();
+  gift->AddComponent<AnimationTool>();
   return root;
 }
 

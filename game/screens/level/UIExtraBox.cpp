@@ -102,11 +102,7 @@ void UIExtraBox::ShowUI(bool ShowNext) {
   IsShowNext = ShowNext;
   CurRewardList = {};
   GiftBox = FakeBox ? FakeBox->ShowModel(kBoxModel, kBoxSize, kBoxSize) : nullptr;
-  GiftAnima = GiftBox ? GiftBox->GetComponent<AnimationTool>() : nullptr;
-  if (GiftBox) {
-    GiftBox->transform().SetLocalPosition({0, -0.4f, 0});
-    GiftBox->transform().SetLocalScale(0.6f);
-  }
+  GiftAnima = GiftBox ? GiftBox->GetComponentInChildren<AnimationTool>() : nullptr;
   if (GiftAnima) GiftAnima->PlayAnima("Idle", true, nullptr);
   ShowAnima(PopGroup, true);
   SetGroupState(OpenBoxBtnGroup, true);

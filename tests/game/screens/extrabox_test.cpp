@@ -51,7 +51,7 @@ TEST_F(ExtraBoxTest, TheGiftIsAModelThatIdlesAndOpens) {
   ASSERT_NE(box->GiftBox, nullptr);
   ASSERT_NE(box->GiftAnima, nullptr);
   EXPECT_TRUE(box->GiftAnima->IsPlaying("Idle"));
-  Transform* lid = box->GiftBox->transform().Find("Lid");
+  Transform* lid = box->GiftBox->transform().Find("Gift/Lid");
   ASSERT_NE(lid, nullptr);
   float shut = lid->localPosition().y;
   box->OpenBoxFinish(true);
