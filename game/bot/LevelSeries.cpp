@@ -93,6 +93,7 @@ void LevelSeries::startLevel() {
   current_.attempt = losses_ + 1;
   coinsBefore_ = PrefsManager::GetCoin();
   bot_->result = {};
+  rateAsked_ = false;
   UIMenu::Get()->OnClickStart();
   step_ = Step::Playing;
 }

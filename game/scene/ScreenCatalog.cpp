@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/core/FieldEvents.h"
 #include "game/core/GameEvents.h"
@@ -20,7 +21,12 @@
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/MissionItem.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/UIMission.h"
 #include "game/meta/UIPopStore.h"
+#include "game/meta/UIReward.h"
+#include "game/meta/UIStarReward.h"
 #include "game/meta/UIStore.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
@@ -308,6 +314,63 @@ Routine OpenGiftBox(bool open) {
 
 Routine OpenExtraBox(Request) { co_await OpenGiftBox(false); }
 Routine OpenExtraBoxOpened(Request) { co_await OpenGiftBox(true); }
+// Missions open from level 5; a few levels' worth of progress, two phases to claim.
+void PlayedIntoMissions() {
+  using Mission = GameDefine::MissionType;
+  PrefsManager::SetCurLevel(9);
+  MissionManager* missions = MissionManager::Instance();
+  if (!missions) return;
+  missions->UnlockMission();
+  missions->UpdateMission(Mission::GetStar, -1, 420);
+  missions->UpdateMission(Mission::MatchItem, -1, 36);
+  missions->UpdateMission(Mission::Combo, 4, 12);
+  missions->SaveMission();
+  missions->UpdateMissionAndSave(Mission::LogOn, -1, 3, false);
+}
+
+Routine OpenMissions(Request) {
+  co_await MenuUp();
+  PlayedIntoMissions();
+  if (UIMenu* menu = UIMenu::Get()) menu->ShowUI();
+  if (UIMission* screen = UIMission::Get()) screen->ShowUI();
+}
+
+// The fifth phase claimed on the missions screen fills the mission bar: its box opens on the
+// shared reward screen.
+Routine OpenMissionBox(Request request) {
+  co_await OpenMissions(request);
+  UIMission* screen = UIMission::Get();
+  if (!screen) co_return;
+  while (PrefsManager::GetTargetMissionValue() < 4) PrefsManager::SetTargetMissionValue(1);
+  screen->UpdateTarget();
+  MissionItem* claimable = nullptr;
+  for (MissionItem* row : screen->ItemList)
+    if (row->IsCompleteFlag && row->gameObject().activeSelf()) claimable = row;
+  if (!claimable) {
+    Log::Warning("ScreenCatalog: no mission to claim");
+    co_return;
+  }
+  claimable->OnClickCollectBtn();
+  co_await WaitUntil([] {
+    UIReward* reward = UIReward::Get();
+    return reward && reward->IsShown() && reward->RewardGroup && reward->RewardGroup->alpha == 1;
+  });
+}
+
+// A won level's Collect leads to the star box screen; the level's stars go into the bar.
+Routine OpenStarBox(Request request, int storedStars, int wonStars) {
+  co_await OpenWin(request);
+  PrefsManager::SetStar(storedStars);
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->CurStar = wonStars;
+  if (UIResult* result = UIResult::Get()) result->OnClickCollectBtn();
+  co_await WaitUntil([] {
+    UIStarReward* stars = UIStarReward::Get();
+    return stars && (stars->IsWaitingForNext() || stars->IsWaitingForCollect());
+  });
+}
+
+Routine OpenStarBar(Request request) { co_await OpenStarBox(request, 45, 30); }
+Routine OpenStarBoxOpened(Request request) { co_await OpenStarBox(request, 90, 25); }
 
 const std::vector<Entry> kEntries{
     {"loading", "the loading bar over the theme background, held part-way", UITYPE::LOADING, "", OpenLoading},
@@ -338,6 +401,12 @@ const std::vector<Entry> kEntries{
     {"extrabox", "the gift box after a win, shut", UITYPE::EXTRABOX, "", OpenExtraBox},
     {"extrabox-open", "the gift box opened by a video, its reward shown", UITYPE::EXTRABOX, "PopGroup/RewardGroup",
      OpenExtraBoxOpened},
+    {"missions", "the missions screen at level 9 with progress to claim", UITYPE::Mission, "PopGroup", OpenMissions, true},
+    {"mission-box", "the mission bar's box opened on the shared reward screen", UITYPE::Mission, "PopGroup",
+     OpenMissionBox, true},
+    {"star-bar", "a won level's stars filling the star bar: home or next", UITYPE::STAR, "PopGroup/BtnGroup", OpenStarBar},
+    {"star-box", "a full star bar: the star box open, its reward to collect", UITYPE::STAR,
+     "PopGroup/OpenBoxBtnGroup", OpenStarBoxOpened},
 };
 
 // Runs an entry's opening and marks when it is done.
