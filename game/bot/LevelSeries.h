@@ -29,6 +29,7 @@ class LevelSeries : public Component {
     std::string newTheme;   // the theme the win unlocked, if any
     bool extraBox = false;  // the gift box was offered
     bool extraBoxOpened = false;
+    std::array<int, 4> propsUsed{};
   };
 
   int firstLevel = 1;

@@ -71,6 +71,7 @@ void ItemManager::CreateLevel(LevelData* CurLevel) {
   }
   CurItemsNum = int(GameDefine::ToturialResID.size());
   TutorialGenerate();
+  if (PrefsManager::GetTutorial() == 0) FieldEvents::FirstLessonDue.Invoke();
 }
 
 void ItemManager::CreateChallengeLevel(DailyChallengeData* CurChaLevel) {

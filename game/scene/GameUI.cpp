@@ -5,13 +5,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/LocalizationManager.h"
 #include "game/meta/UIExit.h"
+#include "game/meta/UIMission.h"
 #include "game/meta/UINewTheme.h"
 #include "game/meta/UIPopTheme.h"
+#include "game/meta/UIPopStore.h"
 #include "game/meta/UIRate.h"
-#include "game/meta/UISetting.h"
-#include "game/meta/UIMission.h"
 #include "game/meta/UIReward.h"
+#include "game/meta/UISetting.h"
 #include "game/meta/UIStarReward.h"
+#include "game/meta/UIStore.h"
 #include "game/meta/UITheme.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIBanner.h"
@@ -23,6 +25,7 @@
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
+#include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
 
 void GameUI::Build() {
@@ -39,6 +42,7 @@ void GameUI::Build() {
   // is made before the menu, which must own it. Drawing order is set by moving layers last.
   UIBG::Create(rootObject);
   UIGamePlay::Create(rootObject);
+  UItoturial::Create(rootObject);  // over the HUD, which its spotlight dims
   UIBanner* banner = UIBanner::Create(rootObject);
   UIBlack* black = UIBlack::Create(rootObject);
   UIMenu::Create(rootObject);
@@ -47,6 +51,8 @@ void GameUI::Build() {
   UINewTheme::Create(rootObject);
   UITheme::Create(rootObject);
   UIPopTheme::Create(rootObject);
+  UIStore::Create(rootObject);
+  UIPopStore::Create(rootObject);
   UISetting::Create(rootObject);
   UIRate::Create(rootObject);
   UIExit::Create(rootObject);

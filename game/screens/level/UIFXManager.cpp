@@ -96,6 +96,7 @@ void UIFXManager::Awake() {
     if (burst.path == "CoinBurst") CoinFx = CoinRainFx = fx;
     if (burst.path == "ExtraBoxFx") ExtraBoxFx = fx;
     if (burst.path == "NewThemeFx") NewThemeFx = fx;
+    if (burst.path == "BuyToolBurst") BuyToolFx = fx;
   }
 }
 

@@ -14,6 +14,7 @@ Node UIFXManagerLayout() {
       Panel("CoinBurst").At(TextAnchor::MiddleCenter, 0, 0).Size(10, 10),
       Panel("ExtraBoxFx").At(TextAnchor::MiddleCenter, 0, 60).Size(10, 10),
       Panel("NewThemeFx").At(TextAnchor::MiddleCenter, 0, 300).Size(10, 10),
+      Panel("BuyToolBurst").Size(10, 10),
       Panel("BoxItem").Child(Panel("fx_bjing").Size(10, 10)),
       Panel("ClickMatchEffect").Child(Panel("fx_xiaochu").Size(10, 10)),
   });
@@ -33,6 +34,8 @@ const std::vector<UIFXBurst>& UIFXBursts() {
       {"NewThemeFx", {.sprites = {"fx_sparkle", "star_small", "white_round"}, .burst = 40, .rate = 10, .duration = 1,
                       .loop = true, .lifetime = {1.0f, 1.6f}, .speed = {200, 500}, .size = {16, 34},
                       .endColor = {1, 0.85f, 0.4f, 0}}},
+      {"BuyToolBurst", {.sprites = {"fx_sparkle", "star_small", "fx_coin_fly"}, .burst = 16,
+                        .lifetime = {0.35f, 0.6f}, .speed = {140, 320}, .gravity = {0, 0}, .size = {18, 34}}},
       {"BoxItem/fx_bjing", {.sprites = {"fx_sparkle", "star_small"}, .burst = 8, .lifetime = {0.25f, 0.45f},
                             .speed = {80, 180}, .gravity = {0, 0}, .size = {14, 28}}},
       {"ClickMatchEffect/fx_xiaochu", {.sprites = {"white_round", "fx_sparkle"}, .burst = 10,

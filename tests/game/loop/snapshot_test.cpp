@@ -126,6 +126,21 @@ TEST_F(SnapshotTest, ARunningLevelIsRebuiltWithItsKindsBoxTimeAndStars) {
   EXPECT_EQ(BoxKinds(), box) << "the box keeps its objects";
 }
 
+TEST_F(SnapshotTest, ASnapshotOfThePlatformsFormatterIsRebuilt) {
+  std::filesystem::copy_file(std::string(TRIO_SOURCE_DIR) + "/tests/game/loop/formatter-snapshot.dat",
+                             DataSaveManager::playerSavePath());
+  UIMenu::Get()->CloseUI();
+  ASSERT_TRUE(GameManager::Instance()->RestoreSavedLevel());
+  std::vector<std::string> kinds;
+  for (const Pose& p : FieldPoses()) kinds.push_back(p.kind);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"4", "4", "11", "11", "11", "168", "168", "168"}));
+  EXPECT_EQ(FieldPoses()[1].position, glm::vec3(-1, 0.4f, 3.75f));
+  EXPECT_EQ(BoxKinds(), std::vector<std::string>{"4"});
+  EXPECT_EQ(UIGamePlay::Get()->GetRemainTime(), 140);
+  EXPECT_EQ(UIGamePlay::Get()->GetCurStar(), 5);
+  EXPECT_EQ(LevelState::Current().CurLevel, 12);
+}
+
 TEST_F(SnapshotTest, AFileThatCannotBeRebuiltIsLoggedAndNothingChanges) {
   PlayIntoTheBox();
   GameManager::Instance()->SaveRunningLevel();
