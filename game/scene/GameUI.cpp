@@ -1,8 +1,9 @@
-#include "game/data/LocalizationManager.h"
+#include "game/scene/GameUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/LocalizationManager.h"
 #include "game/meta/UIExit.h"
 #include "game/meta/UIMission.h"
 #include "game/meta/UINewTheme.h"
@@ -14,7 +15,6 @@
 #include "game/meta/UIStarReward.h"
 #include "game/meta/UIStore.h"
 #include "game/meta/UITheme.h"
-#include "game/scene/GameUI.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIBanner.h"
 #include "game/screens/framework/UIBlack.h"
@@ -47,12 +47,12 @@ void GameUI::Build() {
   UIBlack* black = UIBlack::Create(rootObject);
   UIMenu::Create(rootObject);
   UIResult::Create(rootObject);
-  UIStore::Create(rootObject);
-  UIPopStore::Create(rootObject);
   UIExtraBox::Create(rootObject);
   UINewTheme::Create(rootObject);
   UITheme::Create(rootObject);
   UIPopTheme::Create(rootObject);
+  UIStore::Create(rootObject);
+  UIPopStore::Create(rootObject);
   UISetting::Create(rootObject);
   UIRate::Create(rootObject);
   UIExit::Create(rootObject);
