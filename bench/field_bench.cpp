@@ -123,6 +123,8 @@ void BM_LevelPlayedByBot(benchmark::State& state) {
     state.counters["frame_us_per_object"] = 1000 * Frames::Mean(play.total) / objects;
     state.counters["shake_mean_ms"] = Frames::Mean(shake.total);
     state.counters["shake_p99_ms"] = shake.P99();
+    state.counters["shake_physics_ms"] = Frames::Mean(shake.physics);
+    state.counters["shake_awake"] = Frames::Mean(shake.awake);
     state.counters["moves"] = bot->result.moves;
   }
   GameSettingManager::StyleOverride.reset();

@@ -35,6 +35,7 @@
 #include "game/platform/AudioManager.h"
 #include "game/platform/CalendarTool.h"
 #include "game/platform/GameSettingManager.h"
+#include "game/platform/QualityManager.h"
 #include "game/scene/FieldTheme.h"
 #include "game/scene/GamePrefabs.h"
 #include "game/scene/GameSceneLayout.h"
@@ -109,7 +110,8 @@ Camera* buildCamera(const GameSceneLayout& l) {
   go->transform().SetEulerAngles({l.cameraPitch, 0, 0});
   go->transform().SetPosition(l.viewCentre - go->transform().forward() * l.cameraDistance);
   go->AddComponent<CameraController>();
-  go->AddComponent<EdgeEffectDepthNormal>();
+  // The edge picture costs a second pass over the field and a full-screen filter: weak tiers go without.
+  if (int(QualityManager::CurrentQuality()) >= int(Quality::Medium)) go->AddComponent<EdgeEffectDepthNormal>();
 
   GameObject* sun = GameObject::Create("Directional Light");
   sun->AddComponent<Light>()->shadowDistance = 45;
