@@ -23,8 +23,8 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/core/GameInit.h"
 #include "game/platform/QualityManager.h"
+#include "game/scene/GameInit.h"
 
 namespace {
 

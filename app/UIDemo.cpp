@@ -28,7 +28,7 @@
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/framework/UIStyle.h"
 #include "game/screens/level/UIFXManager.h"
-#include "game/screens/level/UIParticleFx.h"
+#include "game/screens/framework/UIParticleFx.h"
 
 namespace {
 
@@ -190,7 +190,6 @@ class GalleryShow : public Component {
 }  // namespace
 
 bool StartUIDemo() {
-  if (!LocalizationManager::GetLanguageHook) LocalizationManager::GetLanguageHook = [] { return Platform::GetLanguage(); };
   LocalizationManager::Instance()->InitLanguage({});
   GameObject* canvasObject = GameObject::Create("UIRoot");
   ui::RectTransform::Of(*canvasObject);

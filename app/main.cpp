@@ -15,9 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "game/bot/LevelBot.h"
 #include "game/bot/LevelSeries.h"
-#include "game/core/GameHooks.h"
+#include "game/scene/GameWiring.h"
 #include "game/platform/DesktopActivity.h"
-#include "game/platform/DesktopAdOverlay.h"
+#include "game/screens/framework/DesktopAdOverlay.h"
 #include "game/platform/Platform.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
     }
     QualityManager::Override(tier);
   }
-  InstallGameHooks();
+  GameWiring::Wire();
+  GameWiring::ReportUnset();
   Platform::Instance();
 
   if (!options.headless) AudioDevice::Open();  // headless runs stay silent, plays still tracked

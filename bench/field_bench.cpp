@@ -14,12 +14,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/bot/LevelBot.h"
-#include "game/core/GameHooks.h"
-#include "game/core/GameManager.h"
 #include "game/field/ItemManager.h"
 #include "game/field/SceneController.h"
+#include "game/flow/GameManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/GameWiring.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void BM_LevelPlayedByBot(benchmark::State& state) {
   for (auto _ : state) {
     Engine::Reset();
     GameSettingManager::StyleOverride = state.range(0) == 1;
-    InstallGameHooks();
+    GameWiring::Wire();
     GameScene::BuildGameScene();
     GameSettingManager::Instance()->TestTypeNum = objects / 3;
     Engine::Frame(kFrame);

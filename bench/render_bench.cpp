@@ -15,13 +15,13 @@
 #include "engine/render/gl/GL.h"
 #include "engine/render/gl/GLContext.h"
 #include "engine/ui/UISystem.h"
-#include "game/core/GameHooks.h"
-#include "game/core/GameInit.h"
-#include "game/core/GameManager.h"
 #include "game/field/SceneController.h"
+#include "game/flow/GameManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
+#include "game/scene/GameInit.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/GameWiring.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void BM_LevelFortyFrame(benchmark::State& state) {
     Screen::width = kWidth;
     Screen::height = kHeight;
     GameSettingManager::StyleOverride = true;
-    InstallGameHooks();
+    GameWiring::Wire();
     GameScene::BuildGameScene();
     Engine::Frame(kFrame);
     SceneController::Instance()->ChangeScreen();

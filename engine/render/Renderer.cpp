@@ -6,12 +6,18 @@
 #include "engine/render/gl/GL.h"
 #include "engine/render/gl/RendererDevice.h"
 
+namespace {
+const Renderer* g_lastDrawn = nullptr;
+}
+
 Renderer::Renderer() {
   DriverAllocations driver;
   device_ = std::make_unique<RendererDevice>();
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+  if (g_lastDrawn == this) g_lastDrawn = nullptr;
+}
 
 void Renderer::Render(glm::ivec2 screenSize) {
   auto start = std::chrono::steady_clock::now();
@@ -20,6 +26,8 @@ void Renderer::Render(glm::ivec2 screenSize) {
     device_->Render(screenSize);
   }
   device_->ui.Clear();
+  lastScreenSize_ = screenSize;
+  g_lastDrawn = this;
   device_->stats.cpuMilliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -39,4 +47,9 @@ Image Renderer::ReadScreen(glm::ivec2 size) const {
   for (int y = 0; y < size.y; ++y)
     std::copy_n(rows.data() + size_t(size.y - 1 - y) * stride, stride, image.pixels.data() + size_t(y) * stride);
   return image;
+}
+
+std::optional<Image> Renderer::CaptureScreen() {
+  if (!g_lastDrawn || g_lastDrawn->lastScreenSize_.x <= 0 || g_lastDrawn->lastScreenSize_.y <= 0) return std::nullopt;
+  return g_lastDrawn->ReadScreen(g_lastDrawn->lastScreenSize_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 
 #include "engine/render/FrameStats.h"
 #include "engine/render/Image.h"
@@ -25,7 +26,10 @@ class Renderer {
   const FrameStats& stats() const;
   // The default framebuffer as it is now, rows from the top.
   Image ReadScreen(glm::ivec2 screenSize) const;
+  // The screen as the renderer that drew last left it; none before a frame or without one.
+  static std::optional<Image> CaptureScreen();
 
  private:
   std::unique_ptr<RendererDevice> device_;
+  glm::ivec2 lastScreenSize_{0};
 };

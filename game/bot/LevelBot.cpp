@@ -10,7 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/render/Camera.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/field/FieldLayers.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
@@ -31,11 +31,11 @@ std::map<const void*, int> boxCounts() {
 }  // namespace
 
 void LevelBot::Start() {
-  GameManager::GameStartEvent.Add([this] {
+  GameEvents::GameStartEvent.Add([this] {
     playing_ = true;
     startTime_ = Time::time;
   }, this);
-  GameManager::GameFinishedEvent.Add([this](bool win, bool full) {
+  GameEvents::GameFinishedEvent.Add([this](bool win, bool full) {
     playing_ = false;
     result.finished = true;
     result.won = win;
@@ -45,8 +45,8 @@ void LevelBot::Start() {
 }
 
 void LevelBot::OnDestroy() {
-  GameManager::GameStartEvent.RemoveAll(this);
-  GameManager::GameFinishedEvent.RemoveAll(this);
+  GameEvents::GameStartEvent.RemoveAll(this);
+  GameEvents::GameFinishedEvent.RemoveAll(this);
 }
 
 bool LevelBot::pickable(ItemBase* item, glm::vec2& screen) const {

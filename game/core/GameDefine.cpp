@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
-#include "game/persist/PrefsManager.h"
 
 int GameDefine::BoxStarNumAt(int starBoxIndex) {
   int last = int(BoxStarNums.size()) - 1;
   return BoxStarNums[std::clamp(starBoxIndex, 0, last)];
 }
-
-int GameDefine::BoxStarNum() { return BoxStarNumAt(PrefsManager::GetStarBoxIndex()); }
 
 float GameDefine::GetComboDeltaTime(int index) {
   return ComboDeltaTimes[std::clamp(index, 0, int(ComboDeltaTimes.size()) - 1)];

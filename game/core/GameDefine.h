@@ -80,8 +80,6 @@ struct GameDefine {
   static int GetGameModeIndex(GameMode mode) { return int(mode) - 4; }
   // Stars needed to open the star box of an index; indexes past the table use its last entry.
   static int BoxStarNumAt(int starBoxIndex);
-  // Stars needed to open the player's current star box.
-  static int BoxStarNum();
   static float GetComboDeltaTime(int index);
   static const std::string& GetComboSpNams(int index);
 

@@ -1,6 +1,6 @@
 #include "game/data/DataManager.h"
 
-#include "game/data/DataHooks.h"
+#include "game/core/Links.h"
 #include "game/data/DataReader.h"
 
 namespace {
@@ -123,7 +123,7 @@ LocalizationData* DataManager::GetLocalizationData(const std::string& key) {
 
 const std::string& DataManager::LevelTableName() {
   std::string& name = tables().levelTable;
-  if (name.empty()) name = DataHooks::ClickEnter() ? "LevelData" : "LevelOldData";
+  if (name.empty()) name = Links::IsClickEnterFlag() ? "LevelData" : "LevelOldData";
   return name;
 }
 

@@ -1,6 +1,6 @@
 #include "game/data/ItemData.h"
 
-#include "game/data/DataHooks.h"
+#include "game/core/Links.h"
 
 namespace {
 
@@ -43,11 +43,11 @@ glm::vec3 ItemData::GetRot() { return Hundredths(RotStr, Rot, "ItemData.RotStr")
 
 float ItemData::GetScale() const {
   float scale = float(ScaleRatio) / 100.f;
-  return DataHooks::ClickEnter() ? scale * 1.1f : scale;
+  return Links::IsClickEnterFlag() ? scale * 1.1f : scale;
 }
 
 float ItemData::GetSelectScale() const {
-  float f = DataHooks::ClickEnter() ? (mSize == 1 ? 1.3f : 1.2f) : (mSize < 3 ? 1.5f : 1.3f);
+  float f = Links::IsClickEnterFlag() ? (mSize == 1 ? 1.3f : 1.2f) : (mSize < 3 ? 1.5f : 1.3f);
   return float(ScaleRatio) / 100.f * f;
 }
 

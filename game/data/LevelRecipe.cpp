@@ -1,15 +1,15 @@
 #include "game/data/LevelRecipe.h"
 
 #include "engine/core/Random.h"
-#include "game/data/DataHooks.h"
+#include "game/core/Links.h"
 #include "game/data/TextParse.h"
 
 int LevelRecipe::GetAllTypes() const {
-  return DataHooks::WorstQuality() && AllTypes > WorstTierMaxTypes ? WorstTierMaxTypes : AllTypes;
+  return Links::IsWorstQuality() && AllTypes > WorstTierMaxTypes ? WorstTierMaxTypes : AllTypes;
 }
 
 int LevelRecipe::ScaledForWorstTier(int value, int floor) const {
-  if (!DataHooks::WorstQuality() || AllTypes <= WorstTierMaxTypes) return value;
+  if (!Links::IsWorstQuality() || AllTypes <= WorstTierMaxTypes) return value;
   int scaled = int(float(WorstTierMaxTypes) / float(AllTypes) * float(value));
   return scaled <= floor ? floor : scaled;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/core/Links.h"
 #include "game/data/LocalizationType.h"
 #include "game/data/TextParse.h"
 
@@ -16,7 +17,7 @@ bool IsShownLanguage(int language) {
 }  // namespace
 
 std::string LocalizationManager::GetSystemLanguage() {
-  std::string code = GetLanguageHook ? GetLanguageHook() : std::string();
+  std::string code = Links::GetLanguage();
   if (code.empty()) code = "en";
   code = TextParse::ReplaceAll(TextParse::ReplaceAll(code, "zh", "zh_cn"), "in", "id");
   std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -38,8 +39,8 @@ void LocalizationManager::InitLanguage(const std::function<void()>& onComplete) 
 }
 
 void LocalizationManager::LoadLanguage(const std::function<void()>& onComplete) {
-  if (StoreLanguageHook) StoreLanguageHook(Localization);
-  if (PushLocalizationCodeHook) PushLocalizationCodeHook(Localizations::Code(Localization));
+  Links::StoreLanguage(Localization);
+  Links::PushLocalizationCode(Localizations::Code(Localization));
   CurFont = Localization == int(LocalizationType::en) ? &EnFont : &JaAndKoFont;
   if (onComplete) onComplete();
 }

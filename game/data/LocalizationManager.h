@@ -18,12 +18,6 @@ class LocalizationManager : public SingletonDontDestory<LocalizationManager> {
   // The language number in use (LocalizationType), English until InitLanguage runs.
   static inline int Localization = 1;
 
-  // Wired at start-up to the native bridge and the progress store. Without them the device
-  // language reads as empty (English) and nothing is stored or sent.
-  static inline std::function<std::string()> GetLanguageHook;                  // Platform.GetLanguage
-  static inline std::function<void(int)> StoreLanguageHook;                    // key "LocalizationData"
-  static inline std::function<void(const std::string&)> PushLocalizationCodeHook;  // Platform.SetPushLocalizationCode
-
   LocalFontAsset EnFont{"Fonts/Fredoka", "Fredoka"};
   LocalFontAsset JaAndKoFont{"Fonts/MPlusRounded", "MPlusRounded"};
   const LocalFontAsset* CurFont = nullptr;

@@ -9,7 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/field/FieldLayers.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameEvents.h"
+#include "game/core/LevelState.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
@@ -29,10 +30,10 @@ float GameController::SelectHeight() const {
 float GameController::ortho() const { return MainCam ? MainCam->orthographicSize : 6.f; }
 
 void GameController::Start() {
-  GameManager::GameStartEvent.Add([this] { OnGameStarted(); }, this);
-  GameManager::GamePauseEvent.Add([this] { OnGamePause(); }, this);
-  GameManager::GameResumeEvent.Add([this] { OnGameResume(); }, this);
-  GameManager::GameFinishedEvent.Add([this](bool w, bool f) { OnGameFinished(w, f); }, this);
+  GameEvents::GameStartEvent.Add([this] { OnGameStarted(); }, this);
+  GameEvents::GamePauseEvent.Add([this] { OnGamePause(); }, this);
+  GameEvents::GameResumeEvent.Add([this] { OnGameResume(); }, this);
+  GameEvents::GameFinishedEvent.Add([this](bool w, bool f) { OnGameFinished(w, f); }, this);
   IsGamePlaying = false;
   if (!MainCam) MainCam = Camera::main();
   if (MainCam) {
@@ -45,10 +46,10 @@ void GameController::Start() {
 }
 
 void GameController::OnDestroy() {
-  GameManager::GameStartEvent.RemoveAll(this);
-  GameManager::GamePauseEvent.RemoveAll(this);
-  GameManager::GameResumeEvent.RemoveAll(this);
-  GameManager::GameFinishedEvent.RemoveAll(this);
+  GameEvents::GameStartEvent.RemoveAll(this);
+  GameEvents::GamePauseEvent.RemoveAll(this);
+  GameEvents::GameResumeEvent.RemoveAll(this);
+  GameEvents::GameFinishedEvent.RemoveAll(this);
 }
 
 void GameController::OnGameStarted() {
@@ -57,7 +58,7 @@ void GameController::OnGameStarted() {
   mCanDragFlag = true;
   isDragging = false;
   InitBorderValue();
-  int level = GameManager::Instance() ? GameManager::Instance()->CurLevel : 0;
+  int level = LevelState::Current().CurLevel;
   ToturialFlag = level == 1 && PrefsManager::GetTutorial() == 0;
   ToolToturialFlag = level == 2;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/FieldEvents.h"
 #include "game/data/ItemData.h"
 #include "game/field/FieldLayers.h"
 #include "game/field/GameController.h"
@@ -15,7 +16,6 @@
 #include "game/field/ParticlesManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/GameSettingManager.h"
-#include "game/screens/level/UIGamePlay.h"
 
 namespace {
 
@@ -302,6 +302,6 @@ void ItemBase::BoomFinish() {
   BoomObj->gameObject().SetActive(false);
   glm::vec3 at = BoomObj->transform().position();
   if (ParticlesManager* fx = ParticlesManager::Instance()) fx->ShowBoomFx(at);
-  if (UIGamePlay* hud = UIGamePlay::Get()) hud->ShowBoomStar(at);
+  FieldEvents::BombExploded.Invoke(at);
   BoomObj = nullptr;
 }

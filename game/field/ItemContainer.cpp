@@ -9,7 +9,9 @@
 #include "engine/render/Camera.h"
 #include "game/data/DataManager.h"
 #include "game/field/GameController.h"
-#include "game/core/GameManager.h"
+#include "game/core/FieldEvents.h"
+#include "game/core/GameEvents.h"
+#include "game/core/LevelState.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemManager.h"
 #include "game/field/ParticlesManager.h"
@@ -18,8 +20,6 @@
 #include "game/platform/Platform.h"
 #include "game/platform/QualityManager.h"
 #include "game/platform/AudioManager.h"
-#include "game/screens/level/UIFXManager.h"
-#include "game/screens/level/UIGamePlay.h"
 
 namespace {
 
@@ -28,15 +28,15 @@ bool sameKind(const ItemBase* a, const ItemBase* b) { return a && b && a->CurDat
 }  // namespace
 
 void ItemContainer::Start() {
-  startHandler_ = GameManager::GameStartEvent.Add([this] { GameStart(); }, this);
-  resumeHandler_ = GameManager::GameResumeEvent.Add([this] { OnGameResume(); }, this);
+  startHandler_ = GameEvents::GameStartEvent.Add([this] { GameStart(); }, this);
+  resumeHandler_ = GameEvents::GameResumeEvent.Add([this] { OnGameResume(); }, this);
   PointInit();
   UpdateTheme();
 }
 
 void ItemContainer::OnDestroy() {
-  GameManager::GameStartEvent.RemoveAll(this);
-  GameManager::GameResumeEvent.RemoveAll(this);
+  GameEvents::GameStartEvent.RemoveAll(this);
+  GameEvents::GameResumeEvent.RemoveAll(this);
 }
 
 void ItemContainer::PointInit() {
@@ -171,10 +171,7 @@ Routine ItemContainer::CheckUpdate() {
   Platform::VibrateMid();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayMatchSound();
   co_await WaitForSeconds(MatchAnimaTime + MatchScaleTime + StopTime);
-  if (UIGamePlay* hud = UIGamePlay::Get()) {
-    hud->ShowComboFx(effectPoint + transform().forward());
-    hud->AddStar(effectPoint);
-  }
+  FieldEvents::Matched.Invoke(effectPoint);
   co_await WaitForSeconds(0.2f);
   layOut(0.3f);
   CheckFinish();
@@ -184,7 +181,7 @@ void ItemContainer::CheckFinish() {
   if (IsFinish) return;
   if (!CurItemList.empty() && !full()) {
     if (int(CurItemList.size()) == MaxCount - 1 && !CanTips())
-      if (UIGamePlay* hud = UIGamePlay::Get()) hud->ShowTakeBackTips();
+      FieldEvents::BoxNearlyFull.Invoke();
     return;
   }
   if (CurItemList.empty()) {
@@ -192,23 +189,22 @@ void ItemContainer::CheckFinish() {
     if (field && field->GetItemNums() > 0) return;
     IsFinish = true;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayClearSound();
-    if (UIFXManager* fx = UIFXManager::Instance()) fx->ShowClearFx();
-    GameManager::GamePauseEvent.Invoke();
+    FieldEvents::FieldCleared.Invoke();
+    GameEvents::GamePauseEvent.Invoke();
     StartCoroutine(winAfterDelay());
     return;
   }
   if (CheckSameThree()) return;
   IsFinish = true;
-  GameManager::GamePauseEvent.Invoke();
-  GameManager::GameFinishedEvent.Invoke(false, true);
+  GameEvents::GamePauseEvent.Invoke();
+  GameEvents::GameFinishedEvent.Invoke(false, true);
 }
 
 Routine ItemContainer::winAfterDelay() {
   co_await WaitForSeconds(1.f);
-  UIGamePlay* hud = UIGamePlay::Get();
-  bool starChallenge = GameManager::Instance() && GameManager::Instance()->CurGameMode == GameDefine::GameMode::ChallengeStar;
-  if (starChallenge && hud) hud->AllItemClear();
-  else GameManager::GameFinishedEvent.Invoke(true, false);
+  bool starChallenge = LevelState::Current().CurGameMode == GameDefine::GameMode::ChallengeStar;
+  if (starChallenge && !FieldEvents::StarChallengeCleared.Empty()) FieldEvents::StarChallengeCleared.Invoke();
+  else GameEvents::GameFinishedEvent.Invoke(true, false);
 }
 
 bool ItemContainer::TakeBack() {
@@ -268,8 +264,9 @@ std::vector<ItemBase*> ItemContainer::GetBonusTimesList(bool isbuff, bool IsAllC
   if (!isbuff)
     for (ItemBase* b : CurItemList)
       if (!contains(b)) appendGroup(field->GetThreeMatchItem(CurItemList, b));
-  size_t target = isbuff && GameManager::Instance() && GameManager::Instance()->CurLevelData
-                      ? size_t(GameManager::Instance()->CurLevelData->BonusTimeNum * 3)
+  const LevelData* level = LevelState::Current().CurLevelData;
+  size_t target = isbuff && level
+                      ? size_t(level->BonusTimeNum * 3)
                       : 9;
   while (list.size() < target)
     if (!appendGroup(field->GetRandomMatchList(list))) break;

@@ -14,14 +14,15 @@
 #include "game/field/AnimationTool.h"
 #include "game/field/BuffMagnet.h"
 #include "game/field/GameController.h"
-#include "game/core/GameManager.h"
+#include "game/core/FieldEvents.h"
+#include "game/core/GameEvents.h"
+#include "game/core/LevelState.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/SceneController.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
-#include "game/screens/level/UIGamePlay.h"
 
 bool ItemManager::clickEnter() const { return GameSettingManager::IsClickEnterFlag(); }
 
@@ -33,13 +34,13 @@ void ItemManager::Awake() {
 
 void ItemManager::Start() {
   if (!MainCamera) MainCamera = Camera::main();
-  GameManager::GameStartEvent.Add([this] { IsPlaying = true; }, this);
-  GameManager::GameFinishedEvent.Add([this](bool, bool) { IsPlaying = false; }, this);
+  GameEvents::GameStartEvent.Add([this] { IsPlaying = true; }, this);
+  GameEvents::GameFinishedEvent.Add([this](bool, bool) { IsPlaying = false; }, this);
 }
 
 void ItemManager::OnDestroy() {
-  GameManager::GameStartEvent.RemoveAll(this);
-  GameManager::GameFinishedEvent.RemoveAll(this);
+  GameEvents::GameStartEvent.RemoveAll(this);
+  GameEvents::GameFinishedEvent.RemoveAll(this);
 }
 
 void ItemManager::Update() {
@@ -56,8 +57,8 @@ void ItemManager::CreateLevel(LevelData* CurLevel) {
   CurChallengeLevelData = nullptr;
   ClearItems();
   GameSettingManager* test = GameSettingManager::Instance();
-  bool tutorial = GameManager::Instance() && GameManager::Instance()->CurLevel == 1;
-  if (UIGamePlay* hud = UIGamePlay::Get()) hud->SetGameInfo(tutorial || !CurLevelData ? 0 : CurLevelData->GetLevelTime(), 0, 0, 0);
+  bool tutorial = LevelState::Current().CurLevel == 1;
+  FieldEvents::LevelTimeSet.Invoke(tutorial || !CurLevelData ? 0 : CurLevelData->GetLevelTime());
   if (!tutorial) {
     CurItemsNum = test && test->TestTypeNum != 0 ? test->TestTypeNum : CurLevelData ? CurLevelData->GetAllTypes() : 0;
     StartCoroutine(StartAnima());
@@ -71,7 +72,7 @@ void ItemManager::CreateChallengeLevel(DailyChallengeData* CurChaLevel) {
   CurLevelData = nullptr;
   CurChallengeLevelData = CurChaLevel;
   ClearItems();
-  if (UIGamePlay* hud = UIGamePlay::Get(); hud && CurChaLevel) hud->SetChallengeGameInfo(*CurChaLevel);
+  if (CurChaLevel) FieldEvents::ChallengeSet.Invoke(*CurChaLevel);
   GameSettingManager* test = GameSettingManager::Instance();
   CurItemsNum = test && test->IsTestChallenge ? test->AllTypes : CurChaLevel ? CurChaLevel->GetAllTypes() : 0;
   StartCoroutine(StartAnima());
@@ -233,9 +234,9 @@ void ItemManager::UpdateThemeBall(const std::string& id) {
 }
 
 void ItemManager::CheckAllItemPos() {
-  UIGamePlay* hud = UIGamePlay::Get();
+  // Only while a level is being played, not during the drop, a pause or after the end.
   GameController* input = GameController::Instance();
-  if (hud ? hud->IsPause : input && input->IsPause) return;
+  if (input && (input->IsPause || !input->IsGamePlaying)) return;
   if (!MainCamera || !GeneratePoint) return;
   float minY = ItemContainer::Instance() ? ItemContainer::Instance()->ViewMinY : 0;
   ItemContainer* box = ItemContainer::Instance();
@@ -336,7 +337,7 @@ Routine ItemManager::GenerateItems() {
     }
   }
   co_await WaitForSeconds(1.f);
-  if (GameManager::Instance()) GameManager::Instance()->ShowBuffEffect();
+  FieldEvents::LevelPrepared.Invoke();
 }
 
 Routine ItemManager::GenerateItemsFromBall() {
@@ -359,10 +360,10 @@ Routine ItemManager::GenerateItemsFromBall() {
     glm::vec3 p = ball.localPosition();
     Tweens::LocalMove(ball, {p.x, p.y, 17}, 0.5f).OnComplete([this, &ball] {
       ball.gameObject().SetActive(false);
-      if (GameManager::Instance()) GameManager::Instance()->ShowBuffEffect();
+      FieldEvents::LevelPrepared.Invoke();
     });
-  } else if (GameManager::Instance()) {
-    GameManager::Instance()->ShowBuffEffect();
+  } else {
+    FieldEvents::LevelPrepared.Invoke();
   }
 }
 
@@ -386,5 +387,5 @@ void ItemManager::TutorialGenerate() {
       item->InitData(kind);
     }
   }
-  GameManager::GameStartEvent.Invoke();
+  GameEvents::GameStartEvent.Invoke();
 }

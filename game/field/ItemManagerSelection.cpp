@@ -5,7 +5,7 @@
 
 #include "game/core/GameDefine.h"
 #include "game/data/DataManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/LevelState.h"
 #include "game/field/ItemManager.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/GameSettingManager.h"
@@ -18,7 +18,7 @@ bool contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-int currentLevel() { return GameManager::Instance() ? GameManager::Instance()->CurLevel : 0; }
+int currentLevel() { return LevelState::Current().CurLevel; }
 
 template <class T>
 T* drawFrom(std::vector<T*>& pool) {
@@ -250,7 +250,7 @@ void ItemManager::CalSelectItmesByChallengeClear(int /*typeNum*/) {
 
 void ItemManager::SelectAndOrderItems() {
   using Mode = GameDefine::GameMode;
-  Mode mode = GameManager::Instance() ? GameManager::Instance()->CurGameMode : Mode::Normal;
+  Mode mode = LevelState::Current().CurGameMode;
   GameSettingManager* test = settings();
   int sortFlag = 0;
   bool alwaysShuffle = false;

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/platform/FlurryManager.h"
+#include "game/core/Links.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ bool inCache(const std::array<int, N>&, int index) {
 std::string buffKey(int index) { return "Buff_" + std::to_string(index); }
 
 void sendPropsGained(int amount, const std::string& propName) {
-  for (int i = 0; i < amount; ++i) FlurryManager::GetProps(propName);
+  for (int i = 0; i < amount; ++i) Links::ReportPropGot(propName);
 }
 
 void addProp(int& field, const std::string& key, int amount, const std::string& propName) {
@@ -123,7 +123,7 @@ void PrefsManager::SetStar(int value) { setIfChanged(Star, "Star", value); }
 int PrefsManager::GetCurLevel() { return readCached(CurLevel, "Level", 1); }
 
 void PrefsManager::SetCurLevel(int value) {
-  if (setIfChanged(CurLevel, "Level", value) && value == 6) FlurryManager::LevelSegmentFailNum(GetSegmentFailNum());
+  if (setIfChanged(CurLevel, "Level", value) && value == 6) Links::ReportSegmentFailNum(GetSegmentFailNum());
 }
 
 int PrefsManager::GetSegmentFailNum() { return readCached(SegmentFailNum, "SegmentFailNum", 0); }
@@ -165,6 +165,8 @@ int PrefsManager::GetSliderMinLevel() { return readCached(SliderMinLevel, "Slide
 void PrefsManager::SetSliderMinLevel(int value) { setIfChanged(SliderMinLevel, "SliderMinLevel", value); }
 int PrefsManager::GetRateState() { return readCached(Rate, "Rate", 0); }
 void PrefsManager::SetRateState() { writeCached(Rate, "Rate", 1); }
+int PrefsManager::GetBoxStarNum() { return GameDefine::BoxStarNumAt(GetStarBoxIndex()); }
+
 int PrefsManager::GetFlurryLevel() { return readCached(FlurryLevel, "FlurryLevel", 0); }
 void PrefsManager::SetFlurryLevel(int value) { setIfChanged(FlurryLevel, "FlurryLevel", value); }
 int PrefsManager::GetClearFlurryLevel() { return readCached(ClearFlurryLevel, "ClearFlurryLevel", 0); }
@@ -191,15 +193,15 @@ int PrefsManager::GetBuffNum(int Buffindex) {
 void PrefsManager::UnlockBuff(int Buffindex, int value) {
   if (inCache(BuffNum, Buffindex)) BuffNum[size_t(Buffindex)] = value;
   PlayerPrefs::SetInt(buffKey(Buffindex), value);
-  for (int i = 0; i < value; ++i) FlurryManager::BuffGetFlurry(Buffindex);
+  for (int i = 0; i < value; ++i) Links::ReportBuffGot(Buffindex);
 }
 
 void PrefsManager::SetBuffNum(int Buffindex, int value) {
   int count = clampedSum(GetBuffNum(Buffindex), value);
   if (inCache(BuffNum, Buffindex)) BuffNum[size_t(Buffindex)] = count;
   PlayerPrefs::SetInt(buffKey(Buffindex), count);
-  if (value > 0) FlurryManager::BuffGetFlurry(Buffindex);
-  if (value < 0) FlurryManager::BuffUseFlurry(Buffindex);
+  if (value > 0) Links::ReportBuffGot(Buffindex);
+  if (value < 0) Links::ReportBuffUsed(Buffindex);
 }
 
 int PrefsManager::GetBuffUIShowTime() { return readCached(BuffUITimes, "BuffUITimes", 0); }
@@ -249,7 +251,7 @@ void PrefsManager::SetTargetMissionValue(int add) {
   int64_t total = std::clamp<int64_t>(int64_t(GetTargetMissionValue()) + add, std::numeric_limits<int32_t>::min(),
                                       std::numeric_limits<int32_t>::max());
   PlayerPrefs::SetInt("TargetMissionValue", int(total));
-  FlurryManager::MissionALL(int(total));
+  Links::ReportMissionTotal(int(total));
 }
 
 int64_t PrefsManager::GetLogOnDay() { return readCachedLong(LogOnDay, "LogOnDay"); }

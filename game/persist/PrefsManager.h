@@ -45,6 +45,8 @@ class PrefsManager {
   static void SetQualityFlag();
   static int GetStarBoxIndex();
   static void SetStarBox();
+  // Stars needed to open the player's current star box.
+  static int GetBoxStarNum();
 
   static int GetTakeBackNum();
   static void AddTakeBackNum(int value);

@@ -7,21 +7,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/QualityManager.h"
 
 namespace {
 
 constexpr float kNoFade = 0.001f;  // fades shorter than this happen at once
 const char* const kMusicClip = "Sounds/Music/Menu";
-
-AudioManager::Settings& settings() {
-  static AudioManager::Settings s = [] {
-    static int sound = 1, music = 1;
-    return AudioManager::Settings{
-        [] { return sound; }, [](int v) { sound = v; }, [] { return music; }, [](int v) { music = v; },
-        [] { return false; }};
-  }();
-  return s;
-}
 
 // The effect channels of the scene: each an audio source of its own, with its clip and volume.
 struct Channel {
@@ -65,8 +57,6 @@ AudioSource* makeSource(GameObject& parent, const std::string& name) {
 
 }  // namespace
 
-void AudioManager::UseSettings(Settings s) { settings() = std::move(s); }
-
 std::vector<std::string> AudioManager::ClipPaths() {
   std::vector<std::string> paths = {kMusicClip};
   for (const Channel& c : kChannels) paths.push_back(std::string("Sounds/") + c.clip);
@@ -75,13 +65,12 @@ std::vector<std::string> AudioManager::ClipPaths() {
 
 void AudioManager::Awake() {
   setUpChannels();
-  Settings& s = settings();
-  if (s.IsWorstQuality()) {
-    s.SetMusicState(0);
-    s.SetSoundState(0);
+  if (QualityManager::CurrentQuality() == Quality::Worst) {
+    PrefsManager::SetMusicState(0);
+    PrefsManager::SetSoundState(0);
   }
-  SoundState = s.GetSoundState() == 1;
-  MusicState = s.GetMusicState() == 1;
+  SoundState = PrefsManager::GetSoundState() == 1;
+  MusicState = PrefsManager::GetMusicState() == 1;
 }
 
 void AudioManager::setUpChannels() {
@@ -100,18 +89,18 @@ void AudioManager::setUpChannels() {
 
 void AudioManager::SetSoundState(bool isOn) {
   SoundState = isOn;
-  settings().SetSoundState(isOn ? 1 : 0);
+  PrefsManager::SetSoundState(isOn ? 1 : 0);
 }
 
 void AudioManager::SetMusicState(bool isOn) {
   if (isOn) {
     MusicState = true;
-    settings().SetMusicState(1);
+    PrefsManager::SetMusicState(1);
     PlayBGMusic(int(BgType::Menu), 0.7f, 0.5f, 0.5f);
   } else {
     StopBGM(0.5f, 0);  // while the switch is still on, so that the fade runs
     MusicState = false;
-    settings().SetMusicState(0);
+    PrefsManager::SetMusicState(0);
   }
 }
 

@@ -14,20 +14,10 @@ enum class BgType { Menu = 0, Game = 1 };
 
 // The game's one sound component: the background music with its fades, and one channel per
 // sound effect. Callers never name sound files: they call one operation per effect.
-// The sound and music switches gate everything; they are kept in the progress store.
+// The sound and music switches gate everything; they are kept in the progress store
+// ("SoundState", "MusicState"), and the weakest quality tier starts with both off.
 class AudioManager : public SingletonComponent<AudioManager> {
  public:
-  // Where the switches are stored ("SoundState", "MusicState": 1 on, 0 off) and whether the
-  // device is of the weakest quality tier. Set at start-up, before the component is made;
-  // until then the switches live in memory and the tier is not the weakest.
-  struct Settings {
-    std::function<int()> GetSoundState;
-    std::function<void(int)> SetSoundState;
-    std::function<int()> GetMusicState;
-    std::function<void(int)> SetMusicState;
-    std::function<bool()> IsWorstQuality;
-  };
-  static void UseSettings(Settings settings);
   // Every clip the channels load, as resource paths.
   static std::vector<std::string> ClipPaths();
 

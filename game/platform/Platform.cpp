@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "game/persist/PrefsManager.h"
 
 namespace {
@@ -171,7 +172,7 @@ Routine Platform::screenshotRoutine(std::function<void()> onStart, std::function
   if (onStart) onStart();
   co_await WaitForEndOfFrame();
   ToastLong("Wait a moment, we are taking a photo..");
-  std::optional<Image> picture = ScreenCapture ? ScreenCapture() : std::nullopt;
+  std::optional<Image> picture = Renderer::CaptureScreen();
   if (!picture) {
     Log::Warning("Platform: no picture to take a screenshot of");
     co_return;

@@ -6,7 +6,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/render/Image.h"
 #include "game/platform/Activity.h"
 
 // The one place where the game talks to its native activity: adverts, billing, notifications,
@@ -81,9 +80,6 @@ class Platform : public Component {
   void TakeScreenshot(std::function<void()> onStart, std::function<void(const std::string&)> onFinish);
   void RegisterOnPurchaseListener(OnPurcasePackageSuccess listener, const void* owner);
   void UnRegisterOnPurchaseListener(const void* owner);
-
-  // The renderer supplies the picture on screen for screenshots.
-  static inline std::function<std::optional<Image>()> ScreenCapture;
 
   // A message from the activity, by method name.
   void HandleMessage(const std::string& method, const std::string& argument);

@@ -19,8 +19,9 @@
 #include "engine/render/Primitives.h"
 #include "game/core/BasicRoutineHandler.h"
 #include "game/data/DataManager.h"
-#include "game/core/GameInit.h"
-#include "game/core/GameManager.h"
+#include "game/scene/GameInit.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelEnd.h"
 #include "game/field/AnimationTool.h"
 #include "game/field/BuffMagnet.h"
 #include "game/field/CameraController.h"
@@ -32,6 +33,7 @@
 #include "game/field/ItemManager.h"
 #include "game/field/ParticlesManager.h"
 #include "game/field/SceneController.h"
+#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/CalendarTool.h"
 #include "game/platform/GameSettingManager.h"
@@ -232,6 +234,8 @@ void buildEffects() {
 void buildManagers() {
   GameObject* game = GameObject::Create("GameManager");
   game->AddComponent<GameManager>();
+  game->AddComponent<AdPacing>();
+  game->AddComponent<LevelEnd>();
   game->AddComponent<GameSettingManager>()->TestTypeNum = 0;
   game->AddComponent<BasicRoutineHandler>();
   game->AddComponent<CalendarTool>();

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@ class RectTransform;
 // The theme background behind every screen, one group per theme (theme "1" first), with
 // the moving extras of some themes: stars in space ("6"), fireflies at night ("11"), a crab
 // on the beach ("4") and flowers that sway on every match in the garden ("2").
+// Each theme's picture is "Backgrounds/bg_theme_NN.png"; a plain sky stands in without it.
 class UIBG : public SingletonComponent<UIBG> {
  public:
   std::vector<ui::CanvasGroup*> BGGroupList;
@@ -27,10 +27,13 @@ class UIBG : public SingletonComponent<UIBG> {
   bool IsShowFlower = false;
   std::vector<UISpriteAnima*> FlowerAnima;
 
-  // The stored current theme; wired by the progress store's owner ("1" until then).
-  static inline std::function<std::string()> GetCurTheme;
-
+  // Builds one background per theme under root.
+  static UIBG* Create(GameObject* root);
+  void Awake() override;
   void Start() override { UpdateBg(); }
+  // Shows only behind the menu and the loading bar (the field covers it in play), and reads
+  // the shown theme's picture the first time it is needed.
+  void LateUpdate() override;
 
   void UpdateBg();
   void UpdateThemeBg(const std::string& id);
@@ -38,6 +41,7 @@ class UIBG : public SingletonComponent<UIBG> {
   void UpdateBottomSize();
 
  private:
+  void loadPicture();
   Routine crab();
   RoutineHandle crab_;
 };

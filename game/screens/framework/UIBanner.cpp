@@ -5,11 +5,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/ui/FindChild.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/GameDefine.h"
 #include "game/platform/Platform.h"
+#include "game/screens/framework/UIBannerLayout.h"
 #include "game/screens/framework/UIManager.h"
+
+UIBanner* UIBanner::Create(GameObject* root) { return UIBannerLayout().Build(root)->AddComponent<UIBanner>(); }
+
+void UIBanner::Awake() {
+  UIBase::Awake();
+  if (GameObject* strip = ui::FindChildObject(gameObject(), "bannerBg")) bannerBg = &ui::RectTransform::Of(*strip);
+  if (UIManager* manager = UIManager::Instance()) manager->uibanner = this;
+}
 
 void UIBanner::ShowUI() {
   UIBase::ShowUI();

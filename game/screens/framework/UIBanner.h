@@ -18,6 +18,9 @@ class UIBanner : public UIBase {
   static inline float SafeAreaBottom = 0;
 
   UIBanner() { CurUIType = UITYPE::MENU; }
+  // Builds the strip under root; it becomes the screen manager's banner.
+  static UIBanner* Create(GameObject* root);
+  void Awake() override;
   void ShowUI() override;
   // Sizes the backdrop to a 50-unit banner (at most 15 % of the screen) and publishes its
   // height as GameDefine::BannerHeight.

@@ -7,8 +7,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/UIManager.h"
-#include "game/screens/level/AnimaItem.h"
-#include "game/screens/level/UIParticleFx.h"
+#include "game/screens/framework/AnimaItem.h"
+#include "game/screens/framework/UIParticleFx.h"
 
 namespace {
 
@@ -32,6 +32,11 @@ void UIBase::OnDestroy() {
 }
 
 UIBase* UIBase::ScreenOf(UITYPE type) { return InRange(type) ? Registry()[int(type)] : nullptr; }
+
+void UIBase::ForEachScreen(const std::function<void(UIBase&)>& visit) {
+  for (UIBase* screen : Registry())
+    if (screen) visit(*screen);
+}
 
 void UIBase::InitInfo() {
   if (!CurGroup) CurGroup = gameObject().GetComponent<ui::CanvasGroup>();

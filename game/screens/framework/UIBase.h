@@ -26,6 +26,8 @@ class UIBase : public Component {
   virtual void CloseUI();
   // What the back key does while this screen owns it (nothing unless the screen says so).
   virtual void OnBackKey() {}
+  // The root canvas changed size: re-lay what follows the screen's edges.
+  virtual void OnRootResized() {}
 
   void InitInfo();
   bool IsShown() const;
@@ -40,6 +42,7 @@ class UIBase : public Component {
 
   // The live screen of a type (the one created last), or none.
   static UIBase* ScreenOf(UITYPE type);
+  static void ForEachScreen(const std::function<void(UIBase&)>& visit);
 
   static constexpr float PopTime = 0.2f;
   static constexpr float PopScale = 1.1f;

@@ -2,9 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/FindChild.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
+#include "game/screens/framework/UIBlackLayout.h"
 #include "game/screens/framework/UIManager.h"
 
 namespace {
@@ -14,6 +16,20 @@ void SetBackEnable(bool on) {
 }
 
 }  // namespace
+
+UIBlack* UIBlack::Create(GameObject* root) { return UIBlackLayout().Build(root)->AddComponent<UIBlack>(); }
+
+void UIBlack::Awake() {
+  UIBase::Awake();
+  if (GameObject* panel = ui::FindChildObject(gameObject(), "Panel")) {
+    panelRect = &ui::RectTransform::Of(*panel);
+    LayoutGrid = panel->GetComponent<ui::LayoutGroup>();
+    for (int i = 0; i < kBlackStrips; ++i)
+      if (GameObject* strip = ui::FindChildObject(*panel, "Strip" + std::to_string(i)))
+        ItemList.push_back(&ui::RectTransform::Of(*strip));
+  }
+  if (UIManager* manager = UIManager::Instance()) manager->uiblack = this;
+}
 
 void UIBlack::UpdateBottom() {
   if (panelRect) panelRect->SetSizeDelta({0, -GameDefine::BannerHeight});

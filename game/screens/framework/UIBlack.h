@@ -24,6 +24,12 @@ class UIBlack : public UIBase {
   float DeltaTime = 0.05f;
   bool isShow = false;
 
+  // Never registered as the menu; the loading bar takes the loading type after it.
+  UIBlack() { CurUIType = UITYPE::LOADING; }
+  // Builds the strips under root; it becomes the screen manager's transition.
+  static UIBlack* Create(GameObject* root);
+  void Awake() override;
+
   // Ignored while a transition runs (its callbacks are never called).
   void PlayBlack(GameDefine::OnDelegateEvent midfun, GameDefine::OnDelegateEvent complefun);
   // Keeps the strips above the banner area.

@@ -13,5 +13,8 @@ class UILoading : public UIBase {
   static inline float curprogress = 0;  // percent, 0 to 100
 
   UILoading() { CurUIType = UITYPE::LOADING; }
+  // Builds the loading screen under root; it becomes the screen manager's loading bar.
+  static UILoading* Create(GameObject* root);
+  void Awake() override;
   void Update() override;
 };

@@ -9,7 +9,6 @@
 #include "engine/ui/FontMaterial.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/field/ItemManager.h"
 #include "game/field/SceneController.h"
@@ -22,7 +21,6 @@
 #include "game/screens/framework/UIBase.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UILoading.h"
-#include "game/screens/level/UIGamePlay.h"
 
 namespace {
 
@@ -85,19 +83,16 @@ UIManager::BackKey UIManager::BackKeyOf(UITYPE type) {
 }
 
 void UIManager::Awake() {
-  if (IsWorstQuality && IsWorstQuality())
+  if (QualityManager::CurrentQuality() == Quality::Worst)
     for (auto& m : TextMats)
       if (m) m->outlineEnabled = m->shadowEnabled = false;
 }
 
 void UIManager::Start() {
-  GameManager::GameFinishedEvent.Add([this](bool win, bool full) { OnGameFinished(win, full); }, this);
   if (UIBase* hud = UIBase::ScreenOf(UITYPE::GAMEPLAY)) hud->gameObject().SetActive(true);
   if (uiblack) uiblack->gameObject().SetActive(true);
   if (uiloading) uiloading->ShowUI();
 }
-
-void UIManager::OnDestroy() { GameManager::GameFinishedEvent.RemoveAll(this); }
 
 void UIManager::fitField() {
   if (SceneController* fit = SceneController::Instance()) fit->ChangeScreen();
@@ -146,7 +141,7 @@ void UIManager::LateUpdate() {
 
 void UIManager::onRootResized() {
   if (uibanner) uibanner->InitBanner();
-  if (UIGamePlay* hud = UIGamePlay::Get()) hud->UpdateBottomHeight();
+  UIBase::ForEachScreen([](UIBase& screen) { screen.OnRootResized(); });
   fitField();
   if (auto* bg = UIBG::Instance()) bg->UpdateBottomSize();
   if (uiblack) uiblack->UpdateBottom();
@@ -155,38 +150,35 @@ void UIManager::onRootResized() {
 // The end of a level.
 
 bool UIManager::CheckShowRate(int levelPlayed) const {
-  int level = storedLevel();
-  int rateState = progress.GetRateState ? progress.GetRateState() : 0;
-  return levelPlayed == level && rateState == 0 && (level + 2) % 4 == 0;
+  int level = PrefsManager::GetCurLevel();
+  return levelPlayed == level && PrefsManager::GetRateState() == 0 && (level + 2) % 4 == 0;
 }
 
 ThemeData* UIManager::CheckShowNewTheme(int levelPlayed) const {
-  int level = storedLevel();
-  if (levelPlayed != level || !progress.GetThemeState) return nullptr;
+  int level = PrefsManager::GetCurLevel();
+  if (levelPlayed != level) return nullptr;
   if (auto* themes = DataManager::GetThemeDataList())
     for (ThemeData& theme : *themes)
-      if (!progress.GetThemeState(theme.ID) && theme.UnlockLevel <= level + 1) return &theme;
+      if (!PrefsManager::GetThemeState(theme.ID) && theme.UnlockLevel <= level + 1) return &theme;
   return nullptr;
 }
 
 ThemeData* UIManager::CheckNextTheme(int levelPlayed) const {
-  if (levelPlayed != storedLevel() || !progress.GetThemeState) return nullptr;
+  if (levelPlayed != PrefsManager::GetCurLevel()) return nullptr;
   if (auto* themes = DataManager::GetThemeDataList())
     for (ThemeData& theme : *themes)
-      if (!progress.GetThemeState(theme.ID)) return &theme;
+      if (!PrefsManager::GetThemeState(theme.ID)) return &theme;
   return nullptr;
 }
 
 void UIManager::CountWin() const {
-  if (storedLevel() > 3 && progress.GetWinTimes && progress.SetWinTimes)
-    progress.SetWinTimes(progress.GetWinTimes() + 1);
+  if (PrefsManager::GetCurLevel() > 3) PrefsManager::SetWinTimes();
 }
 
 UIManager::WinScreen UIManager::NextWinScreen(int levelPlayed, bool normalMode) const {
   if (normalMode && CheckShowRate(levelPlayed)) return WinScreen::Rate;
   if (normalMode && CheckShowNewTheme(levelPlayed)) return WinScreen::NewTheme;
-  int wins = progress.GetWinTimes ? progress.GetWinTimes() : 0;
-  if (storedLevel() < 4 || wins % 3 != 0) return WinScreen::Result;
+  if (PrefsManager::GetCurLevel() < 4 || PrefsManager::GetWinTimes() % 3 != 0) return WinScreen::Result;
   return WinScreen::ExtraBox;
 }
 

@@ -31,18 +31,6 @@ class UIManager : public SingletonComponent<UIManager> {
   // The screen that follows a won level.
   enum class WinScreen { Rate, NewTheme, ExtraBox, Result };
 
-  // The stored progress the manager reads and writes; wired by the progress store's owner.
-  struct Progress {
-    std::function<int()> GetCurLevel;
-    std::function<int()> GetWinTimes;
-    std::function<void(int)> SetWinTimes;
-    std::function<int()> GetRateState;
-    std::function<bool(const std::string& themeId)> GetThemeState;
-  };
-  static inline Progress progress;
-  // Whether the quality tier is the lowest (text outlines and shadows off).
-  static inline std::function<bool()> IsWorstQuality;
-
   UILoading* uiloading = nullptr;
   UIBanner* uibanner = nullptr;
   UIBlack* uiblack = nullptr;
@@ -53,14 +41,10 @@ class UIManager : public SingletonComponent<UIManager> {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   void Update() override;
   void LateUpdate() override;
 
   void StartShow();
-  // The end of a level: the result screen at once on a loss or a won first level, else the
-  // win sequence once the HUD has turned the time left into stars.
-  void OnGameFinished(bool IsWin, bool IsContainerFull);
   void BackFun();
   bool IsBackListnerEnable() const { return mIsBackEnable; }
   void SetBackListnerEnable(bool enable) { mIsBackEnable = enable; }
@@ -89,9 +73,6 @@ class UIManager : public SingletonComponent<UIManager> {
  private:
   void onRootResized();
   void fitField();
-  void winSequence(int levelPlayed, bool normalMode);
-  void reportLevelEnd(bool IsWin, bool IsContainerFull, int level) const;
-  int storedLevel() const { return progress.GetCurLevel ? progress.GetCurLevel() : 1; }
 
   ui::SpriteAtlas* mMainAtlas = nullptr;
   ui::SpriteAtlas* mThemeAtlas = nullptr;

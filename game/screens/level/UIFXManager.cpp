@@ -5,13 +5,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/ScreenCamera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/core/FieldEvents.h"
 #include "game/platform/AudioManager.h"
+#include "game/platform/QualityManager.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/UIBase.h"
 #include "game/screens/level/CoinItem.h"
-#include "game/screens/level/UIParticleFx.h"
+#include "game/screens/level/UIFXManagerLayout.h"
+#include "game/screens/framework/UIParticleFx.h"
 
 namespace {
 
@@ -52,7 +58,46 @@ void Hide(UIParticleFx* fx) { UIBase::SetFxState(fx, false); }
 
 }  // namespace
 
-bool UIFXManager::EffectsOn() { return !WillShowFx || WillShowFx(); }
+namespace {
+
+// The play field's camera as the layer sees it, looked up on every use.
+const ui::ScreenCamera& FieldCamera() {
+  static const ui::ScreenCamera camera{
+      [](const glm::vec3& world) {
+        Camera* c = Camera::main();
+        return c ? c->WorldToScreenPoint(world) : world;
+      },
+      [](const glm::vec2& screen) {
+        Camera* c = Camera::main();
+        return c ? c->ScreenPointToRay({screen.x, screen.y, 0}) : ui::ScreenCamera::UI().screenPointToRay(screen);
+      }};
+  return camera;
+}
+
+}  // namespace
+
+bool UIFXManager::EffectsOn() { return QualityManager::WillShowFx(); }
+
+UIFXManager* UIFXManager::Create(GameObject* root) {
+  return UIFXManagerLayout().Build(root)->AddComponent<UIFXManager>();
+}
+
+void UIFXManager::Awake() {
+  FieldEvents::FieldCleared.Add([this] { ShowClearFx(); }, this);
+  if (!ParentRect) ParentRect = gameObject().GetComponent<ui::RectTransform>();
+  if (!MainCamera) MainCamera = &FieldCamera();
+  for (const UIFXBurst& burst : UIFXBursts()) {
+    Transform* host = transform().Find(burst.path);  // a layer built without the layout has none
+    if (!host || host->gameObject().GetComponent<UIParticleFx>()) continue;
+    auto* fx = host->gameObject().AddComponent<UIParticleFx>();
+    fx->settings = burst.settings;
+    if (burst.path == "StarBurst") UIstarFX = fx;
+    if (burst.path == "Confetti") ClearFx.push_back(fx);
+    if (burst.path == "CoinBurst") CoinFx = CoinRainFx = fx;
+  }
+}
+
+void UIFXManager::OnDestroy() { FieldEvents::FieldCleared.RemoveAll(this); }
 
 void UIFXManager::Start() { buildPools(); }
 

@@ -6,7 +6,7 @@
 
 #include "game/core/GameDefine.h"
 #include "game/core/Singleton.h"
-#include "game/screens/level/AnimaItem.h"
+#include "game/screens/framework/AnimaItem.h"
 
 class CoinItem;
 class UIParticleFx;
@@ -45,9 +45,14 @@ class UIFXManager : public SingletonComponent<UIFXManager> {
 
   static constexpr int StarPoolSize = 20;
   static constexpr int CoinPoolSize = 20;
-  // Whether the quality tier shows effects; the tier's owner sets it at start-up.
-  static inline std::function<bool()> WillShowFx;
+  // Effects show on every quality tier but the weakest.
+  static bool EffectsOn();
 
+  // Builds the layer with its pools' templates and bursts under root.
+  static UIFXManager* Create(GameObject* root);
+  // Binds the layer's bursts, its rectangle and the field's camera where the layout has them.
+  void Awake() override;
+  void OnDestroy() override;
   void Start() override;
 
   glm::vec2 GetUIPosByWorldCamera(glm::vec3 StartPos) const;
@@ -83,7 +88,6 @@ class UIFXManager : public SingletonComponent<UIFXManager> {
   static float MatchStarDelay(int num, int i);
 
  private:
-  static bool EffectsOn();
   void buildPools();
   AnimaItem* nextStar();
   Routine timeToStars(glm::vec2 s, glm::vec2 e, int Num, float deltatime, GameDefine::OnDelegateEvent CallBack);

@@ -12,7 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/BasicRoutineHandler.h"
-#include "game/core/GameManager.h"
+#include "game/core/FieldEvents.h"
+#include "game/core/GameEvents.h"
+#include "game/core/LevelState.h"
+#include "game/core/Links.h"
 #include "game/data/DailyChallengeData.h"
 #include "game/data/LevelData.h"
 #include "game/data/StrDictionary.h"
@@ -27,14 +30,14 @@
 #include "game/platform/FlurryManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/Platform.h"
+#include "game/platform/AdPacing.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
-#include "game/screens/level/LevelLinks.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlayLayout.h"
-#include "game/screens/level/UIParticleFx.h"
+#include "game/screens/framework/UIParticleFx.h"
 
 namespace {
 
@@ -78,19 +81,30 @@ UIGamePlay* UIGamePlay::Create(GameObject* root) {
 void UIGamePlay::Awake() {
   UIBase::Awake();
   bind(gameObject());
-  GameManager::GameStartEvent.Add([this] { OnGameStart(); }, this);
-  GameManager::GamePauseEvent.Add([this] { OnGamePause(); }, this);
-  GameManager::GameResumeEvent.Add([this] { OnGameResume(); }, this);
-  GameManager::GameFinishedEvent.Add([this](bool win, bool full) { OnGameFinished(win, full); }, this);
+  GameEvents::GameStartEvent.Add([this] { OnGameStart(); }, this);
+  GameEvents::GamePauseEvent.Add([this] { OnGamePause(); }, this);
+  GameEvents::GameResumeEvent.Add([this] { OnGameResume(); }, this);
+  GameEvents::GameFinishedEvent.Add([this](bool win, bool full) { OnGameFinished(win, full); }, this);
+  FieldEvents::LevelTimeSet.Add([this](int seconds) { SetGameInfo(seconds, 0, 0, 0); }, this);
+  FieldEvents::ChallengeSet.Add([this](const DailyChallengeData& challenge) { SetChallengeGameInfo(challenge); }, this);
+  FieldEvents::Matched.Add([this](glm::vec3 at) { OnMatched(at); }, this);
+  FieldEvents::BombExploded.Add([this](glm::vec3 at) { ShowBoomStar(at); }, this);
+  FieldEvents::BoxNearlyFull.Add([this] { ShowTakeBackTips(); }, this);
+  FieldEvents::StarChallengeCleared.Add([this] { AllItemClear(); }, this);
   CoinTimer.OnTimeChange = [this](float t) { TimerChange(t); };
   CoinTimer.OnTimeUp = [this] { TimerFinish(); };
 }
 
 void UIGamePlay::OnDestroy() {
-  GameManager::GameStartEvent.RemoveAll(this);
-  GameManager::GamePauseEvent.RemoveAll(this);
-  GameManager::GameResumeEvent.RemoveAll(this);
-  GameManager::GameFinishedEvent.RemoveAll(this);
+  GameEvents::GameStartEvent.RemoveAll(this);
+  GameEvents::GamePauseEvent.RemoveAll(this);
+  GameEvents::GameResumeEvent.RemoveAll(this);
+  GameEvents::GameFinishedEvent.RemoveAll(this);
+  for (auto* event : {&FieldEvents::BoxNearlyFull, &FieldEvents::StarChallengeCleared}) event->RemoveAll(this);
+  FieldEvents::LevelTimeSet.RemoveAll(this);
+  FieldEvents::ChallengeSet.RemoveAll(this);
+  FieldEvents::Matched.RemoveAll(this);
+  FieldEvents::BombExploded.RemoveAll(this);
   UIBase::OnDestroy();
 }
 
@@ -143,7 +157,7 @@ void UIGamePlay::ShowUI() {
   IsPause = true;
   HideCombe();
   for (UIParticleFx* fx : {TimeFreeFx, BuffAddTimeFx, BuffAddTimeFx2}) SetFxState(fx, false);
-  if (LevelLinks::CloseTutorial) LevelLinks::CloseTutorial();
+  if (Links::CloseTutorial.IsSet()) Links::CloseTutorial();
   drawCombo();
 }
 
@@ -154,13 +168,13 @@ void UIGamePlay::CloseUI() {
   SetFxState(TimeFreeFx, false);
   combo.Update(0, Time::time);
   drawCombo();
-  if (LevelLinks::CloseTutorial) LevelLinks::CloseTutorial();
+  if (Links::CloseTutorial.IsSet()) Links::CloseTutorial();
 }
 
 void UIGamePlay::SetGameInfo(int time, int star, int matchnum, int curMaxTime) {
   IsChallengeStar = false;
   IsShowBonusTime = false;
-  int level = GameManager::Instance() ? GameManager::Instance()->CurLevel : 0;
+  int level = LevelState::Current().CurLevel;
   ExpandMethod::SetLocalText(levelLabel, StrDictionary::GetDictionaryString("100040", "LEVEL {0}", {std::to_string(level)}));
   GameSettingManager* test = GameSettingManager::Instance();
   if (test && test->IsTestColorAndSize) time = test->TestGameTime;
@@ -170,7 +184,7 @@ void UIGamePlay::SetGameInfo(int time, int star, int matchnum, int curMaxTime) {
   MatchNum = matchnum;
   CurStar = star;
   RealStar = star;
-  LevelData* data = GameManager::Instance() ? GameManager::Instance()->CurLevelData : nullptr;
+  const LevelData* data = LevelState::Current().CurLevelData;
   AllType = data ? data->GetAllTypes() : 0;
   UpdateStarProgress();
   UpdateTimeShow();
@@ -232,7 +246,7 @@ void UIGamePlay::Update() {
       break;
     case HudClock::Tick::TimeOut:
       UpdateTimeShow();
-      GameManager::GameFinishedEvent.Invoke(false, false);
+      GameEvents::GameFinishedEvent.Invoke(false, false);
       break;
     case HudClock::Tick::FreezeOver:
       SetGroupState(TimeFreezeGroup, false);
@@ -285,7 +299,7 @@ void UIGamePlay::ShowComboFx(glm::vec3 TarPos) {
   if (AudioManager* audio = Audio()) audio->PlayComboSound(n - 1);
   SetGroupState(ComboGroup, true);
   SetFxState(ComboFx, true);
-  LevelLinks::Mission(Mission::Combo, n, 1);
+  Links::UpdateMission(Mission::Combo, n, 1);
 }
 
 void UIGamePlay::AddStar(glm::vec3 StartPos) {
@@ -296,13 +310,13 @@ void UIGamePlay::AddStar(glm::vec3 StartPos) {
   FlyStars(stars, StartPos, flagPos(StarFlag ? &StarFlag->transform() : nullptr), [this] { StarCollect(); });
   CheckBonusTimeShow();
   ToolTipsTime = 0;
-  LevelLinks::Mission(Mission::GetStar, -1, stars);
+  Links::UpdateMission(Mission::GetStar, -1, stars);
 }
 
 void UIGamePlay::ShowBoomStar(glm::vec3 pos) {
   ++RealStar;
   FlyStars(1, pos, flagPos(StarFlag ? &StarFlag->transform() : nullptr), [this] { StarCollect(); });
-  LevelLinks::Mission(Mission::GetStar, -1, 1);
+  Links::UpdateMission(Mission::GetStar, -1, 1);
 }
 
 void UIGamePlay::StarCollect() {
@@ -329,32 +343,38 @@ void UIGamePlay::UpdateStarProgress() {
 void UIGamePlay::CheckChallengeFinish() {
   if (IsChallengeFinish || IsShowBonusTime || CurStar < TargetStarNum) return;
   IsChallengeFinish = true;
-  GameManager::GamePauseEvent.Invoke();
+  GameEvents::GamePauseEvent.Invoke();
   if (MatchNum < AllType) {
     Tools::StartDelayShow(this, 0.5f, [this] {
-      if (LevelLinks::ShowBonusTime) LevelLinks::ShowBonusTime(true);
+      if (Links::ShowBonusTime.IsSet()) Links::ShowBonusTime(true);
       ShowStarEffect();
     });
   } else {
-    Tools::StartDelayShow(this, 1.0f, [] { GameManager::GameFinishedEvent.Invoke(true, false); });
+    Tools::StartDelayShow(this, 1.0f, [] { GameEvents::GameFinishedEvent.Invoke(true, false); });
   }
+}
+
+void UIGamePlay::OnMatched(glm::vec3 at) {
+  ItemContainer* box = ItemContainer::Instance();
+  ShowComboFx(box ? at + box->transform().forward() : at);
+  AddStar(at);
 }
 
 void UIGamePlay::AllItemClear() {
   if (IsChallengeFinish || IsShowBonusTime) return;
   IsChallengeFinish = true;
-  GameManager::GameFinishedEvent.Invoke(RealStar >= TargetStarNum, false);
+  GameEvents::GameFinishedEvent.Invoke(RealStar >= TargetStarNum, false);
 }
 
 void UIGamePlay::CheckBonusTimeShow() {
   ItemManager* field = ItemManager::Instance();
   bool due = PrefsManager::GetCurLevel() >= 3 && !IsPause && BonusTime >= GameDefine::BonusDeltaTime &&
-             GameManager::Instance() && GameManager::Instance()->CanShowInterstitialAds() &&
+             AdPacing::Instance() && AdPacing::Instance()->CanShowInterstitialAds() &&
              clock.GameTimeRemaining >= GameDefine::BonusMinTime && field && field->EnableList.size() >= 15 &&
              Platform::IsShowInterstitialAdsReady();
   if (!due) return;
   IsShowBonusTime = true;
-  if (LevelLinks::ShowBonusLoad) LevelLinks::ShowBonusLoad();
+  Links::ShowBonusLoad();
   BonusTime = 0;
   FillComboX();
   SetFill(StarBonusFlag, 0);
@@ -386,7 +406,7 @@ float UIGamePlay::TimeToStar() {
                          flagPos(StarFlag ? &StarFlag->transform() : nullptr), stars, 0.15f, [this] { StarCollect(); });
   else
     for (int i = 0; i < stars; ++i) StarCollect();
-  LevelLinks::Mission(Mission::GetStar, -1, stars);
+  Links::UpdateMission(Mission::GetStar, -1, stars);
   return timefill;
 }
 
@@ -404,7 +424,7 @@ void UIGamePlay::AddAdTime() {
 
 void UIGamePlay::ShowBuffTimeadd() {
   if (!buffTimeTra) {
-    LevelData* data = GameManager::Instance() ? GameManager::Instance()->CurLevelData : nullptr;
+    const LevelData* data = LevelState::Current().CurLevelData;
     ShowAddTime(data ? data->AddTime : 0);
     return;
   }
@@ -417,7 +437,7 @@ void UIGamePlay::ShowBuffTimeadd() {
   Tweens::Scale(t, 1.0f, 0.5f).SetEase(Ease::OutBack).OnComplete([this, &t] {
     glm::vec3 target = flagPos(TimeFlag ? &TimeFlag->transform() : nullptr);
     Tweens::Move(t, target, 0.5f).SetDelay(0.3f).OnComplete([this] {
-      LevelData* data = GameManager::Instance() ? GameManager::Instance()->CurLevelData : nullptr;
+      const LevelData* data = LevelState::Current().CurLevelData;
       ShowAddTime(data ? data->AddTime : 0);
       Tools::StartDelayShow(this, 0.3f, [] {
         if (AudioManager* audio = Audio()) audio->PlayClockSound();
@@ -515,14 +535,13 @@ void UIGamePlay::SetToolState(int index, bool isshow) {
 void UIGamePlay::OnClickProp(int index) {
   GameController* input = GameController::Instance();
   HudProps::ClickState state{IsPause, HudProps::Unlocked(index), !input || input->CanDragFlag(),
-                             LevelLinks::TutorialType(), HudProps::Stock(index)};
+                             Links::CurTutorialType(), HudProps::Stock(index)};
   switch (HudProps::Decide(index, state)) {
     case HudProps::Click::Refused:
       return;
     case HudProps::Click::OpenStore:
-      if (LevelLinks::ShowPopStore) LevelLinks::ShowPopStore(HudProps::Props[index].storeType);
-      else Log::Warning("UIGamePlay: no prop store to sell " + HudProps::Props[index].analyticsName);
-      GameManager::GamePauseEvent.Invoke();
+      Links::ShowPopStore(HudProps::Props[index].storeType);
+      GameEvents::GamePauseEvent.Invoke();
       if (AudioManager* audio = Audio()) audio->PlayButtonSound();
       return;
     case HudProps::Click::Perform:
@@ -560,12 +579,11 @@ void UIGamePlay::performProp(int index) {
   const HudProps::Prop& prop = HudProps::Props[index];
   HudProps::AddStock(index, -1);
   UpdateTools();
-  LevelLinks::Mission(Mission::UseProps, index, 1);
+  Links::UpdateMission(Mission::UseProps, index, 1);
   if (AudioManager* audio = Audio()) audio->PlayToolSound();
   FlurryManager::UseProps(prop.analyticsName);
   if (index != HudProps::TimeFreeze) ToolTipsTime = 0;
-  if (LevelLinks::TutorialType() == prop.tutorialType && LevelLinks::FinishToolTutorial)
-    LevelLinks::FinishToolTutorial(prop.tutorialType);
+  if (Links::CurTutorialType() == prop.tutorialType) Links::FinishToolTutorial(prop.tutorialType);
 }
 
 void UIGamePlay::TipsFinishBack(int maxBack) {
@@ -584,12 +602,11 @@ void UIGamePlay::ShowTimeFreeze() {
 }
 
 void UIGamePlay::OnClickPauseBtn() {
-  GameManager* flow = GameManager::Instance();
-  bool tutorialLevel = flow && flow->CurLevel == 1 && PrefsManager::GetTutorial() <= 2;
-  if (IsPause || IsShowBonusTime || tutorialLevel || LevelLinks::TutorialType() != HudProps::NoTutorial) return;
+  bool tutorialLevel = LevelState::Current().CurLevel == 1 && PrefsManager::GetTutorial() <= 2;
+  if (IsPause || IsShowBonusTime || tutorialLevel || Links::CurTutorialType() != HudProps::NoTutorial) return;
   if (UIBase* pause = UIBase::ScreenOf(UITYPE::PAUSE)) pause->ShowUI();
   else Log::Warning("UIGamePlay: no pause screen");
-  GameManager::GamePauseEvent.Invoke();
+  GameEvents::GamePauseEvent.Invoke();
   if (AudioManager* audio = Audio()) audio->PlayButtonSound();
 }
 

@@ -97,6 +97,8 @@ class UIGamePlay : public UIBase {
   void UpdateTimeShow();
   void UpdateStarProgress();
 
+  // Three of a kind left the box at this field point: the combo and a flying star.
+  void OnMatched(glm::vec3 at);
   void ShowComboFx(glm::vec3 TarPos);
   void AddStar(glm::vec3 StartPos);
   void ShowBoomStar(glm::vec3 pos);

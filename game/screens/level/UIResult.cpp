@@ -9,7 +9,9 @@
 #include "engine/ui/FindChild.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameEvents.h"
+#include "game/core/LevelState.h"
+#include "game/core/Links.h"
 #include "game/data/DailyChallengeData.h"
 #include "game/data/DataManager.h"
 #include "game/data/LevelData.h"
@@ -23,11 +25,11 @@
 #include "game/platform/FlurryManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/Platform.h"
+#include "game/platform/AdPacing.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIManager.h"
-#include "game/screens/level/LevelLinks.h"
 #include "game/screens/level/ResultRules.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
@@ -48,16 +50,20 @@ void ButtonSound() {
   if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
 }
 
-GameManager* Flow() { return GameManager::Instance(); }
+LevelState& Played() { return LevelState::Current(); }
+
+void ShowRewardVideo() {
+  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
+}
 
 void VideoDone(bool finished) {
-  if (GameManager* flow = Flow()) flow->RewardedVideoDisplayed(finished);
+  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
   Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
 }
 
 int ChallengeId() {
-  GameManager* flow = Flow();
-  return flow && flow->CurChallengeData ? std::atoi(flow->CurChallengeData->ID.c_str()) : 0;
+  const DailyChallengeData* challenge = Played().CurChallengeData;
+  return challenge ? std::atoi(challenge->ID.c_str()) : 0;
 }
 
 void PlaceX(ui::CanvasGroup* group, float x) {
@@ -141,8 +147,7 @@ bool UIResult::isRoom() const { return CurGameMode == Mode::DragShop || CurGameM
 bool UIResult::isChallenge() const { return CurGameMode != Mode::Normal && !isRoom(); }
 
 int UIResult::GetRewardCoin() const {
-  GameManager* flow = Flow();
-  int level = CurGameMode == Mode::Normal && flow ? flow->CurLevel : PrefsManager::GetCurLevel();
+  int level = CurGameMode == Mode::Normal ? Played().CurLevel : PrefsManager::GetCurLevel();
   auto* themes = DataManager::GetThemeDataList();
   return themes && !themes->empty() ? ResultRules::RewardCoin(level, *themes) : GameDefine::LevelRewardCoins[0];
 }
@@ -151,7 +156,7 @@ int UIResult::GetRewardCoin() const {
 
 void UIResult::ShowUI(bool IsWin, bool IsFull) {
   UIBase::ShowUI();
-  CurGameMode = Flow() ? Flow()->CurGameMode : Mode::Normal;
+  CurGameMode = Played().CurGameMode;
   if (IsWin) {
     showWin();
   } else {
@@ -178,13 +183,13 @@ void UIResult::showWin() {
   SetGroupState(SliderGroup, false);
   if (isRoom()) SetText(LevelLabel, "");
   if (normal) {
-    int level = Flow() ? Flow()->CurLevel : 0;
+    int level = Played().CurLevel;
     ExpandMethod::SetLocalText(LevelLabel, StrDictionary::GetDictionaryString("100260", "LEVEL {0}", {level}));
     showThemeBar();
     if (level == PrefsManager::GetCurLevel()) {
       PrefsManager::SetCurLevel(level + 1);
-      if (level + 1 == GameDefine::MissionUnlockLevel && GameSettingManager::IsShowMissionFlag() && LevelLinks::UnlockMission)
-        LevelLinks::UnlockMission();
+      if (level + 1 == GameDefine::MissionUnlockLevel && GameSettingManager::IsShowMissionFlag())
+        Links::UnlockMission();
     }
   }
   SetGroupState(FailGroup, false);
@@ -197,7 +202,7 @@ void UIResult::showWin() {
 
 void UIResult::showThemeBar() {
   UIManager* manager = UIManager::Instance();
-  int level = Flow() ? Flow()->CurLevel : 0;
+  int level = Played().CurLevel;
   ThemeData* next = manager ? manager->CheckNextTheme(level) : nullptr;
   if (!next) {
     if (PosTra) PosTra->SetLocalPosition({0, 0, 0});
@@ -233,7 +238,7 @@ void UIResult::setCaptions(bool full) {
 }
 
 void UIResult::reportFail(bool full) {
-  LevelLinks::MissionAndSave(full ? Mission::FillFail : Mission::TimeOutFail, -1, 1);
+  Links::UpdateMissionAndSave(full ? Mission::FillFail : Mission::TimeOutFail, -1, 1, false);
   if (!isChallenge()) return;
   if (full) FlurryManager::DailyLevelFailed(ChallengeId());
   else FlurryManager::DailyLevelTimeOut(ChallengeId());
@@ -260,7 +265,7 @@ void UIResult::FailInfoUpdate(bool IsFull) {
       ExpandMethod::SetLocalText(FailNameFlag, StrDictionary::GetDictionaryString("100270", "FAILED"));
       FlurryManager::DailyStar(ChallengeId());
     }
-    int target = Flow() && Flow()->CurChallengeData ? Flow()->CurChallengeData->GetStarTarget() : 0;
+    int target = Played().CurChallengeData ? Played().CurChallengeData->GetStarTarget() : 0;
     SetText(TargetStarLabel, std::to_string(stars) + "/" + std::to_string(target));
     return;
   }
@@ -276,16 +281,15 @@ void UIResult::FailInfoUpdate(bool IsFull) {
     PlaceX(HomeGroup, 162.5f);
     SetGroupState(HomeGroup, true);
     SetGroupState(FailReStarGroup, false);
-    SetText(ProgressLabel, Percent(LevelLinks::RoomProgress ? LevelLinks::RoomProgress(CurGameMode) : 0));
+    SetText(ProgressLabel, Percent(Links::RoomProgress(CurGameMode)));
     return;
   }
   SetGroupState(FailStarGroup, true);
   setCaptions(IsFull);
   reportFail(IsFull);
-  int all = 0;
-  if (GameManager* flow = Flow())
-    all = isChallenge() ? (flow->CurChallengeData ? flow->CurChallengeData->GetAllTypes() : 0)
-                        : (flow->CurLevelData ? flow->CurLevelData->GetAllTypes() : 0);
+  const LevelState& played = Played();
+  int all = isChallenge() ? (played.CurChallengeData ? played.CurChallengeData->GetAllTypes() : 0)
+                          : (played.CurLevelData ? played.CurLevelData->GetAllTypes() : 0);
   int matched = hud ? hud->MatchNum : 0;
   SetText(ProgressLabel, Percent(all > 0 ? matched * 100 / all : 0));
   SetText(StarLabel, std::to_string(stars));
@@ -321,7 +325,7 @@ void UIResult::OnClickDoubleCollect() {
   if (IsCollect || !Platform::IsVideoAdsReady()) return;
   ButtonSound();
   Platform::OnVideoAdsFinished = [this](bool finished) { DoubleVideoFinish(finished); };
-  if (GameManager* flow = Flow()) flow->ShowRewardVideo();
+  ShowRewardVideo();
   FlurryManager::VideoBtnClick("AddCoin");
 }
 
@@ -339,7 +343,7 @@ void UIResult::DoubleVideoFinish(bool finished) {
 void UIResult::ShowNext() {
   CloseUI();
   if (isRoom()) return ShowHome();
-  if (LevelLinks::ShowStarReward) return LevelLinks::ShowStarReward();
+  if (Links::ShowStarReward.IsSet()) return Links::ShowStarReward();
   // Without the star boxes the level hands straight back to the menu.
   ShowHome();
 }
@@ -356,7 +360,7 @@ void UIResult::OnClickReviveBtn() {
   if (!Platform::IsVideoAdsReady()) return;
   ButtonSound();
   Platform::OnVideoAdsFinished = [this](bool finished) { VideoFinish(finished); };
-  if (GameManager* flow = Flow()) flow->ShowRewardVideo();
+  ShowRewardVideo();
   FlurryManager::VideoBtnClick(reviveName());
 }
 
@@ -369,7 +373,7 @@ void UIResult::revive() {
   if (isRoom()) {
     FlurryManager::VideoBtnFinish("Revive_Daily_Fill");
     CloseUI();
-    if (LevelLinks::RoomRestart) LevelLinks::RoomRestart(CurGameMode);
+    Links::RoomRestart(CurGameMode);
     return;
   }
   UIGamePlay* hud = UIGamePlay::Get();
@@ -380,22 +384,22 @@ void UIResult::revive() {
   FlurryManager::VideoBtnFinish(reviveName());
   if (hud) hud->ResetBonusTime();
   PrefsManager::SetReviveDay(GameDefine::GetSystemDay());
-  GameManager* flow = Flow();
-  if (flow && CurGameMode == Mode::Normal) {
-    ++flow->CurLevelReviveTimes;
-    FlurryManager::LevelReviveTimes(flow->CurLevel, flow->CurLevelReviveTimes);
+  if (CurGameMode == Mode::Normal) {
+    LevelState& played = Played();
+    ++played.CurLevelReviveTimes;
+    FlurryManager::LevelReviveTimes(played.CurLevel, played.CurLevelReviveTimes);
   }
   CloseUI();
   if (hud) hud->ShowUI();
-  GameManager::GameResumeEvent.Invoke();
-  LevelLinks::MissionAndSave(Mission::ReviveTimes, -1, 1);
+  GameEvents::GameResumeEvent.Invoke();
+  Links::UpdateMissionAndSave(Mission::ReviveTimes, -1, 1, false);
 }
 
 void UIResult::afterAdvert(std::function<void()> midfun, std::function<void()> complefun) {
-  GameManager* flow = Flow();
   UIManager* manager = UIManager::Instance();
   UIBlack* black = manager ? manager->uiblack : nullptr;
-  if (flow && flow->ShowInterstitialAds() && black) {
+  AdPacing* ads = AdPacing::Instance();
+  if (black && ads && ads->ShowInterstitialAds()) {
     Tools::StartDelayShow(this, 0.2f, [black, midfun, complefun] { black->PlayBlack(midfun, complefun); });
     return;
   }
@@ -416,14 +420,10 @@ void UIResult::MidShow() {
 }
 
 void UIResult::RestartLevel() {
-  GameManager* flow = Flow();
-  if (!flow) return;
-  if (isChallenge()) return flow->CreateChallengeLevel(0, 0, true);
-  auto restart = [] {
-    if (GameManager* f = GameManager::Instance()) f->CreateLevel(f->CurLevel, true);
-  };
-  if (flow->CurLevel == 1 || !LevelLinks::ShowLevelStartForRestart) return restart();
-  LevelLinks::ShowLevelStartForRestart(restart);
+  if (isChallenge()) return Links::CreateChallengeLevel(0, 0, true);
+  auto restart = [] { Links::CreateLevel(LevelState::Current().CurLevel, true); };
+  if (Played().CurLevel == 1 || !Links::ShowLevelStartForRestart.IsSet()) return restart();
+  Links::ShowLevelStartForRestart(restart);
 }
 
 void UIResult::OnClickHomeBtn() {
@@ -434,7 +434,7 @@ void UIResult::OnClickHomeBtn() {
 void UIResult::ShowHome() {
   CloseUI();
   if (isRoom()) {
-    if (LevelLinks::CloseRoom) LevelLinks::CloseRoom(CurGameMode);
+    Links::CloseRoom(CurGameMode);
   } else {
     PrefsManager::SetCheckSaveFlag(0);
     if (ItemManager* field = ItemManager::Instance()) field->ClearItems();
@@ -442,7 +442,7 @@ void UIResult::ShowHome() {
   }
   if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
   else Log::Warning("UIResult: no menu to go home to");
-  if (isChallenge() && LevelLinks::ShowChallenge) LevelLinks::ShowChallenge();
+  if (isChallenge()) Links::ShowChallenge();
 }
 
 void UIResult::OnClickVideoNoBtn(GameObject* button) {

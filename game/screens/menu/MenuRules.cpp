@@ -4,14 +4,14 @@
 
 #include "game/core/GameDefine.h"
 #include "game/persist/PrefsManager.h"
-#include "game/screens/level/LevelLinks.h"
+#include "game/core/Links.h"
 
 bool MenuRules::CheckLogOn(int level) {
   if (!LogOnCounts(level)) return false;
   int64_t today = GameDefine::GetSystemDay();
   if (PrefsManager::GetLogOnDay() == today) return false;
   PrefsManager::SetLogOnDay(today);
-  LevelLinks::MissionAndSave(GameDefine::MissionType::LogOn, -1, 1, true);
+  Links::UpdateMissionAndSave(GameDefine::MissionType::LogOn, -1, 1, true);
   PrefsManager::SetCurFreeCoinTimes(0);
   if (GameDefine::GetSystemTime() - PrefsManager::GetSpinCountTime() > GameDefine::SpinRefreshTime - 1)
     PrefsManager::SetCurSpinTimes(0);

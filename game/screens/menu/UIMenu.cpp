@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "game/core/Links.h"
 #include "game/data/DataManager.h"
 #include "game/data/ShopData.h"
 #include "game/data/ThemeData.h"
@@ -21,7 +21,6 @@
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/EventTriggerListener.h"
-#include "game/screens/level/LevelLinks.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/menu/MenuRules.h"
 #include "game/screens/menu/ThemeLogo.h"
@@ -163,7 +162,7 @@ void UIMenu::UpdateShopTips() {
 }
 
 void UIMenu::UpdateMissionTips() {
-  int n = LevelLinks::CheckFinishMission ? LevelLinks::CheckFinishMission() : 0;
+  int n = Links::CheckFinishMission();
   SetGroupState(MissionTips, n > 0);
   if (n > 0 && MissionNumLabel) MissionNumLabel->text = std::to_string(n);
 }
@@ -254,16 +253,16 @@ bool UIMenu::CheckSaveLevel() const {
 void UIMenu::startLevel() {
   CloseUI();
   if (UIGamePlay* hud = UIGamePlay::Get()) hud->ShowUI();
-  if (GameManager* flow = GameManager::Instance()) flow->CreateLevel(StoredLevel(), false);
+  Links::CreateLevel(StoredLevel(), false);
 }
 
 void UIMenu::OnClickStart() {
   int level = StoredLevel();
-  if (GameManager* flow = GameManager::Instance()) flow->initLevel(level);
-  if (level < 2 || CheckSaveLevel() || !GameSettingManager::IsShowLevelStartUI() || !LevelLinks::ShowLevelStart)
+  Links::InitLevel(level);
+  if (level < 2 || CheckSaveLevel() || !GameSettingManager::IsShowLevelStartUI() || !Links::ShowLevelStart.IsSet())
     startLevel();
   else
-    LevelLinks::ShowLevelStart([this] { startLevel(); });
+    Links::ShowLevelStart([this] { startLevel(); });
   ButtonSound();
 }
 

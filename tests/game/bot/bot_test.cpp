@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/bot/LevelBot.h"
-#include "game/core/GameHooks.h"
-#include "game/core/GameManager.h"
+#include "game/scene/GameWiring.h"
+#include "game/flow/GameManager.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
 #include "game/field/SceneController.h"
@@ -32,14 +32,14 @@ class LevelBotTest : public WorldTest, public ::testing::WithParamInterface<BotC
 TEST_P(LevelBotTest, PlaysALevelToItsEnd) {
   const BotCase& c = GetParam();
   GameSettingManager::StyleOverride = c.tapStyle;
-  InstallGameHooks();
+  GameWiring::Wire();
   GameScene::BuildGameScene();
   auto* bot = GameObject::Create("Bot")->AddComponent<LevelBot>();
   bot->strategy = c.strategy;
   Step();
   SceneController::Instance()->ChangeScreen();
   int finishes = 0;
-  GameManager::GameFinishedEvent.Add([&](bool, bool) { ++finishes; }, this);
+  GameEvents::GameFinishedEvent.Add([&](bool, bool) { ++finishes; }, this);
   GameManager::Instance()->CreateLevel(c.level, false);
 
   HeadlessLoop slow(1.0f / 30);
@@ -54,7 +54,7 @@ TEST_P(LevelBotTest, PlaysALevelToItsEnd) {
     EXPECT_TRUE(bot->result.boxFull);
     EXPECT_EQ(int(ItemContainer::Instance()->CurItemList.size()), 7);
   }
-  GameManager::GameFinishedEvent.RemoveAll(this);
+  GameEvents::GameFinishedEvent.RemoveAll(this);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, LevelBotTest,

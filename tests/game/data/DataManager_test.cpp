@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/DataHooks.h"
+#include "game/core/Links.h"
 #include "tests/game/data/TableFiles.h"
 
 namespace {
@@ -12,12 +12,12 @@ using Catalogue = TableFiles;
 TEST_F(Catalogue, LevelTableFollowsThePlayStyleOncePerRun) {
   Write("LevelData", "*,ID,AllTypes\n*,1,4\n*,2,6\n");
   Write("LevelOldData", "*,ID,AllTypes\n*,1,3\n");
-  DataHooks::IsClickEnterFlag = [] { return false; };
+  Links::IsClickEnterFlag.Set([] { return false; });
   ASSERT_NE(DataManager::GetLevelDataList(), nullptr);
   EXPECT_EQ(DataManager::GetLevelDataList()->size(), 1u);
   EXPECT_EQ(DataManager::LevelTableName(), "LevelOldData");
 
-  DataHooks::IsClickEnterFlag = [] { return true; };
+  Links::IsClickEnterFlag.Set([] { return true; });
   DataManager::ClearAllList();
   EXPECT_EQ(DataManager::GetLevelDataList()->size(), 1u);  // still the table first chosen
   EXPECT_EQ(DataManager::GetLevelDataById("1")->AllTypes, 3);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/Links.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/LocalizationType.h"
 #include "game/data/StrDictionary.h"
@@ -21,9 +22,9 @@ class Localization : public TableFiles {
   }
   void TearDown() override {
     LocalizationManager::Localization = int(LocalizationType::en);
-    LocalizationManager::GetLanguageHook = nullptr;
-    LocalizationManager::StoreLanguageHook = nullptr;
-    LocalizationManager::PushLocalizationCodeHook = nullptr;
+    Links::GetLanguage.Clear();
+    Links::StoreLanguage.Clear();
+    Links::PushLocalizationCode.Clear();
     Engine::Reset();
     TableFiles::TearDown();
   }
@@ -104,11 +105,11 @@ TEST_F(Localization, DeviceLanguageChoosesTextAndFont) {
                                                           {"10", LocalizationType::en, false}}) {
     Engine::Reset();
     LocalizationManager::Localization = int(LocalizationType::en);
-    LocalizationManager::GetLanguageHook = [&] { return c.device; };
+    Links::GetLanguage.Set([&] { return c.device; });
     int stored = -1;
     std::string pushed;
-    LocalizationManager::StoreLanguageHook = [&](int language) { stored = language; };
-    LocalizationManager::PushLocalizationCodeHook = [&](const std::string& code) { pushed = code; };
+    Links::StoreLanguage.Set([&](int language) { stored = language; });
+    Links::PushLocalizationCode.Set([&](const std::string& code) { pushed = code; });
     LocalizationManager* manager = LocalizationManager::Instance();
     ASSERT_NE(manager, nullptr);
     int completed = 0;
@@ -125,15 +126,15 @@ TEST_F(Localization, DeviceLanguageChoosesTextAndFont) {
 TEST_F(Localization, SystemLanguageCodes) {
   for (auto [device, code] : std::vector<std::pair<std::string, std::string>>{
            {"zh", "zh_cn"}, {"in", "id"}, {"", "en"}, {"PT", "pt"}, {"ja", "ja"}}) {
-    LocalizationManager::GetLanguageHook = [&] { return device; };
+    Links::GetLanguage.Set([&] { return device; });
     EXPECT_EQ(LocalizationManager::GetSystemLanguage(), code) << device;
   }
-  LocalizationManager::GetLanguageHook = nullptr;
+  Links::GetLanguage.Clear();
   EXPECT_EQ(LocalizationManager::GetSystemLanguage(), "en");
 }
 
 TEST_F(Localization, MaterialNamesSwitchWithTheFamily) {
-  LocalizationManager::GetLanguageHook = [] { return "ja"; };
+  Links::GetLanguage.Set([] { return "ja"; });
   LocalizationManager* manager = LocalizationManager::Instance();
   manager->InitLanguage(nullptr);
   EXPECT_EQ(manager->MaterialNameFor("Fredoka Outline"), "MPlusRounded Outline");

@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/GameDefine.h"
-#include "game/data/DataHooks.h"
+#include "game/core/Links.h"
 #include "game/data/DataReader.h"
 #include "game/data/DataManager.h"
 #include "tests/game/data/TableFiles.h"
@@ -44,7 +44,7 @@ TEST_F(Records, ItemScalesFollowThePlayStyle) {
   };
   for (Case c : {Case{true, 1, 1.1f, 1.3f}, Case{true, 2, 1.1f, 1.2f}, Case{false, 2, 1.f, 1.5f},
                  Case{false, 3, 1.f, 1.3f}}) {
-    DataHooks::IsClickEnterFlag = [&] { return c.click; };
+    Links::IsClickEnterFlag.Set([&] { return c.click; });
     ItemData item;
     item.ScaleRatio = 200;
     item.mSize = c.size;
@@ -61,7 +61,7 @@ TEST_F(Records, LevelCapsOnTheWorstTier) {
   };
   for (Case c : {Case{48, 200, true, 36, 150}, Case{48, 100, true, 36, 120}, Case{36, 90, true, 36, 90},
                  Case{48, 200, false, 48, 200}}) {
-    DataHooks::IsWorstQuality = [&] { return c.worst; };
+    Links::IsWorstQuality.Set([&] { return c.worst; });
     LevelData level;
     level.AllTypes = c.types;
     level.LevelTime = c.time;
@@ -94,7 +94,7 @@ TEST_F(Records, ChallengeSharesAndStarTarget) {
   EXPECT_EQ(challenge.GetOneTypeNum(1, 3), 2);
   EXPECT_EQ(challenge.GetOneTypeNum(2, 3), 2);
   EXPECT_EQ(challenge.GetStarTarget(), 100);
-  DataHooks::IsWorstQuality = [] { return true; };
+  Links::IsWorstQuality.Set([] { return true; });
   challenge.AllTypes = 72;
   EXPECT_EQ(challenge.GetStarTarget(), 50);
   challenge.StarTarget = 60;

@@ -5,7 +5,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "game/data/DataHooks.h"
+#include "game/core/Links.h"
 #include "game/data/DataManager.h"
 
 void TableFiles::SetUp() {
@@ -20,8 +20,8 @@ void TableFiles::SetUp() {
   Files::SetAssetRoots(roots);
   Resources::UnloadAll();
   DataManager::Unload();
-  DataHooks::IsClickEnterFlag = [] { return true; };
-  DataHooks::IsWorstQuality = [] { return false; };
+  Links::IsClickEnterFlag.Set([] { return true; });
+  Links::IsWorstQuality.Set([] { return false; });
   Random::InitState(7);
 }
 
@@ -29,8 +29,8 @@ void TableFiles::TearDown() {
   Files::SetAssetRoots(savedRoots_);
   Resources::UnloadAll();
   DataManager::Unload();
-  DataHooks::IsClickEnterFlag = [] { return true; };
-  DataHooks::IsWorstQuality = [] { return false; };
+  Links::IsClickEnterFlag.Set([] { return true; });
+  Links::IsWorstQuality.Set([] { return false; });
   std::filesystem::remove_all(root);
 }
 

@@ -4,8 +4,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
-#include "game/core/GameHooks.h"
-#include "game/core/GameManager.h"
+#include "game/scene/GameWiring.h"
+#include "game/flow/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
@@ -15,13 +15,13 @@
 
 void FieldTest::SetUp() {
   WorldTest::SetUp();
-  InstallGameHooks();  // as the game does at start: the level table follows the play style
+  GameWiring::Wire();  // as the game does at start: the level table follows the play style
   Screen::width = 720;
   Screen::height = 1280;
-  GameManager::GameStartEvent.Add([this] { events.push_back("start"); }, this);
-  GameManager::GamePauseEvent.Add([this] { events.push_back("pause"); }, this);
-  GameManager::GameResumeEvent.Add([this] { events.push_back("resume"); }, this);
-  GameManager::GameFinishedEvent.Add(
+  GameEvents::GameStartEvent.Add([this] { events.push_back("start"); }, this);
+  GameEvents::GamePauseEvent.Add([this] { events.push_back("pause"); }, this);
+  GameEvents::GameResumeEvent.Add([this] { events.push_back("resume"); }, this);
+  GameEvents::GameFinishedEvent.Add(
       [this](bool win, bool full) {
         finishes.push_back({win, full, int(events.size())});
         events.push_back("finish");
@@ -30,10 +30,10 @@ void FieldTest::SetUp() {
 }
 
 void FieldTest::TearDown() {
-  GameManager::GameStartEvent.RemoveAll(this);
-  GameManager::GamePauseEvent.RemoveAll(this);
-  GameManager::GameResumeEvent.RemoveAll(this);
-  GameManager::GameFinishedEvent.RemoveAll(this);
+  GameEvents::GameStartEvent.RemoveAll(this);
+  GameEvents::GamePauseEvent.RemoveAll(this);
+  GameEvents::GameResumeEvent.RemoveAll(this);
+  GameEvents::GameFinishedEvent.RemoveAll(this);
   WorldTest::TearDown();
   GameSettingManager::StyleOverride.reset();
   DataManager::Unload();
@@ -97,7 +97,7 @@ void FieldTest::Release(glm::vec2 p) {
 }
 
 void FieldTest::StartPlay() {
-  GameManager::GameStartEvent.Invoke();
+  GameEvents::GameStartEvent.Invoke();
   Step();
 }
 

@@ -6,7 +6,8 @@
 #include <map>
 
 #include "engine/core/Time.h"
-#include "game/core/GameManager.h"
+#include "game/core/LevelState.h"
+#include "game/flow/GameManager.h"
 #include "game/data/LevelData.h"
 #include "game/field/BuffMagnet.h"
 #include "game/field/ItemContainer.h"
@@ -29,7 +30,7 @@ class BoosterTest : public FieldTest {
   float DropLevel(int buffs, int magnetKinds) {
     flow->GetCurLevel(30)->MagnetNum = magnetKinds;
     GameSettingManager::Instance()->TestTypeNum = 6;
-    flow->SetCurBuffState(buffs);
+    LevelState::Current().mCurBuffState = buffs;
     flow->CreateLevel(30, false);
     EXPECT_TRUE(loop.RunUntil([&] { return !field->EnableList.empty() && field->EnableList[0]->gameObject().activeSelf(); }, 2));
     return Time::time;
@@ -55,7 +56,7 @@ TEST_F(BoosterTest, AMagnetOfTwoTakesTwoWholeKindsBeforePlay) {
   EXPECT_EQ(field->MagnetList.size(), 6u);
   EXPECT_FALSE(field->CurMagnet->gameObject().activeSelf());
   EXPECT_EQ(PrefsManager::GetBuffNum(0), 1);
-  EXPECT_EQ(flow->CurBuffState(), 0);
+  EXPECT_EQ(LevelState::Current().mCurBuffState, 0);
 }
 
 TEST_F(BoosterTest, ShowingTheMagnetAgainKeepsItsRestingPlace) {

@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/core/GameManager.h"
+#include "game/core/LevelState.h"
+#include "game/flow/GameManager.h"
+#include "game/platform/AdPacing.h"
 #include "game/platform/Activity.h"
 #include "game/platform/Platform.h"
 #include "tests/game/field/FieldFixture.h"
@@ -29,14 +31,15 @@ TEST(LevelRecordIndex, LevelsPastTheTableLoopOverItsTail) {
 TEST_F(FieldTest, ARestartKeepsTheLevelAndItsRecord) {
   BuildField(true);
   GameManager* flow = GameManager::Instance();
+  LevelState& played = LevelState::Current();
   flow->CreateLevel(5, false);
-  LevelData* record = flow->CurLevelData;
+  LevelData* record = played.CurLevelData;
   ASSERT_EQ(record, flow->GetCurLevel(5));
-  flow->CurLevelReviveTimes = 2;
+  played.CurLevelReviveTimes = 2;
   flow->CreateLevel(9, true);
-  EXPECT_EQ(flow->CurLevel, 5);
-  EXPECT_EQ(flow->CurLevelData, record);
-  EXPECT_EQ(flow->CurLevelReviveTimes, 0);
+  EXPECT_EQ(played.CurLevel, 5);
+  EXPECT_EQ(played.CurLevelData, record);
+  EXPECT_EQ(played.CurLevelReviveTimes, 0);
 }
 
 class RecordingActivity : public Activity {
@@ -59,7 +62,9 @@ class FlowTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     Platform::SetActivity(activity);
-    flow = GameObject::Create("flow")->AddComponent<GameManager>();
+    GameObject* host = GameObject::Create("flow");
+    flow = host->AddComponent<GameManager>();
+    ads = host->AddComponent<AdPacing>();
     Step();
   }
   void TearDown() override {
@@ -68,24 +73,25 @@ class FlowTest : public WorldTest {
   }
   std::shared_ptr<RecordingActivity> activity = std::make_shared<RecordingActivity>();
   GameManager* flow = nullptr;
+  AdPacing* ads = nullptr;
 };
 
 TEST_F(FlowTest, InterstitialsAreThirtyRealSecondsApartWhateverTheGameTime) {
-  EXPECT_FALSE(flow->ShowInterstitialAds()) << "not in the first 30 s";
+  EXPECT_FALSE(ads->ShowInterstitialAds()) << "not in the first 30 s";
   Time::timeScale = 0;  // a paused game still counts real time
   loop.RunSeconds(30.1f);
-  ASSERT_TRUE(flow->ShowInterstitialAds());
+  ASSERT_TRUE(ads->ShowInterstitialAds());
   EXPECT_EQ(activity->Count("internalShowAdsInterstitial"), 1);
   loop.RunSeconds(20);
-  flow->OnApplicationFocus(true);  // back from the advert: the spacing starts again
-  EXPECT_FALSE(flow->IsShowInterstitial);
+  ads->OnApplicationFocus(true);  // back from the advert: the spacing starts again
+  EXPECT_FALSE(ads->IsShowInterstitial);
   loop.RunSeconds(20);
-  EXPECT_FALSE(flow->ShowInterstitialAds());
+  EXPECT_FALSE(ads->ShowInterstitialAds());
   loop.RunSeconds(10.1f);
-  EXPECT_TRUE(flow->ShowInterstitialAds());
-  flow->ShowRewardVideo();
+  EXPECT_TRUE(ads->ShowInterstitialAds());
+  ads->ShowRewardVideo();
   loop.RunSeconds(29);
-  EXPECT_FALSE(flow->CanShowInterstitialAds()) << "a video holds off the next interstitial";
+  EXPECT_FALSE(ads->CanShowInterstitialAds()) << "a video holds off the next interstitial";
   Time::timeScale = 1;
 }
 

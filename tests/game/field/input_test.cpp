@@ -6,7 +6,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/field/FieldLayers.h"
 #include "game/field/GameController.h"
 #include "game/field/ItemContainer.h"
@@ -125,7 +125,7 @@ TEST_F(InputTest, PausingWhileDraggingDropsTheObjectOnTheNextFrame) {
   Press(start);
   Move(start + glm::vec2(0, 100));
   ASSERT_EQ(a->gameObject().layer(), FieldLayers::SelectItem);
-  GameManager::GamePauseEvent.Invoke();
+  GameEvents::GamePauseEvent.Invoke();
   Step();
   EXPECT_EQ(input->SelectItem, nullptr);
   EXPECT_EQ(a->gameObject().layer(), FieldLayers::Item);

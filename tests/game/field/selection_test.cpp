@@ -6,7 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/core/GameManager.h"
+#include "game/core/LevelState.h"
+#include "game/flow/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/ItemData.h"
 #include "game/data/LevelData.h"
@@ -89,12 +90,11 @@ TEST_P(ShippedSelectionTest, EveryShippedLevelCanBeFilledOnAFreshInstall) {
   PlayerPrefs::DeleteAll();
   BuildField(GetParam());
   ItemManager* field = ItemManager::Instance();
-  GameManager* flow = GameManager::Instance();
   std::vector<LevelData>& levels = *DataManager::GetLevelDataList();
   EXPECT_EQ(DataManager::LevelTableName(), GetParam() ? "LevelData" : "LevelOldData");
   for (size_t row = 1; row < levels.size(); ++row) {  // level 1 is the tutorial's fixed layout
     LevelData& record = levels[row];
-    flow->CurLevel = int(row) + 1;
+    LevelState::Current().CurLevel = int(row) + 1;
     field->CurLevelData = &record;
     field->CurItemsNum = record.GetAllTypes();
     int fewest = record.GetAllTypes();

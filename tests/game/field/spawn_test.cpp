@@ -7,7 +7,7 @@
 #include <set>
 
 #include "engine/physics/Rigidbody.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/data/ItemData.h"
 #include "game/field/AnimationTool.h"
 #include "game/field/ItemManager.h"

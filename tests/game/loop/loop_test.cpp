@@ -12,8 +12,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/bot/LevelBot.h"
-#include "game/core/GameHooks.h"
-#include "game/core/GameManager.h"
+#include "game/scene/GameWiring.h"
+#include "game/core/LevelState.h"
+#include "game/flow/GameManager.h"
 #include "game/data/LocalizationManager.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
@@ -33,7 +34,7 @@ class LoopTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
-    InstallGameHooks();
+    GameWiring::Wire();
     Platform::Instance();  // the native bridge, as the app makes it before the game starts
     Boot();
   }
@@ -99,7 +100,7 @@ TEST_F(LoopTest, AWonLevelPaysItsCoinsAndTheMenuOffersTheNextLevel) {
 
   // Play again: the stored level comes next.
   Click(UIMenu::Get()->StartBtn);
-  EXPECT_EQ(GameManager::Instance()->CurLevel, 2);
+  EXPECT_EQ(LevelState::Current().CurLevel, 2);
 }
 
 TEST_F(LoopTest, ALostLevelOffersTheReviveAndHomeReturnsToTheMenu) {
@@ -126,15 +127,15 @@ TEST_F(LoopTest, AVideoReviveAfterAFullBoxTakesThreeBackAndPlayGoesOn) {
   ASSERT_NE(result, nullptr);
   ASSERT_TRUE(Shown(result->ReviveVideoGroup));
   int finishes = 0;
-  GameManager::GameFinishedEvent.Add([&](bool, bool) { ++finishes; }, this);
+  GameEvents::GameFinishedEvent.Add([&](bool, bool) { ++finishes; }, this);
   Click(result->ReviveBtn);
   ASSERT_TRUE(Until([&] { return !result->IsShown(); }, 5)) << "the stand-in video closes and the revive is granted";
   EXPECT_TRUE(UIGamePlay::Get()->IsShown());
-  EXPECT_EQ(GameManager::Instance()->CurLevelReviveTimes, 1);
+  EXPECT_EQ(LevelState::Current().CurLevelReviveTimes, 1);
   EXPECT_EQ(ItemContainer::Instance()->CurItemList.size(), 4u) << "three objects go back to the field";
   fast.Step(30);
   EXPECT_EQ(finishes, 0);
-  GameManager::GameFinishedEvent.RemoveAll(this);
+  GameEvents::GameFinishedEvent.RemoveAll(this);
 }
 
 TEST_F(LoopTest, ProgressSurvivesARestart) {
@@ -149,7 +150,7 @@ TEST_F(LoopTest, ProgressSurvivesARestart) {
   Engine::Reset();
   PlayerPrefs::Close();  // the next read comes from the disk
   LocalizationManager::ResetQuitting();  // a new process starts with it unset
-  InstallGameHooks();
+  GameWiring::Wire();
   Boot();
   EXPECT_EQ(PrefsManager::GetCurLevel(), 2);
   EXPECT_EQ(PrefsManager::GetCoin(), coins);

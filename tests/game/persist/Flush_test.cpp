@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/persist/PrefsManager.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/support/TestWorld.h"

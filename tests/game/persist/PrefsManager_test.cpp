@@ -11,6 +11,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameDefine.h"
 #include "game/platform/Platform.h"
+#include "game/scene/GameWiring.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -38,6 +39,7 @@ class PrefsManagerTest : public WorldTest {
     WorldTest::SetUp();
     dir.emplace();
     Platform::SetActivity(analytics);
+    GameWiring::Wire();  // the store reports to analytics through the game's wiring
   }
   void TearDown() override {
     Platform::SetActivity(nullptr);
@@ -371,7 +373,7 @@ TEST_F(PrefsManagerTest, BoxStarNumFollowsTheStoredIndexAndClamps) {
   for (auto [index, stars] : std::vector<std::pair<int, int>>{{0, 100}, {2, 500}, {4, 900}, {9, 900}}) {
     Wipe();
     PlayerPrefs::SetInt("StarBox", index);
-    EXPECT_EQ(GameDefine::BoxStarNum(), stars) << index;
+    EXPECT_EQ(P::GetBoxStarNum(), stars) << index;
   }
 }
 

@@ -114,7 +114,7 @@ class SnapshotInteropTest : public ::testing::Test {
     std::string mcs = findProgram("mcs").value_or("");
     if (mono_.empty() || mcs.empty()) return;
     build_ = new TempDataDir;
-    fs::path source = fs::path(__FILE__).parent_path() / "SnapshotInterop.cs";
+    fs::path source = fs::path(TRIO_SOURCE_DIR) / "tests/game/persist/SnapshotInterop.cs";
     program_ = build_->File("TrioHeap.exe");
     ProcessResult compiled = run({mcs, "-out:" + program_, source.string()});
     if (compiled.status != 0) program_.clear();

@@ -4,36 +4,37 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/QualityManager.h"
+#include "tests/support/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
-// The stored switches and the device tier, as the progress store and quality tiers would give them.
-struct FakeStore {
-  int sound = 1, music = 1;
-  bool worst = false;
-};
-
 class AudioManagerTest : public WorldTest {
  protected:
-  void SetUp() override { WorldTest::SetUp(); }
+  void SetUp() override {
+    WorldTest::SetUp();
+    dir.emplace();
+  }
   void TearDown() override {
     WorldTest::TearDown();
-    AudioManager::UseSettings(settingsFor(defaults_));
+    QualityManager::Reset();
+    dir.reset();
   }
-  static AudioManager::Settings settingsFor(FakeStore& s) {
-    return {[&s] { return s.sound; }, [&s](int v) { s.sound = v; }, [&s] { return s.music; },
-            [&s](int v) { s.music = v; }, [&s] { return s.worst; }};
+  // The stored switches and the device's tier before the sound component is made.
+  static void store(int sound, int music, bool worst) {
+    PrefsManager::SetSoundState(sound);
+    PrefsManager::SetMusicState(music);
+    QualityManager::Override(worst ? Quality::Worst : Quality::High);
   }
-  AudioManager* make() {
-    AudioManager::UseSettings(settingsFor(store));
-    return GameObject::Create("AudioManager")->AddComponent<AudioManager>();
-  }
+  AudioManager* make() { return GameObject::Create("AudioManager")->AddComponent<AudioManager>(); }
   static int plays(const std::string& clip) {
     int n = 0;
     for (const auto& p : AudioDevice::History()) n += p.clip == clip;
@@ -52,8 +53,7 @@ class AudioManagerTest : public WorldTest {
     for (int i = 0; i < frames - 1; ++i) EXPECT_NEAR(v[i], from + (to - from) * (i + 1) / frames, 0.03f) << "frame " << i;
   }
 
-  FakeStore store;
-  FakeStore defaults_;
+  std::optional<TempDataDir> dir;
 };
 
 const char* const kMusic = "Sounds/Music/Menu";
@@ -61,22 +61,22 @@ const char* const kMusic = "Sounds/Music/Menu";
 }  // namespace
 
 TEST_F(AudioManagerTest, SwitchesComeFromTheStore) {
-  store = {0, 1, false};
+  store(0, 1, false);
   AudioManager* audio = make();
   EXPECT_FALSE(audio->SoundState);
   EXPECT_TRUE(audio->MusicState);
   audio->SetSoundState(true);
-  EXPECT_EQ(store.sound, 1);
+  EXPECT_EQ(PrefsManager::GetSoundState(), 1);
   EXPECT_TRUE(audio->SoundState);
 }
 
 TEST_F(AudioManagerTest, WorstTierStartsSilentAndStoresBothSwitchesOff) {
-  store = {1, 1, true};
+  store(1, 1, true);
   AudioManager* audio = make();
   EXPECT_FALSE(audio->SoundState);
   EXPECT_FALSE(audio->MusicState);
-  EXPECT_EQ(store.sound, 0);
-  EXPECT_EQ(store.music, 0);
+  EXPECT_EQ(PrefsManager::GetSoundState(), 0);
+  EXPECT_EQ(PrefsManager::GetMusicState(), 0);
   audio->PlayMenuMusic();
   audio->PlayButtonSound();
   audio->PlayComboSound(3);
@@ -85,7 +85,7 @@ TEST_F(AudioManagerTest, WorstTierStartsSilentAndStoresBothSwitchesOff) {
 }
 
 TEST_F(AudioManagerTest, SoundOffSilencesEveryEffect) {
-  store.sound = 0;
+  PrefsManager::SetSoundState(0);
   AudioManager* audio = make();
   using Op = void (AudioManager::*)();
   for (Op op : {&AudioManager::PlayLightSound, &AudioManager::PlayBoomSound, &AudioManager::PlayBallShake,
@@ -201,7 +201,7 @@ TEST_F(AudioManagerTest, MusicOffFadesOutAndStopsThenOnFadesInAgain) {
   audio->PlayMenuMusic();
   Step(40);
   audio->SetMusicState(false);
-  EXPECT_EQ(store.music, 0);
+  EXPECT_EQ(PrefsManager::GetMusicState(), 0);
   EXPECT_FALSE(audio->MusicState);
   auto out = musicVolumes(audio, 29);
   expectLinear(out, 0.7f, 0, 30);
@@ -213,7 +213,7 @@ TEST_F(AudioManagerTest, MusicOffFadesOutAndStopsThenOnFadesInAgain) {
   EXPECT_EQ(plays(kMusic), 1) << "the switch is off";
 
   audio->SetMusicState(true);
-  EXPECT_EQ(store.music, 1);
+  EXPECT_EQ(PrefsManager::GetMusicState(), 1);
   EXPECT_TRUE(audio->BgSource->isPlaying());
   auto in = musicVolumes(audio, 35);
   expectLinear(in, 0, 0.7f, 30);

@@ -231,7 +231,7 @@ TEST_F(CalendarTest, PagesRunFromElevenMonthsBackToNow) {
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
 #include "engine/ui/RectTransform.h"
-#include "game/platform/DesktopAdOverlay.h"
+#include "game/screens/framework/DesktopAdOverlay.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/field/GameController.h"
 #include "game/persist/PrefsManager.h"
-#include "game/screens/level/LevelLinks.h"
+#include "game/core/Links.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -16,22 +16,28 @@ class LevelTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    LevelLinks::CurTutorialType = nullptr;
-    LevelLinks::FinishToolTutorial = nullptr;
-    LevelLinks::ShowPopStore = nullptr;
-    LevelLinks::UpdateMissionAndSave = nullptr;
+    clearLinks();
     input = GameObject::Create("Input")->AddComponent<GameController>();
     hud = UIGamePlay::Create(canvasObject);
-    GameManager::GameFinishedEvent.Add([this](bool win, bool full) { finishes.push_back({win, full}); }, this);
-    GameManager::GamePauseEvent.Add([this] { ++pauses; }, this);
-    GameManager::GameResumeEvent.Add([this] { ++resumes; }, this);
+    GameEvents::GameFinishedEvent.Add([this](bool win, bool full) { finishes.push_back({win, full}); }, this);
+    GameEvents::GamePauseEvent.Add([this] { ++pauses; }, this);
+    GameEvents::GameResumeEvent.Add([this] { ++resumes; }, this);
     Step();  // components start
   }
   void TearDown() override {
-    GameManager::GameFinishedEvent.RemoveAll(this);
-    GameManager::GamePauseEvent.RemoveAll(this);
-    GameManager::GameResumeEvent.RemoveAll(this);
+    clearLinks();
+    GameEvents::GameFinishedEvent.RemoveAll(this);
+    GameEvents::GamePauseEvent.RemoveAll(this);
+    GameEvents::GameResumeEvent.RemoveAll(this);
     ScreenTest::TearDown();
+  }
+
+  // The links a test may point at its own probes.
+  static void clearLinks() {
+    Links::CurTutorialType.Clear();
+    Links::FinishToolTutorial.Clear();
+    Links::ShowPopStore.Clear();
+    Links::UpdateMissionAndSave.Clear();
   }
 
   // Opens the HUD on a level of `seconds` with the clock unlocked, and starts play.
@@ -39,7 +45,7 @@ class LevelTest : public ScreenTest {
     PrefsManager::SetToolTutorial("Timefreeze");
     hud->ShowUI();
     hud->SetGameInfo(seconds, 0, 0, maxTime);
-    GameManager::GameStartEvent.Invoke();
+    GameEvents::GameStartEvent.Invoke();
   }
   void Seconds(float s) { Step(int(s * 60 + 0.5f)); }
 

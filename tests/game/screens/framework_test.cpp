@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
+#include "game/data/DataManager.h"
+#include "game/data/ThemeData.h"
+#include "game/persist/PrefsManager.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
 #include "tests/game/screens/ScreenFixture.h"
+#include "tests/support/TempDataDir.h"
 
 namespace {
 
@@ -195,16 +200,20 @@ TEST_F(FrameworkTest, ShowingDuringAHideEndsShown) {
   EXPECT_TRUE(group->blocksRaycasts) << "the replaced fade must not hide it at its end";
 }
 
-// Stored progress for the won-level choices.
-struct Stored {
-  int level = 1, wins = 0, rate = 0;
-};
+// The won-level choices read the progress store: stored level, win count ("WinTimes", read back
+// one less than stored) and rating state.
+void StoreProgress(int level, int winTimes, int rate) {
+  PlayerPrefs::SetInt("Level", level);
+  PlayerPrefs::SetInt("WinTimes", winTimes + 1);
+  PlayerPrefs::SetInt("Rate", rate);
+  PrefsManager::ResetCache();
+}
 
 TEST_F(FrameworkTest, WinSequencePrecedence) {
-  Stored stored;
-  UIManager::progress = {[&] { return stored.level; }, [&] { return stored.wins; },
-                         [&](int w) { stored.wins = w; }, [&] { return stored.rate; },
-                         [](const std::string&) { return true; }};
+  TempDataDir dir;
+  DataManager::InitData();
+  ASSERT_NE(DataManager::GetThemeDataList(), nullptr);
+  for (const ThemeData& theme : *DataManager::GetThemeDataList()) PrefsManager::SetThemeState(theme.ID);
   using W = UIManager::WinScreen;
   struct Case {
     int level, played, wins, rate;
@@ -218,17 +227,21 @@ TEST_F(FrameworkTest, WinSequencePrecedence) {
       {5, 5, 4, 0, true, W::Result},     {3, 3, 0, 0, true, W::Result},
   };
   for (const Case& c : cases) {
-    stored = {c.level, c.wins, c.rate};
+    StoreProgress(c.level, c.wins, c.rate);
     EXPECT_EQ(manager->NextWinScreen(c.played, c.normal), c.expected) << "level " << c.level << " wins " << c.wins;
   }
-  stored = {3, 0, 0};
-  manager->CountWin();
-  EXPECT_EQ(stored.wins, 0) << "wins count from stored level 4 on";
-  stored = {4, 0, 0};
-  manager->CountWin();
-  EXPECT_EQ(stored.wins, 1);
-  EXPECT_EQ(manager->NextWinScreen(4, true), W::Result);
-  UIManager::progress = {};
+}
+
+TEST_F(FrameworkTest, WinsCountFromStoredLevelFour) {
+  TempDataDir dir;
+  const std::pair<int, int> cases[] = {{1, -1}, {3, -1}, {4, 0}, {9, 0}};  // stored level, wins read after one win
+  for (auto [level, wins] : cases) {
+    StoreProgress(level, -1, 0);
+    manager->CountWin();
+    EXPECT_EQ(PrefsManager::GetWinTimes(), wins) << "level " << level;
+    PrefsManager::ResetCache();
+    EXPECT_EQ(PrefsManager::GetWinTimes(), wins) << "level " << level << ", as stored";
+  }
 }
 
 TEST_F(FrameworkTest, RootSizeFallsBackWithoutARectangle) {

@@ -30,7 +30,7 @@ TEST_F(LevelTest, LevelsWithoutAClockNeverTimeOut) {
     else PlayerPrefs::DeleteKey("TutorialToolTimefreeze");
     hud->ShowUI();
     hud->SetGameInfo(c.seconds, 0, 0, 0);
-    GameManager::GameStartEvent.Invoke();
+    GameEvents::GameStartEvent.Invoke();
     Seconds(35);
     EXPECT_TRUE(finishes.empty()) << c.seconds;
     EXPECT_EQ(hud->TimeGroup->alpha, 0) << c.seconds;
@@ -40,10 +40,10 @@ TEST_F(LevelTest, LevelsWithoutAClockNeverTimeOut) {
 
 TEST_F(LevelTest, PauseStopsTheCountdown) {
   Play(10);
-  GameManager::GamePauseEvent.Invoke();
+  GameEvents::GamePauseEvent.Invoke();
   Seconds(20);
   EXPECT_EQ(hud->clock.GameTimeRemaining, 10);
-  GameManager::GameResumeEvent.Invoke();
+  GameEvents::GameResumeEvent.Invoke();
   Seconds(3.5f);
   EXPECT_EQ(hud->clock.GameTimeRemaining, 7);
 }
@@ -167,7 +167,7 @@ TEST_F(LevelTest, EachMatchIsWorthItsPlaceInTheChain) {
 
 TEST_F(LevelTest, MatchesCountNoStarsOutsidePlay) {
   Play(300);
-  GameManager::GameFinishedEvent.Invoke(true, false);
+  GameEvents::GameFinishedEvent.Invoke(true, false);
   hud->ShowComboFx({0, 0, 0});
   hud->AddStar({0, 0, 0});
   EXPECT_EQ(hud->CurStar, 0);
@@ -206,7 +206,7 @@ TEST_F(LevelTest, FreezeClickSpendsOneAndStopsTheClock) {
 
 TEST_F(LevelTest, PropWithoutStockOpensTheStoreAndPauses) {
   std::vector<GameDefine::ToolType> sold;
-  LevelLinks::ShowPopStore = [&](GameDefine::ToolType t) { sold.push_back(t); };
+  Links::ShowPopStore.Set([&](GameDefine::ToolType t) { sold.push_back(t); });
   PrefsManager::SetToolTutorial("Shake");
   PrefsManager::AddShakeNum(-PrefsManager::GetShakeNum());
   Play(60);
@@ -221,9 +221,9 @@ TEST_F(LevelTest, PropWithoutStockOpensTheStoreAndPauses) {
 
 TEST_F(LevelTest, PropInAnotherTutorialIsRefused) {
   int tutorial = 2;  // the take-back tutorial
-  LevelLinks::CurTutorialType = [&] { return tutorial; };
+  Links::CurTutorialType.Set([&] { return tutorial; });
   std::vector<int> finished;
-  LevelLinks::FinishToolTutorial = [&](int t) { finished.push_back(t); };
+  Links::FinishToolTutorial.Set([&](int t) { finished.push_back(t); });
   PrefsManager::AddTimeFreezeNum(2 - PrefsManager::GetTimeFreezeNum());
   Play(60);
   hud->OnClickProp(HudProps::TimeFreeze);

@@ -6,7 +6,7 @@
 #include "game/field/RotateSelf.h"
 #include "game/persist/PrefsManager.h"
 #include "game/screens/framework/UIManager.h"
-#include "game/screens/level/LevelLinks.h"
+#include "game/core/Links.h"
 #include "game/screens/menu/MenuRules.h"
 #include "game/screens/menu/UIMenu.h"
 #include "tests/game/screens/ScreenFixture.h"
@@ -16,13 +16,13 @@ class MenuTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     Clock::SetLocalNow({2024, 3, 10, 12, 0, 0});
-    LevelLinks::UpdateMissionAndSave = [this](GameDefine::MissionType type, int, int value, bool) {
+    Links::UpdateMissionAndSave.Set([this](GameDefine::MissionType type, int, int value, bool) {
       if (type == GameDefine::MissionType::LogOn) logOns += value;
-    };
+    });
     menu = UIMenu::Create(canvasObject);
   }
   void TearDown() override {
-    LevelLinks::UpdateMissionAndSave = nullptr;
+    Links::UpdateMissionAndSave.Clear();
     Clock::UseSystemClock();
     ScreenTest::TearDown();
   }

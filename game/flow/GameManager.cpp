@@ -1,11 +1,12 @@
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 
 #include <algorithm>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/core/FieldEvents.h"
+#include "game/core/LevelState.h"
 #include "game/data/DataManager.h"
 #include "game/field/GameController.h"
 #include "game/field/ItemManager.h"
@@ -15,7 +16,11 @@
 #include "game/platform/Platform.h"
 #include "game/screens/level/UIGamePlay.h"
 
-float GameManager::realNow() { return float(Time::realtimeSinceStartup); }
+void GameManager::Awake() {
+  FieldEvents::LevelPrepared.Add([this] { ShowBuffEffect(); }, this);
+}
+
+void GameManager::OnDestroy() { FieldEvents::LevelPrepared.RemoveAll(this); }
 
 int GameManager::LevelRecordIndex(int levelID, int n, int loopStart) {
   if (levelID <= n) return levelID - 1;
@@ -33,28 +38,20 @@ LevelData* GameManager::GetCurLevel(int levelID) {
 }
 
 void GameManager::initLevel(int newLevel) {
-  CurLevelData = GetCurLevel(newLevel);
-  CurLevel = newLevel;
-}
-
-void GameManager::resetReviveBookkeeping() {
-  CurLevelReviveTimes = 0;
-  CurLevelVideoBuyCoinTimes = 0;
-  CurLevelCoinReviveEnoughTimes = 0;
-  CurLevelCoinReviveEnoughFlag = true;
+  LevelState& level = LevelState::Current();
+  level.CurLevelData = GetCurLevel(newLevel);
+  level.CurLevel = newLevel;
 }
 
 void GameManager::CreateLevel(int newLevel, bool IsRestart) {
-  CurChallengeData = nullptr;
-  CurGameMode = GameDefine::GameMode::Normal;
-  if (!IsRestart) {
-    CurLevelData = GetCurLevel(newLevel);
-    CurLevel = newLevel;
-  }
-  resetReviveBookkeeping();
+  LevelState& level = LevelState::Current();
+  level.CurChallengeData = nullptr;
+  level.CurGameMode = GameDefine::GameMode::Normal;
+  if (!IsRestart) initLevel(newLevel);
+  level.ResetReviveBookkeeping();
   if (GameController* input = GameController::Instance()) input->IsGamePlaying = false;
-  if (ItemManager* field = ItemManager::Instance()) field->CreateLevel(CurLevelData);
-  GameStartTime = GameDefine::GetSystemTime();
+  if (ItemManager* field = ItemManager::Instance()) field->CreateLevel(level.CurLevelData);
+  level.SaveGameTime();
   if (PrefsManager::GetFlurryLevel() < newLevel) {
     PrefsManager::SetFlurryLevel(newLevel);
     FlurryManager::LevelFirstStart(newLevel);
@@ -62,30 +59,32 @@ void GameManager::CreateLevel(int newLevel, bool IsRestart) {
   FlurryManager::LevelStart(newLevel);
 }
 
-void GameManager::CreateChallengeLevel(int daytimes, int mDayOfYear, bool IsRestart) {
-  CurLevelData = nullptr;
-  CurLevel = 0;
-  if (mDayOfYear >= 1) DayOfYear = mDayOfYear;
+void GameManager::CreateChallengeLevel(int /*daytimes*/, int mDayOfYear, bool IsRestart) {
+  LevelState& level = LevelState::Current();
+  level.CurLevelData = nullptr;
+  level.CurLevel = 0;
+  if (mDayOfYear >= 1) level.DayOfYear = mDayOfYear;
   if (!IsRestart) {
-    CurChallengeData = GetChallengeLevel(daytimes);
-    CurGameMode = CurChallengeData ? GameDefine::GameMode(CurChallengeData->GameType) : GameDefine::GameMode::ChallengeClear;
+    level.CurChallengeData = GetChallengeLevel(level.DayOfYear);
+    level.CurGameMode = level.CurChallengeData ? GameDefine::GameMode(level.CurChallengeData->GameType)
+                                               : GameDefine::GameMode::ChallengeClear;
   }
-  resetReviveBookkeeping();
+  level.ResetReviveBookkeeping();
   if (GameController* input = GameController::Instance()) input->IsGamePlaying = false;
-  if (ItemManager* field = ItemManager::Instance()) field->CreateChallengeLevel(CurChallengeData);
-  GameStartTime = GameDefine::GetSystemTime();
-  if (CurChallengeData) FlurryManager::DailyLevelPlay(std::atoi(CurChallengeData->ID.c_str()));
+  if (ItemManager* field = ItemManager::Instance()) field->CreateChallengeLevel(level.CurChallengeData);
+  level.SaveGameTime();
+  if (level.CurChallengeData) FlurryManager::DailyLevelPlay(std::atoi(level.CurChallengeData->ID.c_str()));
 }
 
-DailyChallengeData* GameManager::GetChallengeLevel(int /*times*/) {
+DailyChallengeData* GameManager::GetChallengeLevel(int dayOfYear) {
   std::vector<DailyChallengeData>* list = DataManager::GetDailyChallengeDataList();
   if (!list || list->empty()) return nullptr;
-  return &(*list)[size_t(std::max(DayOfYear, 0)) % list->size()];
+  return &(*list)[size_t(std::max(dayOfYear, 0)) % list->size()];
 }
 
 void GameManager::ShowBuffEffect() {
   using Mode = GameDefine::GameMode;
-  switch (CurGameMode) {
+  switch (LevelState::Current().CurGameMode) {
     case Mode::ChallengeClear:
     case Mode::ChallengeMidClear:
       GameStartEvent.Invoke();
@@ -94,7 +93,7 @@ void GameManager::ShowBuffEffect() {
       GameStartEvent.Invoke();  // the challenge start screen raises it once that screen exists
       break;
     case Mode::Normal:
-      if (mCurBuffState != 0) StartCoroutine(StartBuffEffect());
+      if (LevelState::Current().mCurBuffState != 0) StartCoroutine(StartBuffEffect());
       else GameStartEvent.Invoke();
       break;
     case Mode::DragShop:
@@ -104,8 +103,9 @@ void GameManager::ShowBuffEffect() {
 }
 
 Routine GameManager::StartBuffEffect() {
+  LevelState& level = LevelState::Current();
   for (int i = 0; i < 3; ++i) {
-    if (!(mCurBuffState & (1 << i))) continue;
+    if (!(level.mCurBuffState & (1 << i))) continue;
     PrefsManager::SetBuffNum(i, -1);
     if (i == int(GameDefine::BuffType::Magnet)) {
       if (ItemManager* field = ItemManager::Instance()) field->ShowMagnet();
@@ -118,38 +118,11 @@ Routine GameManager::StartBuffEffect() {
       co_await WaitForSeconds(0.3f);
     }
   }
-  mCurBuffState = 0;
+  level.mCurBuffState = 0;
   GameStartEvent.Invoke();
 }
 
-void GameManager::SaveGameTime() { GameStartTime = GameDefine::GetSystemTime(); }
-
 void GameManager::QuitGame() { Engine::RequestQuit(); }
-
-bool GameManager::CanShowInterstitialAds() const {
-  return realNow() - lastInterstitialTime >= DelayInSecondsBetweenInterstitialAds;
-}
-
-bool GameManager::ShowInterstitialAds() {
-  if (!CanShowInterstitialAds() || !Platform::IsShowInterstitialAdsReady()) return false;
-  lastInterstitialTime = realNow();
-  IsShowInterstitial = true;
-  FlurryManager::InterAdsShow();
-  Platform::ShowAdsInterstitial();
-  return true;
-}
-
-void GameManager::ShowRewardVideo() {
-  if (!Platform::IsVideoAdsReady()) return;
-  lastInterstitialTime = realNow();
-  IsShowVideo = true;
-  Platform::ShowVideoAds();
-}
-
-void GameManager::RewardedVideoDisplayed(bool) {
-  IsShowVideo = false;
-  lastInterstitialTime = realNow();
-}
 
 void GameManager::scheduleReminder() {
   int r = Random::Range(0, 10);
@@ -166,10 +139,6 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
     return;
   }
   Platform::ClearNotification();
-  if (IsShowInterstitial) {
-    IsShowInterstitial = false;
-    lastInterstitialTime = realNow();
-  }
 }
 
 // A desktop window can close without losing focus first: what was stored since then is kept.

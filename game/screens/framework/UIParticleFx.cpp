@@ -1,4 +1,4 @@
-#include "game/screens/level/UIParticleFx.h"
+#include "game/screens/framework/UIParticleFx.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/core/GameInit.h"
+#include "game/scene/GameInit.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"

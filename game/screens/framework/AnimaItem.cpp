@@ -1,4 +1,4 @@
-#include "game/screens/level/AnimaItem.h"
+#include "game/screens/framework/AnimaItem.h"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>

@@ -1,12 +1,13 @@
-// The screen manager's part in the end of a level.
+#include "game/flow/LevelEnd.h"
+
 #include "engine/core/GameObject.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameEvents.h"
+#include "game/core/LevelState.h"
 #include "game/data/DailyChallengeData.h"
 #include "game/data/LevelData.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 
@@ -35,17 +36,24 @@ UIBase* WinStepScreen(UIManager::WinScreen step) {
 
 }  // namespace
 
-void UIManager::OnGameFinished(bool IsWin, bool IsContainerFull) {
+void LevelEnd::Awake() {
+  GameEvents::GameFinishedEvent.Add([this](bool win, bool full) { OnGameFinished(win, full); }, this);
+}
+
+void LevelEnd::OnDestroy() { GameEvents::GameFinishedEvent.RemoveAll(this); }
+
+void LevelEnd::OnGameFinished(bool IsWin, bool IsContainerFull) {
+  UIManager* screens = UIManager::Instance();
+  if (!screens) return;
   Close(UITYPE::PAUSE);
   Close(UITYPE::MENU);
   Close(UITYPE::RESULT);
-  GameManager* flow = GameManager::Instance();
-  int level = flow ? flow->CurLevel : storedLevel();
-  bool normal = !flow || flow->CurGameMode == Mode::Normal;
-  reportLevelEnd(IsWin, IsContainerFull, level);
+  LevelState& state = LevelState::Current();
+  bool normal = state.CurGameMode == Mode::Normal;
+  int level = normal ? state.CurLevel : PrefsManager::GetCurLevel();
+  reportLevelEnd(IsWin, IsContainerFull, state.CurLevel);
   if (IsWin) {
-    CountWin();
-    if (!normal) level = storedLevel();
+    screens->CountWin();
     UIGamePlay* hud = UIGamePlay::Get();
     if (level > 1 && hud) {
       float delay = hud->TimeToStar() + 0.5f;
@@ -56,20 +64,20 @@ void UIManager::OnGameFinished(bool IsWin, bool IsContainerFull) {
   } else {
     ShowResult(false, IsContainerFull);
   }
-  if (flow) flow->SaveGameTime();
+  state.SaveGameTime();
 }
 
-void UIManager::winSequence(int levelPlayed, bool normalMode) {
-  WinScreen step = NextWinScreen(levelPlayed, normalMode);
+void LevelEnd::winSequence(int levelPlayed, bool normalMode) {
+  UIManager* screens = UIManager::Instance();
+  UIManager::WinScreen step = screens ? screens->NextWinScreen(levelPlayed, normalMode) : UIManager::WinScreen::Result;
   if (UIBase* screen = WinStepScreen(step)) return screen->ShowUI();
   ShowResult(true, false);
 }
 
-void UIManager::reportLevelEnd(bool IsWin, bool IsContainerFull, int level) const {
-  GameManager* flow = GameManager::Instance();
-  if (!flow) return;
-  if (flow->CurGameMode != Mode::Normal) {
-    if (IsWin && flow->CurChallengeData) FlurryManager::DailyLevelClear(std::atoi(flow->CurChallengeData->ID.c_str()));
+void LevelEnd::reportLevelEnd(bool IsWin, bool IsContainerFull, int level) const {
+  const LevelState& state = LevelState::Current();
+  if (state.CurGameMode != Mode::Normal) {
+    if (IsWin && state.CurChallengeData) FlurryManager::DailyLevelClear(std::atoi(state.CurChallengeData->ID.c_str()));
     return;
   }
   if (IsWin) {
@@ -82,7 +90,7 @@ void UIManager::reportLevelEnd(bool IsWin, bool IsContainerFull, int level) cons
     FlurryManager::LevelFailed(level);
   } else {
     UIGamePlay* hud = UIGamePlay::Get();
-    int all = flow->CurLevelData ? flow->CurLevelData->GetAllTypes() : 0;
+    int all = state.CurLevelData ? state.CurLevelData->GetAllTypes() : 0;
     FlurryManager::LevelTimeOut(level, all - (hud ? hud->MatchNum : 0));
   }
 }

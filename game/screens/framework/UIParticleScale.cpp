@@ -1,8 +1,8 @@
-#include "game/screens/level/UIParticleScale.h"
+#include "game/screens/framework/UIParticleScale.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "game/screens/level/UIParticleFx.h"
+#include "game/screens/framework/UIParticleFx.h"
 
 void UIParticleScale::Awake() {
   scaleDatas.clear();

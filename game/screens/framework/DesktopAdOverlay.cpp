@@ -1,4 +1,4 @@
-#include "game/platform/DesktopAdOverlay.h"
+#include "game/screens/framework/DesktopAdOverlay.h"
 
 #include <cmath>
 

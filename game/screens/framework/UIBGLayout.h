@@ -1,0 +1,6 @@
+#pragma once
+#include "engine/ui/LayoutNode.h"
+
+// The theme backgrounds: one stretched "BG<i>" group per theme with its "Picture", and the
+// "Bottom" strip over the banner area.
+ui::layout::Node UIBGLayout(int themeCount);

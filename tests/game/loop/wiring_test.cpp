@@ -1,0 +1,148 @@
+// The game as it boots: every upward link is set, and what the links and direct calls carry
+// reaches the player (win count, theme background, theme bar, weakest tier, language).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontMaterial.h"
+#include "game/core/GameEvents.h"
+#include "game/core/Links.h"
+#include "game/data/LocalizationManager.h"
+#include "game/data/LocalizationType.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/DesktopActivity.h"
+#include "game/platform/Platform.h"
+#include "game/platform/QualityManager.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameWiring.h"
+#include "game/screens/framework/UIBG.h"
+#include "game/screens/framework/UIManager.h"
+#include "game/screens/level/UIFXManager.h"
+#include "game/screens/level/UIResult.h"
+#include "game/screens/menu/UIMenu.h"
+#include "tests/support/TempDataDir.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// A fresh install (its own store), set up by the test, then booted as the app boots it.
+class BootTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    dir.emplace();
+    Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
+  }
+  void TearDown() override {
+    Engine::Reset();
+    Platform::SetActivity(nullptr);
+    Platform::SetLanguageOverride("");
+    QualityManager::Reset();
+    for (LinkBase* link : LinkBase::All()) link->Clear();
+    WorldTest::TearDown();
+    dir.reset();
+  }
+  void Boot() {
+    GameWiring::Wire();
+    Platform::Instance();
+    GameScene::Register();
+    Scene::Current().LoadScene(GameScene::kBoot);
+    ASSERT_TRUE(fast.RunUntil([] { return UIMenu::Get() && UIMenu::Get()->IsShown(); }, 15)) << "no menu after loading";
+  }
+  static bool Shown(ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
+  static bool Has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  }
+
+  std::optional<TempDataDir> dir;
+  HeadlessLoop fast{1.0f / 30};
+};
+
+TEST_F(BootTest, EveryLinkIsSetButThoseOfScreensStillToBeBuilt) {
+  Boot();
+  std::vector<std::string> unset = GameWiring::UnsetLinks();
+  for (const std::string& name : unset)
+    EXPECT_TRUE(Has(GameWiring::StillToBuild(), name)) << "link " << name << " is left unset by the wiring";
+  for (const std::string& name : GameWiring::StillToBuild())
+    EXPECT_TRUE(Has(unset, name)) << "link " << name << " is set now: take it off the list of screens to build";
+}
+
+TEST_F(BootTest, AnUnsetLinkIsLoggedAtStart) {
+  GameWiring::Wire();
+  Links::GetLanguage.Clear();
+  GameWiring::ReportUnset();
+  EXPECT_TRUE(log.Contains("Link GetLanguage is not set", Log::Level::Error));
+  EXPECT_FALSE(log.Contains("Link ShowStarReward is not set", Log::Level::Error)) << "a screen still to build warns";
+}
+
+TEST_F(BootTest, WinsAreCountedFromStoredLevelFour) {
+  PrefsManager::SetCurLevel(3);
+  Boot();
+  GameEvents::GameFinishedEvent.Invoke(true, false);
+  EXPECT_EQ(PlayerPrefs::GetInt("WinTimes", -7), -7) << "not counted below level 4";
+  PrefsManager::SetCurLevel(4);
+  GameEvents::GameFinishedEvent.Invoke(true, false);
+  GameEvents::GameFinishedEvent.Invoke(true, false);
+  EXPECT_EQ(PlayerPrefs::GetInt("WinTimes", 0), 2);
+  GameEvents::GameFinishedEvent.Invoke(false, true);
+  EXPECT_EQ(PlayerPrefs::GetInt("WinTimes", 0), 2) << "a loss is no win";
+}
+
+TEST_F(BootTest, TheBackgroundFollowsTheStoredTheme) {
+  PrefsManager::SetThemeState("3");
+  PrefsManager::SetCurTheme("3");
+  Boot();
+  UIBG* background = UIBG::Instance();
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->CurBgID, "3");
+  ASSERT_GE(background->BGGroupList.size(), 3u);
+  EXPECT_GT(background->BGGroupList[2]->alpha, 0.f);
+  EXPECT_EQ(background->BGGroupList[0]->alpha, 0.f);
+}
+
+TEST_F(BootTest, TheFirstWinShowsTheNextThemeBar) {
+  Boot();
+  Links::CreateLevel(1, false);
+  GameEvents::GameFinishedEvent.Invoke(true, false);
+  UIResult* result = UIResult::Get();
+  ASSERT_TRUE(result && result->IsShown());
+  EXPECT_TRUE(Shown(result->SliderGroup)) << "a locked theme is ahead: its bar shows";
+  EXPECT_EQ(PrefsManager::GetCurLevel(), 2);
+}
+
+TEST_F(BootTest, TheWeakestTierTurnsEffectsAndTextOutlinesOff) {
+  QualityManager::Override(Quality::Worst);
+  Boot();
+  EXPECT_FALSE(UIFXManager::EffectsOn());
+  UIManager* screens = UIManager::Instance();
+  ASSERT_NE(screens, nullptr);
+  ASSERT_FALSE(screens->TextMats.empty());
+  for (const auto& material : screens->TextMats) {
+    EXPECT_FALSE(material->outlineEnabled);
+    EXPECT_FALSE(material->shadowEnabled);
+  }
+}
+
+TEST_F(BootTest, OtherTiersKeepThem) {
+  QualityManager::Override(Quality::High);
+  Boot();
+  EXPECT_TRUE(UIFXManager::EffectsOn());
+  bool anyOutline = false;
+  for (const auto& material : UIManager::Instance()->TextMats) anyOutline |= material->outlineEnabled;
+  EXPECT_TRUE(anyOutline);
+}
+
+TEST_F(BootTest, TheDeviceLanguageIsShownAndStored) {
+  Platform::SetLanguageOverride("ja");
+  Boot();
+  EXPECT_EQ(LocalizationManager::Localization, int(LocalizationType::ja));
+  EXPECT_EQ(PlayerPrefs::GetInt("LocalizationData", -1), int(LocalizationType::ja));
+}
+
+}  // namespace
