@@ -17,6 +17,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/core/BasicRoutineHandler.h"
 #include "game/data/DataManager.h"
 #include "game/scene/GameInit.h"
@@ -42,6 +49,7 @@
 #include "game/scene/GamePrefabs.h"
 #include "game/scene/GameSceneLayout.h"
 #include "game/scene/GameUI.h"
+#include "game/screens/framework/UILoadingLayout.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/menu/UIMenu.h"
@@ -283,8 +291,32 @@ void GameScene::BuildGameScene() {
   if (g_directLevel > 0) GameObject::Create("DirectLevelStart")->AddComponent<DirectLevelStart>()->level = g_directLevel;
 }
 
+namespace {
+
+// The boot scene shows the loading picture and bar from its first frame; the loader fills the
+// bar and the game scene's loading screen, built from the same layout, carries on from there.
+void buildBoot() {
+  GameObject* root = GameObject::Create("BootUI");
+  ui::RectTransform::Of(*root);
+  root->AddComponent<ui::Canvas>();
+  // No screen manager yet to find sprites through: the loading screen's come from the main atlas.
+  ui::layout::Style& style = ui::layout::CurrentStyle();
+  auto managersLookup = style.sprite;
+  const ui::SpriteAtlas* atlas = Resources::Load<ui::SpriteAtlas>("Atlas/Match");
+  style.sprite = [atlas](std::string_view name) {
+    return atlas && atlas->HasSprite(name) ? atlas->GetSprite(name) : std::shared_ptr<const ui::Sprite>();
+  };
+  GameObject* loading = UILoadingLayout().Build(root);
+  style.sprite = managersLookup;
+  if (auto* group = loading->GetComponent<ui::CanvasGroup>()) group->alpha = 1;
+  auto* init = GameObject::Create("GameInit")->AddComponent<GameInit>();
+  init->slider = ui::FindChild<ui::Image>(*loading, "Bar/Fill");
+}
+
+}  // namespace
+
 void GameScene::Register() {
-  Scene::RegisterScene(kBoot, "Boot", [] { GameObject::Create("GameInit")->AddComponent<GameInit>(); });
+  Scene::RegisterScene(kBoot, "Boot", buildBoot);
   Scene::RegisterScene(kGame, "Game", [] {
     BuildGameScene();
     GameUI::Build();
