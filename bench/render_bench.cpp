@@ -1,10 +1,13 @@
 // Frames of level 40 as the player sees it, rendered offscreen at a small phone's size: the
 // game's own scene, materials, edge effect and HUD, in each quality tier, while the heap drops
-// (objects moving) and once it rests. On a machine without a GPU this is the software renderer.
+// (objects moving) and once it rests. On a machine without a GPU this is the software renderer;
+// run with LP_NUM_THREADS=0 it draws on this thread, and the process's CPU time per frame is a
+// figure other programs on the machine barely disturb.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -31,6 +34,12 @@ constexpr float kFrame = 1.f / 60;
 using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
+double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
 std::unique_ptr<GLContext>& context() {
   static std::unique_ptr<GLContext> c = [] {
     GLContext::Options o;
@@ -54,7 +63,7 @@ void BM_LevelFortyFrame(benchmark::State& state) {
     return;
   }
   Files::SetPersistentDataPath("/tmp/trioheap-bench");
-  std::vector<double> dropping, resting, cpu;
+  std::vector<double> dropping, resting, cpu, dropCpu, restCpu;
   FrameStats last;
   for (auto _ : state) {
     Engine::Reset();
@@ -71,24 +80,28 @@ void BM_LevelFortyFrame(benchmark::State& state) {
     GameManager::Instance()->CreateLevel(40, false);
 
     Renderer renderer;
-    auto frame = [&](std::vector<double>& into) {
+    auto frame = [&](std::vector<double>& wall, std::vector<double>& used) {
       Engine::Frame(kFrame);
       auto t = Clock::now();
+      double c = processCpuMs();
       renderer.SubmitUI(ui::CurrentDrawList());
       renderer.Render({kWidth, kHeight});
       gl::Finish();
-      into.push_back(msSince(t));
+      wall.push_back(msSince(t));
+      used.push_back(processCpuMs() - c);
       cpu.push_back(renderer.stats().cpuMilliseconds);
     };
-    for (int i = 0; i < 90; ++i) frame(dropping);  // thrown in and falling
-    std::vector<double> settling;
-    for (int i = 0; i < 300; ++i) frame(settling);
-    for (int i = 0; i < 60; ++i) frame(resting);
+    for (int i = 0; i < 90; ++i) frame(dropping, dropCpu);  // thrown in and falling
+    std::vector<double> settling, settlingCpu;
+    for (int i = 0; i < 300; ++i) frame(settling, settlingCpu);
+    for (int i = 0; i < 60; ++i) frame(resting, restCpu);
     last = renderer.stats();
   }
   state.counters["drop_median_ms"] = median(dropping);
   state.counters["rest_median_ms"] = median(resting);
-  state.counters["cpu_median_ms"] = median(cpu);
+  state.counters["drop_process_cpu_ms"] = median(dropCpu);
+  state.counters["rest_process_cpu_ms"] = median(restCpu);
+  state.counters["issue_median_ms"] = median(cpu);  // the renderer's own time issuing the frame
   state.counters["draw_calls"] = last.drawCalls;
   state.counters["shadow_calls"] = last.shadowDrawCalls;
   state.counters["triangles"] = last.triangles;
