@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/scene/ScreenCatalog.h"
+
 namespace {
 
 template <class T>
@@ -29,6 +31,12 @@ std::string OptionsUsage() {
          "  --bot good|careless a bot plays the level (with --level) and prints the outcome;\n"
          "                      with --screenshot it plays in the window\n"
          "  --levels A-B        with --bot: play levels A to B in a row through the menu\n"
+         "  --save-level-at N   write the level in play to the snapshot file (PlayerSave.dat) at frame N\n"
+         "  --resume-snapshot   start from the snapshot file instead of the menu\n"
+         "  --screen NAME       open a screen straight away, with the state it needs:\n" +
+         ScreenCatalog::Usage() +
+         "                      with --screenshot and no --frames, the picture is taken once it\n"
+         "                      has settled; --headless runs until then\n"
          "  --help              this text\n";
 }
 
@@ -72,7 +80,16 @@ Options ParseOptions(int argc, char** argv) {
       if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
     }
     else if (arg == "--demo") value(o.demo);
+    else if (arg == "--save-level-at") {
+      if (!(value(v) && parseNumber(v, o.saveLevelAtFrame) && o.saveLevelAtFrame >= 0))
+        o.errors.push_back("--save-level-at takes a frame number");
+    } else if (arg == "--resume-snapshot") o.resumeSnapshot = true;
+    else if (arg == "--screen") {
+      if (value(o.screen) && !ScreenCatalog::Find(o.screen)) o.errors.push_back("unknown screen " + o.screen);
+    }
     else o.errors.push_back("unknown option " + arg);
   }
+  if (!o.screen.empty() && (!o.bot.empty() || !o.demo.empty()))
+    o.errors.push_back("--screen opens the game's own screen: not with --bot or --demo");
   return o;
 }

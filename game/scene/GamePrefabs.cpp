@@ -19,6 +19,7 @@
 #include "game/field/AnimationTool.h"
 #include "game/field/ItemBase.h"
 #include "game/screens/framework/FakeStages.h"
+#include "game/screens/framework/RewardBoxes.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ ParticleSystem* AddEffect(GameObject* host, const char* effectName) {
 
 void RegisterGamePrefabs() {
   RegisterFakeStages();
+  RegisterRewardBoxes();
   if (auto* kinds = DataManager::GetItemDataList())
     for (const ItemData& kind : *kinds) {
       std::string res = kind.ResName;

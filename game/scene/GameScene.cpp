@@ -47,8 +47,10 @@
 #include "game/platform/QualityManager.h"
 #include "game/scene/FieldTheme.h"
 #include "game/scene/GamePrefabs.h"
+#include "game/meta/MissionManager.h"
 #include "game/scene/GameSceneLayout.h"
 #include "game/scene/GameUI.h"
+#include "game/scene/SnapshotOptions.h"
 #include "game/screens/framework/UILoadingLayout.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIGamePlay.h"
@@ -247,6 +249,7 @@ void buildManagers() {
   game->AddComponent<GameSettingManager>()->TestTypeNum = 0;
   game->AddComponent<BasicRoutineHandler>();
   game->AddComponent<CalendarTool>();
+  game->AddComponent<MissionManager>();
   GameObject::Create("AudioManager")->AddComponent<AudioManager>();
 }
 
@@ -320,6 +323,7 @@ void GameScene::Register() {
   Scene::RegisterScene(kGame, "Game", [] {
     BuildGameScene();
     GameUI::Build();
+    SnapshotOptions::Attach();
     if (OnBuilt) OnBuilt();
   });
 }

@@ -50,16 +50,12 @@ const std::vector<std::string>& GameWiring::StillToBuild() {
       "ShowPopStore",
       // bonus time
       "ShowBonusLoad", "ShowBonusTime",
-      // star boxes after a won level
-      "ShowStarReward",
       // level start screen
       "ShowLevelStart", "ShowLevelStartForRestart",
       // daily challenge calendar
-      "ShowChallenge",
+      "ShowChallenge", "CurDayChallengeIsFinsh", "CurSelectDayTimes",
       // game rooms
       "RoomProgress", "RoomRestart", "CloseRoom",
-      // missions
-      "UpdateMission", "UpdateMissionAndSave", "CheckFinishMission", "UnlockMission",
   };
   return names;
 }

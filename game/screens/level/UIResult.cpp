@@ -34,6 +34,8 @@
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResultLayout.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/UIStarReward.h"
 
 namespace {
 
@@ -59,6 +61,10 @@ void ShowRewardVideo() {
 void VideoDone(bool finished) {
   if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
   Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+}
+
+void ReportSaved(Mission type) {
+  if (MissionManager* missions = MissionManager::Instance()) missions->UpdateMissionAndSave(type, -1, 1, false);
 }
 
 int ChallengeId() {
@@ -189,7 +195,7 @@ void UIResult::showWin() {
     if (level == PrefsManager::GetCurLevel()) {
       PrefsManager::SetCurLevel(level + 1);
       if (level + 1 == GameDefine::MissionUnlockLevel && GameSettingManager::IsShowMissionFlag())
-        Links::UnlockMission();
+        if (MissionManager* missions = MissionManager::Instance()) missions->UnlockMission();
     }
   }
   SetGroupState(FailGroup, false);
@@ -238,7 +244,7 @@ void UIResult::setCaptions(bool full) {
 }
 
 void UIResult::reportFail(bool full) {
-  Links::UpdateMissionAndSave(full ? Mission::FillFail : Mission::TimeOutFail, -1, 1, false);
+  ReportSaved(full ? Mission::FillFail : Mission::TimeOutFail);
   if (!isChallenge()) return;
   if (full) FlurryManager::DailyLevelFailed(ChallengeId());
   else FlurryManager::DailyLevelTimeOut(ChallengeId());
@@ -343,8 +349,8 @@ void UIResult::DoubleVideoFinish(bool finished) {
 void UIResult::ShowNext() {
   CloseUI();
   if (isRoom()) return ShowHome();
-  if (Links::ShowStarReward.IsSet()) return Links::ShowStarReward();
-  // Without the star boxes the level hands straight back to the menu.
+  if (UIStarReward* stars = UIStarReward::Get()) return stars->ShowUI();
+  Log::Warning("UIResult: no star box screen; the level's stars are not banked");
   ShowHome();
 }
 
@@ -392,7 +398,7 @@ void UIResult::revive() {
   CloseUI();
   if (hud) hud->ShowUI();
   GameEvents::GameResumeEvent.Invoke();
-  Links::UpdateMissionAndSave(Mission::ReviveTimes, -1, 1, false);
+  ReportSaved(Mission::ReviveTimes);
 }
 
 void UIResult::afterAdvert(std::function<void()> midfun, std::function<void()> complefun) {
