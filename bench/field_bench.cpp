@@ -1,7 +1,8 @@
 // A level of 300 objects (100 kinds) played by the bot headless, in either play style, as a
 // player gets it: the cost of creating the level, how long the dropped heap takes to come to
 // rest, and each frame while the bot picks (whole frame, physics, the game's own share, bodies
-// simulated), then during a shake. Also at 150, 450 and 600 objects, to show how the cost grows.
+// simulated), then during a shake. Also at 150 objects; a level holds each kind three times and
+// the catalogue allows about a hundred kinds, so physics_bench shows the growth beyond 300.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -105,6 +106,7 @@ void BM_LevelPlayedByBot(benchmark::State& state) {
     GameManager::Instance()->CreateLevel(150, true);
     double againMs = msSince(t);
     for (int i = 0; i < 900 && !bot->result.finished && bot->result.moves == 0; ++i) Engine::Frame(kFrame);
+    int onField = int(ItemManager::Instance()->EnableList.size());
     Frames play, shake;
     play.Run(1200, bot);
     if (!bot->result.finished && ItemManager::Instance()) {
@@ -120,7 +122,8 @@ void BM_LevelPlayedByBot(benchmark::State& state) {
     state.counters["physics_mean_ms"] = Frames::Mean(play.physics);
     state.counters["game_mean_ms"] = Frames::Mean(play.total) - Frames::Mean(play.physics);
     state.counters["awake_mean"] = Frames::Mean(play.awake);
-    state.counters["frame_us_per_object"] = 1000 * Frames::Mean(play.total) / objects;
+    state.counters["objects"] = onField;
+    state.counters["frame_us_per_object"] = 1000 * Frames::Mean(play.total) / std::max(onField, 1);
     state.counters["shake_mean_ms"] = Frames::Mean(shake.total);
     state.counters["shake_p99_ms"] = shake.P99();
     state.counters["shake_physics_ms"] = Frames::Mean(shake.physics);
@@ -135,8 +138,6 @@ BENCHMARK(BM_LevelPlayedByBot)
     ->Args({1, 300})
     ->Args({0, 300})
     ->Args({1, 150})
-    ->Args({1, 450})
-    ->Args({1, 600})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 // The heap of a big level: 300 objects of 100 of the game's kinds (their baked hulls, at their
-// play scale) dropped in five waves onto a walled field of 7 × 14, then picked from the top
-// once a second as a player does. Measured through the engine's physics and, on the very same
+// play scale) dropped in waves of 60 onto a walled field of 7 × 14, then picked from the top
+// once a second as a player does; also 150, 450 and 600 objects, to show how the cost grows. Measured through the engine's physics and, on the very same
 // shapes and poses, through Bullet alone: once as it comes (an island sleeps as a whole, boxes
 // of turned local bounds) and once with the engine's resting world and tight boxes, so the
 // engine's own share shows.
@@ -32,9 +32,7 @@
 namespace {
 
 constexpr int kKinds = 100;
-constexpr int kObjects = 300;
-constexpr int kWaves = 5;
-constexpr int kWaveFrames = 15;  // a wave every 0.25 s
+constexpr int kWaveFrames = 15;  // a wave of 60 every 0.25 s
 constexpr int kPickFrames = 60;  // a pick a second
 constexpr int kPicks = 12;
 constexpr float kDt = 1 / 60.f;
@@ -67,11 +65,11 @@ struct Drop {
   glm::quat rotation;
 };
 
-std::vector<Drop> plan(uint32_t seed) {
+std::vector<Drop> plan(uint32_t seed, int objects) {
   Random::InitState(seed);
   std::vector<Drop> drops;
   const auto& k = kinds();
-  for (int i = 0; i < kObjects && !k.empty(); ++i) {
+  for (int i = 0; i < objects && !k.empty(); ++i) {
     int slot = i % 60;  // a 6 × 10 grid of drop points
     glm::vec3 p(-2.9f + float(slot % 6) * 1.16f, 4, -6.3f + float(slot / 6) * 1.4f);
     p += Random::insideUnitSphere() * 0.3f;
@@ -111,14 +109,15 @@ Figures run(Sim& sim, const std::vector<Drop>& drops) {
     sim.step();
     into.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
   };
+  int waves = (int(drops.size()) + 59) / 60;
   int frame = 0;
-  for (; frame < kWaves * kWaveFrames; ++frame) {
+  for (; frame < waves * kWaveFrames; ++frame) {
     if (frame % kWaveFrames == 0)
       for (int i = frame / kWaveFrames * 60; i < (frame / kWaveFrames + 1) * 60 && i < int(drops.size()); ++i)
         sim.drop(drops[size_t(i)]);
     timedStep(f.dropMs);
   }
-  int lastDrop = (kWaves - 1) * kWaveFrames;
+  int lastDrop = (waves - 1) * kWaveFrames;
   while (sim.awake() > 0 && frame < lastDrop + 60 * 20) {
     timedStep(f.dropMs);
     ++frame;
@@ -330,6 +329,7 @@ struct Totals {
   }
 };
 
+// state.range(0): objects dropped.
 void BM_HeapDropRestAndPick(benchmark::State& state) {
   if (kinds().empty()) {
     state.SkipWithError("no item models (build the assets first)");
@@ -337,9 +337,10 @@ void BM_HeapDropRestAndPick(benchmark::State& state) {
   }
   Totals engine, raw, plain;
   constexpr int kRounds = 3;
+  int objects = int(state.range(0));
   for (auto _ : state) {
-    for (int round = 0; round < kRounds; ++round) {  // interleaved, so all see the same machine
-      auto drops = plan(2024 + uint32_t(round));      // a heap is chaotic: several drops, not one
+    for (int round = 0; round < kRounds; ++round) {     // interleaved, so all see the same machine
+      auto drops = plan(2024 + uint32_t(round), objects);  // a heap is chaotic: several drops, not one
       Sim e = engineSim();
       engine.add(run(e, drops));
       auto resting = std::make_unique<RawWorld>(true);
@@ -357,8 +358,10 @@ void BM_HeapDropRestAndPick(benchmark::State& state) {
   plain.report(state, "bullet_", kRounds);
   state.counters["ratio_drop"] = mean(engine.all.dropMs) / mean(raw.all.dropMs);
   state.counters["ratio_pick"] = mean(engine.all.pickMs) / mean(raw.all.pickMs);
+  state.counters["pick_us_per_object"] = 1000 * mean(engine.all.pickMs) / objects;
+  state.counters["bullet_pick_us_per_object"] = 1000 * mean(plain.all.pickMs) / objects;
 }
-BENCHMARK(BM_HeapDropRestAndPick)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeapDropRestAndPick)->ArgName("objects")->Arg(300)->Arg(150)->Arg(450)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One pick ray from the camera's side down through the rested heap.
 void BM_PickRayThroughHeap(benchmark::State& state) {
@@ -366,7 +369,7 @@ void BM_PickRayThroughHeap(benchmark::State& state) {
     state.SkipWithError("no item models (build the assets first)");
     return;
   }
-  auto drops = plan(2024);
+  auto drops = plan(2024, 300);
   Sim e = engineSim();
   for (const Drop& d : drops) e.drop(d);
   for (int i = 0; i < 300; ++i) e.step();
