@@ -61,6 +61,17 @@ TEST_F(HeapTest, HeapSettlesAsleepWithoutJitter) {
   for (const glm::vec3& p : settled) EXPECT_GT(p.y, 0) << "nothing fell through the floor";
 }
 
+TEST_F(HeapTest, ARestedHeapStaysPutWhenEverythingIsSimulatedAgain) {
+  BuildHeap();
+  SecondsUntilAsleep(10);
+  auto rested = Poses();
+  for (Rigidbody* rb : heap) rb->WakeUp();
+  Seconds(1.5f);
+  auto after = Poses();
+  for (size_t i = 0; i < heap.size(); ++i)
+    EXPECT_LT(rested[i].y - after[i].y, 0.1f) << "body " << i << " rested in the air and fell when woken";
+}
+
 TEST_F(HeapTest, SameDropGivesTheSameHeap) {
   BuildHeap();
   Seconds(3);
