@@ -29,6 +29,8 @@ std::string OptionsUsage() {
          "  --bot good|careless a bot plays the level (with --level) and prints the outcome;\n"
          "                      with --screenshot it plays in the window\n"
          "  --levels A-B        with --bot: play levels A to B in a row through the menu\n"
+         "  --room NAME         open a game room through the menu (list, click, drag, classic);\n"
+         "                      with --bot the bot plays it and prints the outcome\n"
          "  --help              this text\n";
 }
 
@@ -70,6 +72,10 @@ Options ParseOptions(int argc, char** argv) {
         o.errors.push_back("--levels takes a range such as 1-20");
     } else if (arg == "--style") {
       if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
+    }
+    else if (arg == "--room") {
+      if (value(o.room) && o.room != "list" && o.room != "click" && o.room != "drag" && o.room != "classic")
+        o.errors.push_back("--room is list, click, drag or classic");
     }
     else if (arg == "--demo") value(o.demo);
     else o.errors.push_back("unknown option " + arg);

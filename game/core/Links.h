@@ -45,9 +45,6 @@ struct Links {
   static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStart{"ShowLevelStart"};
   static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStartForRestart{"ShowLevelStartForRestart"};
   static inline Link<void()> ShowChallenge{"ShowChallenge"};
-  static inline Link<int(GameDefine::GameMode)> RoomProgress{"RoomProgress"};
-  static inline Link<void(GameDefine::GameMode)> RoomRestart{"RoomRestart"};
-  static inline Link<void(GameDefine::GameMode)> CloseRoom{"CloseRoom"};
   static inline Link<void(GameDefine::MissionType, int target, int value)> UpdateMission{"UpdateMission"};
   static inline Link<void(GameDefine::MissionType, int target, int value, bool newTips)> UpdateMissionAndSave{
       "UpdateMissionAndSave"};

@@ -18,6 +18,7 @@
 #include "game/data/DataManager.h"
 #include "game/field/AnimationTool.h"
 #include "game/field/ItemBase.h"
+#include "game/rooms/ShopItemsLayout.h"
 #include "game/screens/framework/FakeStages.h"
 
 namespace {
@@ -122,6 +123,7 @@ ParticleSystem* AddEffect(GameObject* host, const char* effectName) {
 
 void RegisterGamePrefabs() {
   RegisterFakeStages();
+  ShopItemsLayout::Register();
   if (auto* kinds = DataManager::GetItemDataList())
     for (const ItemData& kind : *kinds) {
       std::string res = kind.ResName;

@@ -56,8 +56,6 @@ const std::vector<std::string>& GameWiring::StillToBuild() {
       "ShowLevelStart", "ShowLevelStartForRestart",
       // daily challenge calendar
       "ShowChallenge",
-      // game rooms
-      "RoomProgress", "RoomRestart", "CloseRoom",
       // missions
       "UpdateMission", "UpdateMissionAndSave", "CheckFinishMission", "UnlockMission",
   };
