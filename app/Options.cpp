@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/scene/ScreenCatalog.h"
+
 namespace {
 
 template <class T>
@@ -31,6 +33,12 @@ std::string OptionsUsage() {
          "  --levels A-B        with --bot: play levels A to B in a row through the menu\n"
          "  --room NAME         open a game room through the menu (list, click, drag, classic);\n"
          "                      with --bot the bot plays it and prints the outcome\n"
+         "  --save-level-at N   write the level in play to the snapshot file (PlayerSave.dat) at frame N\n"
+         "  --resume-snapshot   start from the snapshot file instead of the menu\n"
+         "  --screen NAME       open a screen straight away, with the state it needs:\n" +
+         ScreenCatalog::Usage() +
+         "                      with --screenshot and no --frames, the picture is taken once it\n"
+         "                      has settled; --headless runs until then\n"
          "  --help              this text\n";
 }
 
@@ -78,7 +86,16 @@ Options ParseOptions(int argc, char** argv) {
         o.errors.push_back("--room is list, click, drag or classic");
     }
     else if (arg == "--demo") value(o.demo);
+    else if (arg == "--save-level-at") {
+      if (!(value(v) && parseNumber(v, o.saveLevelAtFrame) && o.saveLevelAtFrame >= 0))
+        o.errors.push_back("--save-level-at takes a frame number");
+    } else if (arg == "--resume-snapshot") o.resumeSnapshot = true;
+    else if (arg == "--screen") {
+      if (value(o.screen) && !ScreenCatalog::Find(o.screen)) o.errors.push_back("unknown screen " + o.screen);
+    }
     else o.errors.push_back("unknown option " + arg);
   }
+  if (!o.screen.empty() && (!o.bot.empty() || !o.demo.empty()))
+    o.errors.push_back("--screen opens the game's own screen: not with --bot or --demo");
   return o;
 }

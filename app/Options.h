@@ -21,6 +21,9 @@ struct Options {
   std::string quality;       // pins the quality tier (worst, low, medium, high)
   std::string language;     // overrides the system language ("en", "ja", "ko")
   std::string demo;  // a demo scene to show instead of the game
+  int saveLevelAtFrame = -1;  // write the level in play to the snapshot file at this frame
+  bool resumeSnapshot = false;  // start from the snapshot file instead of the menu
+  std::string screen;  // a screen to open straight away (see ScreenCatalog)
   std::vector<std::string> errors;
   bool help = false;
 };

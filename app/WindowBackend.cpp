@@ -131,13 +131,14 @@ bool RunWindow(const WindowRun& run) {
   EventPump events(context->window());
   const bool fixedStep = !run.screenshot.empty();
   int frame = 0;
-  bool shot = false;
+  bool shot = false, lastShown = false;
 
   int hook = Engine::hooks().render.Add([&] {
     glm::ivec2 size = context->drawableSize();
     renderer.SubmitUI(ui::CurrentDrawList());
     renderer.Render(size);
-    if (!run.screenshot.empty() && frame == run.frames - 1) {
+    lastShown = frame == run.frames - 1 || (run.lastFrame && run.lastFrame());
+    if (!run.screenshot.empty() && lastShown) {
       shot = renderer.ReadScreen(size).SavePng(run.screenshot);
       if (shot) Log::Info("Screenshot written to " + run.screenshot);
     }
@@ -155,6 +156,7 @@ bool RunWindow(const WindowRun& run) {
     Engine::Frame(fixedStep ? 1.0f / 60.0f : real);
     context->Swap();
     ++frame;
+    if (lastShown) break;
   }
   Engine::hooks().render.Remove(hook);
   Engine::NotifyQuit();

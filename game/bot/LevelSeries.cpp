@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "game/meta/UIStarReward.h"
 #include "game/persist/PrefsManager.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIManager.h"
@@ -27,7 +28,9 @@ std::string LevelSeries::Describe(const Outcome& o) {
                 o.attempt > 1 ? (" try " + std::to_string(o.attempt)).c_str() : "",
                 o.won ? "won" : o.boxFull ? "lost, box full" : "lost, time out", o.stars, o.stars == 1 ? "" : "s",
                 o.coins, o.timeLeft, o.seconds);
-  return line;
+  std::string text = line;
+  if (o.won) text += "; star bar " + std::to_string(o.starsBanked) + (o.starBoxOpened ? ", star box opened" : "");
+  return text;
 }
 
 void LevelSeries::Start() {
@@ -48,9 +51,18 @@ void LevelSeries::Update() {
       if (UIResult::Get() && UIResult::Get()->IsShown()) onResult();
       return;
     case Step::Result:
+      if (UIStarReward* stars = UIStarReward::Get(); stars && stars->IsShown()) {
+        step_ = Step::StarBox;
+        return;
+      }
+      [[fallthrough]];
+    case Step::StarBox:
+      if (step_ == Step::StarBox) onStarBox();
+      [[fallthrough]];
     case Step::Home:
       if (!MenuReady()) return;
-      if (step_ == Step::Result) current_.coins = PrefsManager::GetCoin() - coinsBefore_;
+      if (step_ != Step::Home) current_.coins = PrefsManager::GetCoin() - coinsBefore_;
+      if (current_.won) current_.starsBanked = PrefsManager::GetStar();
       record();
       step_ = Step::Menu;
       return;
@@ -93,6 +105,19 @@ void LevelSeries::onResult() {
   }
   result->OnClickHomeBtn();
   step_ = Step::Home;
+}
+
+// The star box screen: the bar fills; a full bar opens the box, whose reward is collected;
+// then home.
+void LevelSeries::onStarBox() {
+  UIStarReward* stars = UIStarReward::Get();
+  if (!stars || !stars->IsShown()) return;
+  if (stars->IsWaitingForCollect()) {
+    current_.starBoxOpened = true;
+    stars->OnClickCollectBtn();
+  } else if (stars->IsWaitingForNext()) {
+    stars->OnClickHomeBtn();
+  }
 }
 
 void LevelSeries::record() {

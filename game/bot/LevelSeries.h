@@ -8,7 +8,8 @@
 
 // Plays the stored levels one after another the way a player goes round the game: Play on
 // the menu, a bot plays the level, then the result screen's Collect (a win, which pays the
-// coins and stores the next level) or Home (a loss) leads back to the menu. A level lost
+// coins and stores the next level) and the star box screen (its box collected when it opens,
+// then Home), or Home (a loss), lead back to the menu. A level lost
 // `attemptsPerLevel` times in a row is passed over by storing the next one.
 class LevelSeries : public Component {
  public:
@@ -20,6 +21,8 @@ class LevelSeries : public Component {
     int stars = 0;
     int coins = 0;     // coins the level paid
     int timeLeft = 0;  // seconds on the clock when it ended
+    int starsBanked = 0;  // stars in the star bar after the level
+    bool starBoxOpened = false;
     float seconds = 0;
   };
 
@@ -36,9 +39,10 @@ class LevelSeries : public Component {
   static std::string Describe(const Outcome& o);
 
  private:
-  enum class Step { Menu, Playing, Result, Home };
+  enum class Step { Menu, Playing, Result, StarBox, Home };
   void startLevel();
   void onResult();
+  void onStarBox();
   void record();
 
   Step step_ = Step::Menu;

@@ -16,6 +16,9 @@ struct FieldEvents {
   static inline Event<> LevelPrepared;
   // Three of a kind left the box, at this point of the field, once their animation ended.
   static inline Event<glm::vec3> Matched;
+  // Three of a kind (ItemData::mType) count as matched for the missions: they left the box,
+  // the magnet took them, or the bonus time chose them to blow up.
+  static inline Event<int> KindMatched;
   // A bomb of the bonus time blew up here.
   static inline Event<glm::vec3> BombExploded;
   // The box holds six objects and no prop can help: the take-back hint.

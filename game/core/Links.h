@@ -41,13 +41,9 @@ struct Links {
   static inline Link<void(GameDefine::ToolType)> ShowPopStore{"ShowPopStore"};
   static inline Link<void()> ShowBonusLoad{"ShowBonusLoad"};
   static inline Link<void(bool challenge)> ShowBonusTime{"ShowBonusTime"};
-  static inline Link<void()> ShowStarReward{"ShowStarReward"};
   static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStart{"ShowLevelStart"};
   static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStartForRestart{"ShowLevelStartForRestart"};
   static inline Link<void()> ShowChallenge{"ShowChallenge"};
-  static inline Link<void(GameDefine::MissionType, int target, int value)> UpdateMission{"UpdateMission"};
-  static inline Link<void(GameDefine::MissionType, int target, int value, bool newTips)> UpdateMissionAndSave{
-      "UpdateMissionAndSave"};
-  static inline Link<int()> CheckFinishMission{"CheckFinishMission"};
-  static inline Link<void()> UnlockMission{"UnlockMission"};
+  static inline Link<bool()> CurDayChallengeIsFinsh{"CurDayChallengeIsFinsh", [] { return false; }};
+  static inline Link<int()> CurSelectDayTimes{"CurSelectDayTimes", [] { return 0; }};
 };

@@ -162,6 +162,7 @@ Routine ItemContainer::CheckUpdate() {
   });
   glm::vec3 center = three[1]->transform().position();
   glm::vec3 effectPoint = three[1]->PointPos;
+  int kind = three[1]->CurData ? three[1]->CurData->mType : 0;
   for (ItemBase* m : three) {
     m->MatchAnima(MatchAnimaTime, center, false, MatchScaleTime, StopTime);
     std::erase(CurItemList, m);
@@ -172,6 +173,7 @@ Routine ItemContainer::CheckUpdate() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayMatchSound();
   co_await WaitForSeconds(MatchAnimaTime + MatchScaleTime + StopTime);
   FieldEvents::Matched.Invoke(effectPoint);
+  FieldEvents::KindMatched.Invoke(kind);
   co_await WaitForSeconds(0.2f);
   layOut(0.3f);
   CheckFinish();
@@ -253,6 +255,7 @@ std::vector<ItemBase*> ItemContainer::GetBonusTimesList(bool isbuff, bool IsAllC
     if (group.empty()) return false;
     for (ItemBase* b : group)
       if (!contains(b)) list.push_back(b);
+    if (group.front()->CurData) FieldEvents::KindMatched.Invoke(group.front()->CurData->mType);
     return true;
   };
   if (IsAllClear) {

@@ -194,7 +194,9 @@ void ItemManager::UseBuffMagnet(int num, const std::vector<Transform*>& points, 
   for (int i = 0; i < CurItemsNum && i < int(SelectItems.size()); ++i) positions.push_back(i);
   Shuffle(positions);
   for (int k = 0; k < num && k < int(positions.size()); ++k) {
-    for (ItemBase* item : GetMatchItem(SelectItems[positions[k]])) MagnetList.push_back(item);
+    const ItemData* kind = SelectItems[positions[k]];
+    for (ItemBase* item : GetMatchItem(kind)) MagnetList.push_back(item);
+    if (kind) FieldEvents::KindMatched.Invoke(kind->mType);
   }
   for (size_t j = 0; j < MagnetList.size(); ++j) {
     ItemBase* item = MagnetList[j];

@@ -20,6 +20,7 @@
 #include "game/field/ItemBase.h"
 #include "game/rooms/ShopItemsLayout.h"
 #include "game/screens/framework/FakeStages.h"
+#include "game/screens/framework/RewardBoxes.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ ParticleSystem* AddEffect(GameObject* host, const char* effectName) {
 void RegisterGamePrefabs() {
   RegisterFakeStages();
   ShopItemsLayout::Register();
+  RegisterRewardBoxes();
   if (auto* kinds = DataManager::GetItemDataList())
     for (const ItemData& kind : *kinds) {
       std::string res = kind.ResName;

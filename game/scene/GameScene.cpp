@@ -39,8 +39,10 @@
 #include "game/platform/GameSettingManager.h"
 #include "game/scene/FieldTheme.h"
 #include "game/scene/GamePrefabs.h"
+#include "game/meta/MissionManager.h"
 #include "game/scene/GameSceneLayout.h"
 #include "game/scene/GameUI.h"
+#include "game/scene/SnapshotOptions.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/menu/UIMenu.h"
@@ -237,6 +239,7 @@ void buildManagers() {
   game->AddComponent<GameSettingManager>()->TestTypeNum = 0;
   game->AddComponent<BasicRoutineHandler>();
   game->AddComponent<CalendarTool>();
+  game->AddComponent<MissionManager>();
   GameObject::Create("AudioManager")->AddComponent<AudioManager>();
 }
 
@@ -286,6 +289,7 @@ void GameScene::Register() {
   Scene::RegisterScene(kGame, "Game", [] {
     BuildGameScene();
     GameUI::Build();
+    SnapshotOptions::Attach();
     if (OnBuilt) OnBuilt();
   });
 }

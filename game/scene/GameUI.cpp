@@ -4,6 +4,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/LocalizationManager.h"
+#include "game/meta/UIExit.h"
+#include "game/meta/UIRate.h"
+#include "game/meta/UISetting.h"
+#include "game/meta/UIMission.h"
+#include "game/meta/UIReward.h"
+#include "game/meta/UIStarReward.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIBanner.h"
 #include "game/screens/framework/UIBlack.h"
@@ -42,6 +48,12 @@ void GameUI::Build() {
   UIDragGame::Create(rootObject, true);
   UIGameRoomPause::Create(rootObject);
   UIResult::Create(rootObject);
+  UISetting::Create(rootObject);
+  UIRate::Create(rootObject);
+  UIExit::Create(rootObject);
+  UIStarReward::Create(rootObject);
+  UIMission::Create(rootObject);
+  UIReward::Create(rootObject);
   banner->transform().SetAsLastSibling();
   UIFXManager::Create(rootObject);
   black->transform().SetAsLastSibling();

@@ -50,14 +50,10 @@ const std::vector<std::string>& GameWiring::StillToBuild() {
       "ShowPopStore",
       // bonus time
       "ShowBonusLoad", "ShowBonusTime",
-      // star boxes after a won level
-      "ShowStarReward",
       // level start screen
       "ShowLevelStart", "ShowLevelStartForRestart",
       // daily challenge calendar
-      "ShowChallenge",
-      // missions
-      "UpdateMission", "UpdateMissionAndSave", "CheckFinishMission", "UnlockMission",
+      "ShowChallenge", "CurDayChallengeIsFinsh", "CurSelectDayTimes",
   };
   return names;
 }

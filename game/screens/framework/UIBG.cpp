@@ -27,12 +27,9 @@ UIBG* UIBG::Create(GameObject* root) {
 }
 
 void UIBG::Awake() {
-  for (int i = 1;; ++i) {
-    auto* group = ui::FindChild<ui::CanvasGroup>(gameObject(), "BG" + std::to_string(i));
-    if (!group) break;
-    BGGroupList.push_back(group);
-  }
-  if (GameObject* bottom = ui::FindChildObject(gameObject(), "Bottom")) BottomRectList.push_back(&ui::RectTransform::Of(*bottom));
+  for (int i = 1; Transform* theme = transform().Find("BG" + std::to_string(i)); ++i)
+    BGGroupList.push_back(theme->gameObject().GetComponent<ui::CanvasGroup>());
+  if (Transform* bottom = transform().Find("Bottom")) BottomRectList.push_back(&ui::RectTransform::Of(bottom->gameObject()));
 }
 
 void UIBG::LateUpdate() {

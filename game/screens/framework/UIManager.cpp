@@ -177,6 +177,10 @@ void UIManager::CountWin() const {
 
 UIManager::WinScreen UIManager::NextWinScreen(int levelPlayed, bool normalMode) const {
   if (normalMode && CheckShowRate(levelPlayed)) return WinScreen::Rate;
+  return WinScreenAfterRate(levelPlayed, normalMode);
+}
+
+UIManager::WinScreen UIManager::WinScreenAfterRate(int levelPlayed, bool normalMode) const {
   if (normalMode && CheckShowNewTheme(levelPlayed)) return WinScreen::NewTheme;
   if (PrefsManager::GetCurLevel() < 4 || PrefsManager::GetWinTimes() % 3 != 0) return WinScreen::Result;
   return WinScreen::ExtraBox;

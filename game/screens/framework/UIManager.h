@@ -58,6 +58,8 @@ class UIManager : public SingletonComponent<UIManager> {
   void CountWin() const;
   // The first screen of the win sequence; normalMode false skips the rating and theme steps.
   WinScreen NextWinScreen(int levelPlayed, bool normalMode) const;
+  // The step after the rating prompt (or in place of it): the new theme, the extra box or the result.
+  WinScreen WinScreenAfterRate(int levelPlayed, bool normalMode = true) const;
 
   ui::RectTransform* RootRect();
   glm::vec2 GetRootSize();

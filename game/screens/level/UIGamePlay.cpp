@@ -38,10 +38,15 @@
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlayLayout.h"
 #include "game/screens/framework/UIParticleFx.h"
+#include "game/meta/MissionManager.h"
 
 namespace {
 
 using Mission = GameDefine::MissionType;
+
+void reportMission(Mission type, int target, int value) {
+  if (MissionManager* missions = MissionManager::Instance()) missions->UpdateMission(type, target, value);
+}
 
 void SetFill(ui::Image* image, float amount) {
   if (image) image->fillAmount = amount;
@@ -299,7 +304,7 @@ void UIGamePlay::ShowComboFx(glm::vec3 TarPos) {
   if (AudioManager* audio = Audio()) audio->PlayComboSound(n - 1);
   SetGroupState(ComboGroup, true);
   SetFxState(ComboFx, true);
-  Links::UpdateMission(Mission::Combo, n, 1);
+  reportMission(Mission::Combo, n, 1);
 }
 
 void UIGamePlay::AddStar(glm::vec3 StartPos) {
@@ -310,13 +315,13 @@ void UIGamePlay::AddStar(glm::vec3 StartPos) {
   FlyStars(stars, StartPos, flagPos(StarFlag ? &StarFlag->transform() : nullptr), [this] { StarCollect(); });
   CheckBonusTimeShow();
   ToolTipsTime = 0;
-  Links::UpdateMission(Mission::GetStar, -1, stars);
+  reportMission(Mission::GetStar, -1, stars);
 }
 
 void UIGamePlay::ShowBoomStar(glm::vec3 pos) {
   ++RealStar;
   FlyStars(1, pos, flagPos(StarFlag ? &StarFlag->transform() : nullptr), [this] { StarCollect(); });
-  Links::UpdateMission(Mission::GetStar, -1, 1);
+  reportMission(Mission::GetStar, -1, 1);
 }
 
 void UIGamePlay::StarCollect() {
@@ -406,7 +411,7 @@ float UIGamePlay::TimeToStar() {
                          flagPos(StarFlag ? &StarFlag->transform() : nullptr), stars, 0.15f, [this] { StarCollect(); });
   else
     for (int i = 0; i < stars; ++i) StarCollect();
-  Links::UpdateMission(Mission::GetStar, -1, stars);
+  reportMission(Mission::GetStar, -1, stars);
   return timefill;
 }
 
@@ -579,7 +584,7 @@ void UIGamePlay::performProp(int index) {
   const HudProps::Prop& prop = HudProps::Props[index];
   HudProps::AddStock(index, -1);
   UpdateTools();
-  Links::UpdateMission(Mission::UseProps, index, 1);
+  reportMission(Mission::UseProps, index, 1);
   if (AudioManager* audio = Audio()) audio->PlayToolSound();
   FlurryManager::UseProps(prop.analyticsName);
   if (index != HudProps::TimeFreeze) ToolTipsTime = 0;

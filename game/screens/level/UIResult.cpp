@@ -36,6 +36,8 @@
 #include "game/screens/level/UIResultLayout.h"
 #include "game/rooms/UIClickGame.h"
 #include "game/rooms/UIDragGame.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/UIStarReward.h"
 
 namespace {
 
@@ -61,6 +63,10 @@ void ShowRewardVideo() {
 void VideoDone(bool finished) {
   if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
   Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+}
+
+void ReportSaved(Mission type) {
+  if (MissionManager* missions = MissionManager::Instance()) missions->UpdateMissionAndSave(type, -1, 1, false);
 }
 
 int ChallengeId() {
@@ -200,7 +206,7 @@ void UIResult::showWin() {
     if (level == PrefsManager::GetCurLevel()) {
       PrefsManager::SetCurLevel(level + 1);
       if (level + 1 == GameDefine::MissionUnlockLevel && GameSettingManager::IsShowMissionFlag())
-        Links::UnlockMission();
+        if (MissionManager* missions = MissionManager::Instance()) missions->UnlockMission();
     }
   }
   SetGroupState(FailGroup, false);
@@ -249,7 +255,7 @@ void UIResult::setCaptions(bool full) {
 }
 
 void UIResult::reportFail(bool full) {
-  Links::UpdateMissionAndSave(full ? Mission::FillFail : Mission::TimeOutFail, -1, 1, false);
+  ReportSaved(full ? Mission::FillFail : Mission::TimeOutFail);
   if (!isChallenge()) return;
   if (full) FlurryManager::DailyLevelFailed(ChallengeId());
   else FlurryManager::DailyLevelTimeOut(ChallengeId());
@@ -354,8 +360,8 @@ void UIResult::DoubleVideoFinish(bool finished) {
 void UIResult::ShowNext() {
   CloseUI();
   if (isRoom()) return ShowHome();
-  if (Links::ShowStarReward.IsSet()) return Links::ShowStarReward();
-  // Without the star boxes the level hands straight back to the menu.
+  if (UIStarReward* stars = UIStarReward::Get()) return stars->ShowUI();
+  Log::Warning("UIResult: no star box screen; the level's stars are not banked");
   ShowHome();
 }
 
@@ -407,7 +413,7 @@ void UIResult::revive() {
   CloseUI();
   if (hud) hud->ShowUI();
   GameEvents::GameResumeEvent.Invoke();
-  Links::UpdateMissionAndSave(Mission::ReviveTimes, -1, 1, false);
+  ReportSaved(Mission::ReviveTimes);
 }
 
 void UIResult::afterAdvert(std::function<void()> midfun, std::function<void()> complefun) {

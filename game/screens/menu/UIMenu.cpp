@@ -25,6 +25,7 @@
 #include "game/screens/menu/MenuRules.h"
 #include "game/screens/menu/ThemeLogo.h"
 #include "game/screens/menu/UIMenuLayout.h"
+#include "game/meta/MissionManager.h"
 
 namespace {
 
@@ -162,7 +163,8 @@ void UIMenu::UpdateShopTips() {
 }
 
 void UIMenu::UpdateMissionTips() {
-  int n = Links::CheckFinishMission();
+  MissionManager* missions = MissionManager::Instance();
+  int n = missions ? missions->CheckFinishMission() : 0;
   SetGroupState(MissionTips, n > 0);
   if (n > 0 && MissionNumLabel) MissionNumLabel->text = std::to_string(n);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +25,9 @@
 #include "game/scene/GameScene.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
+#include "game/meta/UIStarReward.h"
 #include "game/screens/menu/UIMenu.h"
+#include "tests/support/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -33,6 +36,7 @@ class LoopTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    dataDir.emplace();  // each test starts as a first run: no progress, no level snapshot
     Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
     GameWiring::Wire();
     Platform::Instance();  // the native bridge, as the app makes it before the game starts
@@ -43,6 +47,7 @@ class LoopTest : public WorldTest {
     Engine::Reset();
     Platform::SetActivity(nullptr);
     WorldTest::TearDown();
+    dataDir.reset();
   }
   // Starts the game as the app does and waits for the menu.
   void Boot() {
@@ -74,7 +79,14 @@ class LoopTest : public WorldTest {
   }
   static bool Shown(ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
   bool MenuBack() { return Until([] { return UIMenu::Get()->IsShown(); }, 20); }
+  // After a won level's Collect: the star box screen banks the stars; its Home leads back.
+  bool HomeThroughStarBox() {
+    if (!Until([] { return UIStarReward::Get()->IsWaitingForNext(); }, 20)) return false;
+    Click(UIStarReward::Get()->HomeBtn);
+    return MenuBack();
+  }
 
+  std::optional<TempDataDir> dataDir;
   HeadlessLoop fast{1.0f / 30};
   LevelBot* bot = nullptr;
 };
@@ -91,8 +103,11 @@ TEST_F(LoopTest, AWonLevelPaysItsCoinsAndTheMenuOffersTheNextLevel) {
   EXPECT_GT(reward, 0);
   EXPECT_EQ(PrefsManager::GetCoin(), 0) << "coins are paid on Collect";
 
+  int stars = UIGamePlay::Get()->GetCurStar();
+  EXPECT_GT(stars, 0);
   Click(result->CollectBtn);
-  ASSERT_TRUE(MenuBack());
+  ASSERT_TRUE(HomeThroughStarBox());
+  EXPECT_EQ(PrefsManager::GetStar(), stars) << "the level's stars are banked in the star bar";
   EXPECT_EQ(PrefsManager::GetCoin(), reward);
   EXPECT_EQ(UIMenu::Get()->CoinLabel->text, std::to_string(reward));
   EXPECT_FALSE(UIGamePlay::Get()->IsShown());
@@ -142,9 +157,11 @@ TEST_F(LoopTest, ProgressSurvivesARestart) {
   UIResult* result = PlayToResult(LevelBot::Strategy::Good);
   ASSERT_NE(result, nullptr);
   Click(result->CollectBtn);
-  ASSERT_TRUE(MenuBack());
+  ASSERT_TRUE(HomeThroughStarBox());
   int coins = PrefsManager::GetCoin();
   ASSERT_GT(coins, 0);
+  int stars = PrefsManager::GetStar();
+  ASSERT_GT(stars, 0);
 
   Engine::NotifyQuit();
   Engine::Reset();
@@ -154,6 +171,7 @@ TEST_F(LoopTest, ProgressSurvivesARestart) {
   Boot();
   EXPECT_EQ(PrefsManager::GetCurLevel(), 2);
   EXPECT_EQ(PrefsManager::GetCoin(), coins);
+  EXPECT_EQ(PrefsManager::GetStar(), stars);
   EXPECT_EQ(UIMenu::Get()->CoinLabel->text, std::to_string(coins));
 }
 

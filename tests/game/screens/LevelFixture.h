@@ -37,7 +37,6 @@ class LevelTest : public ScreenTest {
     Links::CurTutorialType.Clear();
     Links::FinishToolTutorial.Clear();
     Links::ShowPopStore.Clear();
-    Links::UpdateMissionAndSave.Clear();
   }
 
   // Opens the HUD on a level of `seconds` with the clock unlocked, and starts play.

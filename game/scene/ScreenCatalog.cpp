@@ -1,0 +1,270 @@
+#include "game/scene/ScreenCatalog.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "game/core/FieldEvents.h"
+#include "game/core/GameEvents.h"
+#include "game/core/Links.h"
+#include "game/data/ItemData.h"
+#include "game/field/ItemBase.h"
+#include "game/field/ItemContainer.h"
+#include "game/field/ItemManager.h"
+#include "game/flow/GameManager.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/AudioManager.h"
+#include "game/screens/framework/UILoading.h"
+#include "game/screens/framework/UIManager.h"
+#include "game/screens/level/HudProps.h"
+#include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UIResult.h"
+#include "game/screens/menu/UIMenu.h"
+#include "engine/ui/RectTransform.h"
+#include "game/rooms/ClickContainer.h"
+#include "game/rooms/ClickItem.h"
+#include "game/rooms/GameItem.h"
+#include "game/rooms/ShopItems.h"
+#include "game/rooms/UIClickGame.h"
+#include "game/rooms/UIGameRoom.h"
+
+namespace {
+
+using ScreenCatalog::Entry;
+using ScreenCatalog::Request;
+
+// Long enough for the show pops and the result's next-theme bar to have run.
+constexpr float kSettleSeconds = 2;
+
+// When the screen opened last was done opening (negative: not yet).
+float g_doneAt = -1;
+const bool resetHooked = [] {
+  Engine::hooks().reset += [] { g_doneAt = -1; };
+  return true;
+}();
+
+auto MenuUp() {
+  return WaitUntil([] {
+    UIManager* screens = UIManager::Instance();
+    return screens && screens->AfterShowInit;
+  });
+}
+
+auto Playing() {
+  return WaitUntil([] {
+    ItemManager* field = ItemManager::Instance();
+    return field && field->IsPlaying && !field->EnableList.empty();
+  });
+}
+
+int LevelOf(Request request) { return request.level > 0 ? request.level : PrefsManager::GetCurLevel(); }
+
+auto ResultShown() {
+  return WaitUntil([] { return UIResult::Get() && UIResult::Get()->IsShown(); });
+}
+
+// The loading bar, held part-way instead of handing over to the menu.
+Routine OpenLoading(Request) {
+  UIManager* screens = UIManager::Instance();
+  UILoading* loading = screens ? screens->uiloading : nullptr;
+  if (!loading) co_return;
+  loading->SetEnabled(false);
+  UILoading::curprogress = 60;
+  if (loading->slider) loading->slider->fillAmount = UILoading::curprogress / 100;
+  co_await WaitUntil([loading] { return loading->IsShown(); });
+}
+
+Routine OpenMenu(Request) { co_await MenuUp(); }
+
+// Play from the menu, as its Play button starts a level, until the heap is on the field.
+Routine OpenHud(Request request) {
+  co_await MenuUp();
+  int level = LevelOf(request);
+  GameManager* flow = GameManager::Instance();
+  if (!flow) co_return;
+  flow->initLevel(level);
+  if (UIMenu* menu = UIMenu::Get()) menu->CloseUI();
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->ShowUI();
+  flow->CreateLevel(level, false);
+  co_await Playing();
+}
+
+// The field cleared: the level ends as a won one does.
+Routine OpenWin(Request request) {
+  co_await OpenHud(request);
+  if (ItemManager* field = ItemManager::Instance()) field->ClearItems();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayClearSound();
+  FieldEvents::FieldCleared.Invoke();
+  GameEvents::GamePauseEvent.Invoke();
+  GameEvents::GameFinishedEvent.Invoke(true, false);
+  co_await ResultShown();
+}
+
+// Objects tapped into the box, never three of a kind: it fills and the level is lost.
+Routine OpenBoxFull(Request request) {
+  co_await OpenHud(request);
+  ItemManager* field = ItemManager::Instance();
+  ItemContainer* box = ItemContainer::Instance();
+  if (!field || !box) co_return;
+  std::map<std::string, int> taken;
+  int sent = 0;
+  for (ItemBase* item : std::vector<ItemBase*>(field->EnableList)) {
+    if (sent == box->MaxCount) break;
+    if (!item->CurData || taken[item->CurData->ID] == 2) continue;
+    ++taken[item->CurData->ID];
+    ++sent;
+    item->ClickSelect();
+    box->CheckClickItem(item);
+  }
+  if (sent < box->MaxCount) Log::Warning("ScreenCatalog: too few kinds on the field to fill the box");
+  co_await ResultShown();
+}
+
+// The clock a second from the end: the HUD runs it out itself. The clock runs from level 2
+// on, once the time freeze has been shown, so that is stored first.
+Routine OpenTimeOut(Request request) {
+  co_await MenuUp();
+  PrefsManager::SetToolTutorial(HudProps::Props[HudProps::TimeFreeze].unlockFlag);
+  request.level = std::max(LevelOf(request), 2);
+  co_await OpenHud(request);
+  UIGamePlay* hud = UIGamePlay::Get();
+  if (!hud) co_return;
+  hud->clock.GameTimeRemaining = 1;
+  hud->clock.tempTime = 0;
+  co_await ResultShown();
+}
+
+// A pop-up of the menu, opened by its button.
+Routine OpenFromMenu(UITYPE type) {
+  co_await MenuUp();
+  if (UIBase* screen = UIBase::ScreenOf(type)) screen->ShowUI();
+}
+
+Routine OpenSettings(Request) { co_await OpenFromMenu(UITYPE::SETTING); }
+Routine OpenExit(Request) { co_await OpenFromMenu(UITYPE::Exit); }
+
+// Level 6 won at the first try, with the rating prompt not yet answered: its win sequence
+// asks for a rating.
+Routine OpenRate(Request) {
+  co_await MenuUp();
+  PrefsManager::SetCurLevel(6);
+  Links::InitLevel(6);
+  if (UIMenu* menu = UIMenu::Get()) menu->CloseUI();
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->ShowUI();
+  GameEvents::GamePauseEvent.Invoke();
+  GameEvents::GameFinishedEvent.Invoke(true, false);
+  co_await WaitUntil([] { return UIBase::ScreenOf(UITYPE::RATE) && UIBase::ScreenOf(UITYPE::RATE)->IsShown(); });
+}
+
+// The room list, opened from the menu's rooms entry.
+Routine OpenRooms(Request) { co_await OpenFromMenu(UITYPE::GameRoom); }
+
+// A room started from the list as its start button does (its daily lock cleared first).
+Routine OpenRoom(GameDefine::GameMode mode) {
+  co_await OpenFromMenu(UITYPE::GameRoom);
+  UIGameRoom* list = UIGameRoom::Get();
+  if (!list) co_return;
+  for (GameItem* item : list->ItemList)
+    if (item->CurGameMode == mode && item->addIndex == 0) {
+      PrefsManager::SetGameRoomRefreshDay(item->gameIndex, 0);
+      item->UpdateInfo();
+      item->OnClickStartBtn();
+    }
+  co_await WaitForSeconds(1.5f);  // the strip on its way
+}
+
+Routine OpenTapRoom(Request) { co_await OpenRoom(GameDefine::GameMode::ClickShop); }
+Routine OpenDragRoom(Request) { co_await OpenRoom(GameDefine::GameMode::DragShop); }
+
+Routine OpenRoomPause(Request request) {
+  co_await OpenTapRoom(request);
+  if (UIClickGame* room = UIClickGame::Get()) room->OnClickPause(nullptr);
+}
+
+// The tap room played out: each box filled in turn, the strip run on until the next is in view.
+Routine OpenRoomWin(Request request) {
+  co_await OpenTapRoom(request);
+  UIClickGame* room = UIClickGame::Get();
+  if (!room || !room->curShopItems || !room->ContainerMoveTra) co_return;
+  while (room->CurFirstContainerIndex >= 0) {
+    ClickContainer* box = room->Containers[size_t(room->CurFirstContainerIndex)];
+    if (!room->IsInView(box)) {
+      room->ContainerMoveTra->SetAnchoredPosition(room->ContainerMoveTra->anchoredPosition() - glm::vec2(190, 0));
+      co_await NextFrame();
+      continue;
+    }
+    for (ClickItem* item : std::vector<ClickItem*>(room->curShopItems->clickItems))
+      if (item->ID == box->needId) item->OnClickItem();
+    co_await NextFrame();
+  }
+  co_await ResultShown();
+}
+
+// The tap room with its nearest box run into the loss line.
+Routine OpenRoomLose(Request request) {
+  co_await OpenTapRoom(request);
+  UIClickGame* room = UIClickGame::Get();
+  if (!room || !room->ContainerMoveTra) co_return;
+  room->ContainerMoveTra->SetAnchoredPosition(room->ContainerMoveTra->anchoredPosition() - glm::vec2(500, 0));
+  room->CheckFinish();
+  co_await ResultShown();
+}
+
+const std::vector<Entry> kEntries{
+    {"loading", "the loading bar over the theme background, held part-way", UITYPE::LOADING, "", OpenLoading},
+    {"menu", "the main menu with the stored progress", UITYPE::MENU, "", OpenMenu},
+    {"hud", "a level in play (--level N, else the stored level)", UITYPE::GAMEPLAY, "", OpenHud},
+    {"result-win", "the result of a won level: coins, next-theme bar", UITYPE::RESULT, "VectoryGroup", OpenWin},
+    {"result-lose", "the result of a full box: revive by video, restart", UITYPE::RESULT, "FailGroup", OpenBoxFull},
+    {"result-timeout", "the result when time runs out: +60 s by video", UITYPE::RESULT, "FailGroup", OpenTimeOut},
+    {"settings", "the settings pop-up of the menu: vibration, sound, music", UITYPE::SETTING, "PopGroup", OpenSettings, true},
+    {"rate", "the rating prompt after a won level 6", UITYPE::RATE, "Group1", OpenRate},
+    {"exit", "the quit dialog the back key opens on the menu", UITYPE::Exit, "PopGroup", OpenExit, true},
+    {"rooms", "the game-room list over the menu, each room open once a day", UITYPE::GameRoom, "", OpenRooms, true},
+    {"room-tap", "the tap-to-fill room in play", UITYPE::ClickGame, "", OpenTapRoom},
+    {"room-drag", "the drag-to-fill room in play", UITYPE::DragGame, "", OpenDragRoom},
+    {"room-pause", "the rooms' pause pop-up over the tap room", UITYPE::GameRoomPause, "PopGroup", OpenRoomPause},
+    {"room-win", "the tap room won: the result's win panel", UITYPE::RESULT, "VectoryGroup", OpenRoomWin},
+    {"room-lose", "the tap room lost at the left edge: progress and revive", UITYPE::RESULT, "FailGroup", OpenRoomLose},
+};
+
+// Runs an entry's opening and marks when it is done.
+class ScreenOpener : public Component {
+ public:
+  Routine Run(const Entry& entry, Request request) {
+    co_await entry.open(request);
+    g_doneAt = Time::unscaledTime;
+    Log::Info("ScreenCatalog: " + std::string(entry.name) + " is open");
+  }
+};
+
+}  // namespace
+
+const std::vector<Entry>& ScreenCatalog::Entries() { return kEntries; }
+
+const Entry* ScreenCatalog::Find(std::string_view name) {
+  auto it = std::find_if(kEntries.begin(), kEntries.end(), [name](const Entry& e) { return e.name == name; });
+  return it == kEntries.end() ? nullptr : &*it;
+}
+
+std::string ScreenCatalog::Usage() {
+  std::string lines;
+  for (const Entry& e : kEntries) {
+    std::string name(e.name);
+    name.resize(std::max<size_t>(name.size() + 1, 20), ' ');
+    lines += "      " + name + std::string(e.description) + "\n";
+  }
+  return lines;
+}
+
+void ScreenCatalog::Open(const Entry& entry, Request request) {
+  g_doneAt = -1;
+  auto* opener = GameObject::Create("ScreenOpener")->AddComponent<ScreenOpener>();
+  opener->StartCoroutine(opener->Run(entry, request));
+}
+
+bool ScreenCatalog::Settled() { return g_doneAt >= 0 && Time::unscaledTime - g_doneAt >= kSettleSeconds; }
