@@ -57,6 +57,11 @@ void UIClickGame::ShowUI() {
   LevelState::Current().CurGameMode = GameDefine::GameMode::ClickShop;
   loadShelf();
   InitContainer();
+  if (CurFirstContainerIndex < 0) {  // nothing to order: no game, rather than a win for nothing
+    CloseUI();
+    if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
+    return;
+  }
   if (ContainerMoveTra) ContainerMoveTra->SetAnchoredPosition({0, 0});
   IsMoving = true;
   over_ = false;

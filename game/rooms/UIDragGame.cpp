@@ -71,6 +71,11 @@ void UIDragGame::ShowUI(bool IsNew) {
   LevelState::Current().CurGameMode = GameDefine::GameMode::DragShop;
   loadShelf(IsNew);
   InitContainer(IsNew);
+  if (CurFirstContainerIndex < 0) {  // nothing to order: no game, rather than a win for nothing
+    CloseUI();
+    if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
+    return;
+  }
   if (ContainerMoveTra) ContainerMoveTra->SetAnchoredPosition({StripX, 0});
   IsMoving = true;
   over_ = false;

@@ -21,8 +21,8 @@ Node Box(bool isNew) {
           Picture("Done", "room_box_done").Sliced().Stretch().NoRaycast(),
           Picture("Tick", "room_done_mark").At(TextAnchor::UpperRight, 12, 12).Size(56, 56).NoRaycast(),
       }),
-      Picture("targetFlag", "").At(TextAnchor::UpperLeft, 14, -12).Size(92, 92).PreserveAspect().NoRaycast(),
-      Picture("NumGroup", "panel_dark").Sliced().At(TextAnchor::UpperRight, -12, -32).Size(62, 48).NoRaycast().Group()
+      Picture("targetFlag", "").At(TextAnchor::UpperLeft, 10, -14).Size(84, 84).PreserveAspect().NoRaycast(),
+      Picture("NumGroup", "panel_dark").Sliced().At(TextAnchor::UpperRight, -8, -34).Size(60, 46).NoRaycast().Group()
           .Child(Label("NumLabel", "0/3").Stretch().FontSize(28).Align(TextAnchor::MiddleCenter)
                      .Material("Outline Brown")),
       Picture("Tray", "room_slot").Sliced().At(TextAnchor::LowerCenter, 0, 12).Size(148, 76).NoRaycast()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/core/LevelState.h"
 #include "game/rooms/ClickContainer.h"
@@ -178,6 +179,29 @@ TEST_F(TapRoomTest, HomeFromThePauseClosesTheRoom) {
   EXPECT_FALSE(pause->IsShown());
   EXPECT_FALSE(click->gameObject().activeSelf());
   EXPECT_EQ(click->curShopItems, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class EmptyShelfTest : public RoomTest {};
+
+TEST_F(EmptyShelfTest, AShelfWithNothingToOrderIsLoggedAndTheRoomCloses) {
+  // A shelf whose kinds all stand fewer than three times.
+  Resources::RegisterPrefab("Prefabs/Game/ShopItems_Click", [](Transform* parent) {
+    GameObject* root = GameObject::Create("Empty", parent);
+    for (const char* id : {"icon_Pear", "icon_Pear", "icon_Lemon"})
+      GameObject::Create(id, root)->AddComponent<ClickItem>()->ID = id;
+    root->AddComponent<ShopItems>()->CollectPictures();
+    return root;
+  });
+  click->ShowUI();
+  Step();
+  EXPECT_TRUE(log.Contains("nothing to order", Log::Level::Error));
+  EXPECT_FALSE(click->IsShown());
+  Seconds(1.5f);
+  EXPECT_FALSE(result->IsShown());  // no win for an empty room
 }
 
 }  // namespace
