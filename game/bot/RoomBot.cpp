@@ -33,7 +33,8 @@ bool OnScreen(glm::vec2 p) { return p.x > 0 && p.y > 0 && p.x < float(Screen::wi
 bool Reaches(const Transform& element) {
   glm::vec2 p = ScreenOf(element);
   if (!OnScreen(p)) return false;
-  for (GameObject* hit = ui::EventSystem::Raycast(p); hit; hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
+  for (GameObject* hit = ui::EventSystem::Raycast(p); hit;
+       hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
     if (&hit->transform() == &element) return true;
   return false;
 }
@@ -46,19 +47,26 @@ T* Pick(const std::vector<T*>& items) {
 }  // namespace
 
 bool RoomBot::ParseRoom(const std::string& name, Room& room) {
-  if (name == "list") room = Room::List;
-  else if (name == "click" || name == "tap") room = Room::Click;
-  else if (name == "drag") room = Room::Drag;
-  else if (name == "classic") room = Room::Classic;
-  else return false;
+  if (name == "list")
+    room = Room::List;
+  else if (name == "click" || name == "tap")
+    room = Room::Click;
+  else if (name == "drag")
+    room = Room::Drag;
+  else if (name == "classic")
+    room = Room::Classic;
+  else
+    return false;
   return true;
 }
 
 std::string RoomBot::Describe(Room room, const Result& r) {
   const char* names[] = {"room list", "tap room", "drag room", "classic drag room"};
   char line[200];
-  if (r.locked) std::snprintf(line, sizeof line, "%s: locked until tomorrow", names[int(room)]);
-  else if (!r.finished) std::snprintf(line, sizeof line, "%s: unfinished after %d moves", names[int(room)], r.moves);
+  if (r.locked)
+    std::snprintf(line, sizeof line, "%s: locked until tomorrow", names[int(room)]);
+  else if (!r.finished)
+    std::snprintf(line, sizeof line, "%s: unfinished after %d moves", names[int(room)], r.moves);
   else
     std::snprintf(line, sizeof line, "%s: %s after %.1f s, %d moves, %d%% of the boxes filled", names[int(room)],
                   r.won ? "won" : "lost (a box reached the line)", r.secondsPlayed, r.moves, r.progress);
@@ -90,7 +98,8 @@ void RoomBot::Update() {
         stage_ = Stage::Done;
         return;
       }
-      GameDefine::GameMode mode = room == Room::Click ? GameDefine::GameMode::ClickShop : GameDefine::GameMode::DragShop;
+      GameDefine::GameMode mode =
+          room == Room::Click ? GameDefine::GameMode::ClickShop : GameDefine::GameMode::DragShop;
       int addIndex = room == Room::Classic ? 2 : 0;
       for (GameItem* item : list->ItemList) {
         if (item->CurGameMode != mode || item->addIndex != addIndex || !item->StartBtn) continue;
@@ -110,8 +119,10 @@ void RoomBot::Update() {
     }
     case Stage::Play:
       wait_ = thinkSeconds;
-      if (room == Room::Click) playClick();
-      else playDrag();
+      if (room == Room::Click)
+        playClick();
+      else
+        playDrag();
       return;
     case Stage::Done:
       return;

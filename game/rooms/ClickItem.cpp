@@ -53,21 +53,3 @@ void ClickItem::PlayMatch() {
   if (UIFXManager* fx = UIFXManager::Instance()) fx->ShowClickMatchEffect(transform().position());
   if (curGroup) curGroup->alpha = 0;
 }
-
-void ClickItem::Init() {
-  auto* own = gameObject().GetComponent<ui::Image>();
-  if (!own || !own->sprite) return;
-  ID = own->sprite->name;
-  gameObject().SetName(ID);
-  for (const char* child : {"highlight", "Flag"})
-    if (auto* image = ui::FindChild<ui::Image>(gameObject(), child)) image->sprite = own->sprite;
-}
-
-void ClickItem::BackToOrigin() {
-  Tweens::Kill(&transform());
-  if (OldParent) transform().SetParent(OldParent, false);
-  transform().SetLocalPosition(BeginPos);
-  transform().SetLocalEulerAngles(BeginRot);
-  transform().SetSiblingIndex(subIndex);
-  if (curGroup) curGroup->blocksRaycasts = true;
-}

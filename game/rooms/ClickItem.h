@@ -28,7 +28,4 @@ class ClickItem : public Component {
   void OnClickItem();
   void SetHightLightState(bool istrue);
   void PlayMatch();
-  // Template authoring: the id and both children's sprites from the item's own picture.
-  void Init();
-  void BackToOrigin();
 };

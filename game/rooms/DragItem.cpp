@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/rooms/DropContainer.h"
 #include "game/rooms/UIDragGame.h"
@@ -71,11 +70,4 @@ void DragItem::MoveToContainer(Transform* parent, glm::vec3 startpos, glm::vec3,
   };
   if (startpos.y <= t.localPosition().y) return settle();
   Tweens::LocalMove(t, startpos, 0.3f).OnComplete(settle);
-}
-
-void DragItem::Init() {
-  auto* own = gameObject().GetComponent<ui::Image>();
-  if (!own || !own->sprite) return;
-  ID = own->sprite->name;
-  gameObject().SetName(ID);
 }

@@ -33,6 +33,4 @@ class DragItem : public Component {
   // point first. endpos is not used.
   void MoveToContainer(Transform* parent, glm::vec3 startpos, glm::vec3 endpos, DropContainer* con,
                        std::function<void()> onfinish);
-  // Template authoring: the id (and the object's name) from the item's own picture.
-  void Init();
 };

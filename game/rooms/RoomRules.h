@@ -19,8 +19,8 @@ struct RoomRules {
   struct Shelf {
     std::string path;
     int next = 1;
-    bool second = false;  // the second shelf (the drag room shows its second background)
-    bool clamped = false; // the stored index was outside the room's range
+    bool second = false;   // the second shelf (the drag room shows its second background)
+    bool clamped = false;  // the stored index was outside the room's range
   };
   // Tap room: index 1 and 2 alternate between the two shelves.
   static Shelf ClickShelf(int stored);

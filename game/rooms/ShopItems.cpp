@@ -1,9 +1,6 @@
 #include "game/rooms/ShopItems.h"
 
-#include <map>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/field/ItemManager.h"
 #include "game/rooms/ClickItem.h"
@@ -24,9 +21,12 @@ void Collect(Transform& t, std::vector<T*>& into) {
 
 std::vector<std::string> ShopItems::getCollectIds() const {
   switch (RoomRules::CollectList(Random::Range(0, 100), List2.empty(), List3.empty())) {
-    case 2: return List2;
-    case 3: return List3;
-    default: return List1;
+    case 2:
+      return List2;
+    case 3:
+      return List3;
+    default:
+      return List1;
   }
 }
 
@@ -50,16 +50,4 @@ void ShopItems::CollectPictures() {
   clickItems.clear();
   Collect(transform(), dragItems);
   Collect(transform(), clickItems);
-}
-
-void ShopItems::InitItems() {
-  CollectPictures();
-  InitCollect();
-}
-
-void ShopItems::InitCollect() {
-  std::map<std::string, int> count;
-  for (const std::string& id : PictureIds()) ++count[id];
-  for (auto& [id, n] : count)
-    if (n >= RoomRules::NeedPerBox) Log::Warning(id + ":count:" + std::to_string(n));
 }

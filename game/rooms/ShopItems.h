@@ -26,8 +26,4 @@ class ShopItems : public Component {
 
   // Finds the picture components under the template (when it is built).
   void CollectPictures();
-  // Authoring aids: collect the pictures and log each id that occurs three or more times
-  // with its count ("id:count:n").
-  void InitItems();
-  void InitCollect();
 };

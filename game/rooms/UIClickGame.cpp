@@ -40,7 +40,8 @@ void UIClickGame::Awake() {
 void UIClickGame::bind(GameObject& root) {
   if (GameObject* strip = ui::FindChildObject(root, "Strip/Boxes")) {
     ContainerMoveTra = &ui::RectTransform::Of(*strip);
-    if (GameObject* first = ui::FindChildObject(*strip, "Box")) Containers.push_back(first->AddComponent<ClickContainer>());
+    if (GameObject* first = ui::FindChildObject(*strip, "Box"))
+      Containers.push_back(first->AddComponent<ClickContainer>());
   }
   if (GameObject* left = ui::FindChildObject(root, "Strip/LeftTra")) LeftTra = &left->transform();
   if (GameObject* right = ui::FindChildObject(root, "Strip/RightTra")) RightTra = &right->transform();
@@ -76,7 +77,8 @@ void UIClickGame::loadShelf() {
   int stored = PrefsManager::GetClickGameindex();
   RoomRules::Shelf shelf = RoomRules::ClickShelf(stored);
   if (shelf.clamped) Log::Warning("UIClickGame: stored shelf " + std::to_string(stored) + " is not 1 or 2");
-  GameObject* made = Instantiate(Resources::Load<Prefab>(shelf.path), shelfRoot_ ? &shelfRoot_->transform() : &transform());
+  GameObject* made =
+      Instantiate(Resources::Load<Prefab>(shelf.path), shelfRoot_ ? &shelfRoot_->transform() : &transform());
   curShopItems = made ? made->GetComponent<ShopItems>() : nullptr;
   if (!curShopItems) Log::Error("UIClickGame: no shelf " + shelf.path);
   PrefsManager::SetClickGameindex(shelf.next);
@@ -160,11 +162,15 @@ void UIClickGame::ShowResult(bool IsSuccess) {
   IsMoving = false;
   over_ = true;
   auto show = [IsSuccess] {
-    if (UIResult* result = UIResult::Get()) result->ShowUI(IsSuccess, true);
-    else Log::Warning("UIClickGame: no result screen");
+    if (UIResult* result = UIResult::Get())
+      result->ShowUI(IsSuccess, true);
+    else
+      Log::Warning("UIClickGame: no result screen");
   };
-  if (IsSuccess) Tools::StartDelayShow(this, 1.0f, show);
-  else show();
+  if (IsSuccess)
+    Tools::StartDelayShow(this, 1.0f, show);
+  else
+    show();
 }
 
 void UIClickGame::Restart() {

@@ -50,7 +50,8 @@ void UIDragGame::OnDestroy() {
 void UIDragGame::bind(GameObject& root) {
   if (GameObject* strip = ui::FindChildObject(root, "Strip/Boxes")) {
     ContainerMoveTra = &ui::RectTransform::Of(*strip);
-    if (GameObject* first = ui::FindChildObject(*strip, "Box")) Containers.push_back(first->AddComponent<DropContainer>());
+    if (GameObject* first = ui::FindChildObject(*strip, "Box"))
+      Containers.push_back(first->AddComponent<DropContainer>());
   }
   if (GameObject* bottom = ui::FindChildObject(root, "Strip/BottomTra")) BottomTra = &bottom->transform();
   if (GameObject* top = ui::FindChildObject(root, "TopCanvas")) TopCanvas = &top->transform();
@@ -96,7 +97,8 @@ void UIDragGame::loadShelf(bool isNew) {
     SetGroupState(bg1group, true);
     SetGroupState(bg2group, false);
   }
-  GameObject* made = Instantiate(Resources::Load<Prefab>(shelf.path), shelfRoot_ ? &shelfRoot_->transform() : &transform());
+  GameObject* made =
+      Instantiate(Resources::Load<Prefab>(shelf.path), shelfRoot_ ? &shelfRoot_->transform() : &transform());
   curShopItems = made ? made->GetComponent<ShopItems>() : nullptr;
   if (!curShopItems) Log::Error("UIDragGame: no shelf " + shelf.path);
   PrefsManager::SetDragGameindex(shelf.next);
@@ -204,8 +206,10 @@ void UIDragGame::ShowResult(bool IsSuccess) {
   IsMoving = false;
   over_ = true;
   dropDragged();
-  if (UIResult* result = UIResult::Get()) result->ShowUI(IsSuccess, true);
-  else Log::Warning("UIDragGame: no result screen");
+  if (UIResult* result = UIResult::Get())
+    result->ShowUI(IsSuccess, true);
+  else
+    Log::Warning("UIDragGame: no result screen");
 }
 
 void UIDragGame::Restart() {

@@ -44,7 +44,9 @@ class RoomTest : public ScreenTest {
   void Seconds(float s) { Step(int(s * 60 + 0.5f)); }
 
   // Moves the strip so that a point of it (in UI units) sits at a place.
-  static void Shift(ui::RectTransform* strip, glm::vec2 by) { strip->SetAnchoredPosition(strip->anchoredPosition() + by); }
+  static void Shift(ui::RectTransform* strip, glm::vec2 by) {
+    strip->SetAnchoredPosition(strip->anchoredPosition() + by);
+  }
 
   template <class Box>
   static std::vector<Box*> ShownBoxes(const std::vector<Box*>& boxes) {

@@ -62,7 +62,9 @@ TEST(RoomRules, TheEdgeDecidesTheGame) {
                  Case{0, 201, Outcome::Wait, 1}}) {
     RoomRules::Edge e = RoomRules::CheckFinish(c.first, c.distance, 36);
     EXPECT_EQ(e.outcome, c.outcome) << c.first << " " << c.distance;
-    if (c.outcome == Outcome::Wait) EXPECT_FLOAT_EQ(e.nextCheck, c.next) << c.distance;
+    if (c.outcome == Outcome::Wait) {
+      EXPECT_FLOAT_EQ(e.nextCheck, c.next) << c.distance;
+    }
   }
 }
 

@@ -67,7 +67,11 @@ TEST_F(TapRoomTest, WhatABoxTakes) {
     item->ID = id;
     return item;
   };
-  struct Case { std::string id; bool taken; int count; };
+  struct Case {
+    std::string id;
+    bool taken;
+    int count;
+  };
   std::string other = boxes[1]->needId;
   for (const Case& c : {Case{other, false, 0}, Case{box->needId, true, 1}, Case{box->needId, true, 2},
                         Case{box->needId, true, 3}, Case{box->needId, false, 3}}) {
