@@ -11,6 +11,7 @@
 #include "game/meta/MissionManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
+#include "game/screens/level/UItoturial.h"
 #include "game/screens/level/WinSteps.h"
 
 namespace {
@@ -77,6 +78,7 @@ void LevelEnd::reportLevelEnd(bool IsWin, bool IsContainerFull, int level) const
     return;
   }
   if (IsWin) {
+    if (level == 2) UItoturial::ClearAllTutorial();  // a take-back lesson left before its end
     if (PrefsManager::GetClearFlurryLevel() < level) {
       PrefsManager::SetClearFlurryLevel(level);
       FlurryManager::LevelFirstClear(level);

@@ -5,11 +5,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/LocalizationManager.h"
 #include "game/meta/UIExit.h"
-#include "game/meta/UIRate.h"
-#include "game/meta/UISetting.h"
 #include "game/meta/UIMission.h"
+#include "game/meta/UIPopStore.h"
+#include "game/meta/UIRate.h"
 #include "game/meta/UIReward.h"
+#include "game/meta/UISetting.h"
 #include "game/meta/UIStarReward.h"
+#include "game/meta/UIStore.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIBanner.h"
 #include "game/screens/framework/UIBlack.h"
@@ -19,6 +21,7 @@
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
+#include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
 #include "game/rooms/UIClickGame.h"
 #include "game/rooms/UIDragGame.h"
@@ -39,6 +42,7 @@ void GameUI::Build() {
   // is made before the menu, which must own it. Drawing order is set by moving layers last.
   UIBG::Create(rootObject);
   UIGamePlay::Create(rootObject);
+  UItoturial::Create(rootObject);  // over the HUD, which its spotlight dims
   UIBanner* banner = UIBanner::Create(rootObject);
   UIBlack* black = UIBlack::Create(rootObject);
   UIMenu::Create(rootObject);
@@ -48,6 +52,8 @@ void GameUI::Build() {
   UIDragGame::Create(rootObject, true);
   UIGameRoomPause::Create(rootObject);
   UIResult::Create(rootObject);
+  UIStore::Create(rootObject);
+  UIPopStore::Create(rootObject);
   UISetting::Create(rootObject);
   UIRate::Create(rootObject);
   UIExit::Create(rootObject);
