@@ -12,7 +12,7 @@ using Mode = GameDefine::GameMode;
 Node Card(const GameRoomEntry& e) {
   return Picture(e.name, "panel_card").Sliced().Size(580, 210).Children({
       Picture("Icon", e.icon).At(TextAnchor::MiddleLeft, 24, 0).Size(150, 150).PreserveAspect().NoRaycast(),
-      LocalLabel("Title", e.titleKey, e.title).At(TextAnchor::UpperLeft, 190, -22).Size(360, 56).FontSize(40)
+      LocalLabel("Title", e.titleKey, e.title).At(TextAnchor::UpperLeft, 190, -22).Size(360, 56).FontSize(40).BestFit(24, 40)
           .Align(TextAnchor::MiddleLeft).Material("Outline Brown"),
       LocalLabel("Hint", e.hintKey, e.hint).At(TextAnchor::UpperLeft, 190, -76).Size(370, 60).FontSize(22)
           .Align(TextAnchor::MiddleLeft).Color({0.5f, 0.33f, 0.18f, 1}),
