@@ -29,9 +29,16 @@
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
+#include "game/data/DataManager.h"
+#include "game/data/ThemeData.h"
+#include "game/meta/ThemeRules.h"
+#include "game/meta/UINewTheme.h"
+#include "game/meta/UIPopTheme.h"
+#include "game/meta/UITheme.h"
 #include "engine/ui/RectTransform.h"
 #include "game/rooms/ClickContainer.h"
 #include "game/rooms/ClickItem.h"
@@ -254,6 +261,60 @@ Routine OpenRate(Request) {
   co_await WaitUntil([] { return UIBase::ScreenOf(UITYPE::RATE) && UIBase::ScreenOf(UITYPE::RATE)->IsShown(); });
 }
 
+Routine OpenThemes(Request) { co_await OpenFromMenu(UITYPE::THEME); }
+
+// The chapter list with the level chooser of the chapter in play.
+Routine OpenThemeLevels(Request) {
+  co_await OpenFromMenu(UITYPE::THEME);
+  UITheme* chapters = UITheme::Get();
+  auto* themes = DataManager::GetThemeDataList();
+  if (!chapters || !themes || themes->empty()) co_return;
+  chapters->ShowLevel((*themes)[size_t(ThemeRules::ChapterIndex(PrefsManager::GetCurLevel(), *themes))].ID);
+}
+
+Routine OpenPopTheme(Request) { co_await OpenFromMenu(UITYPE::PopTheme); }
+
+// The pop-up's video page for the first locked theme.
+Routine OpenPopThemeUnlock(Request) {
+  co_await OpenFromMenu(UITYPE::PopTheme);
+  UIPopTheme* popup = UIPopTheme::Get();
+  auto* themes = DataManager::GetThemeDataList();
+  if (!popup || !themes) co_return;
+  for (const ThemeData& theme : *themes)
+    if (PrefsManager::GetThemeState(theme.ID) != 1) co_return popup->ShowVideoUnlock(theme.ID);
+}
+
+// A level won at the end of a chapter: the next theme unlocks.
+Routine OpenNewTheme(Request) {
+  co_await MenuUp();
+  auto* themes = DataManager::GetThemeDataList();
+  UINewTheme* screen = UINewTheme::Get();
+  if (!themes || !screen) co_return;
+  for (ThemeData& theme : *themes)
+    if (PrefsManager::GetThemeState(theme.ID) != 1) {
+      PrefsManager::SetCurLevel(theme.UnlockLevel - 1);
+      if (UIMenu* menu = UIMenu::Get()) menu->CloseUI();
+      screen->ShowUI(theme);
+      break;
+    }
+  co_await WaitUntil([screen] { return screen->IsRevealed(); });
+}
+
+// The gift box after a win, shut; with `open`, opened by a watched video.
+Routine OpenGiftBox(bool open) {
+  co_await MenuUp();
+  UIExtraBox* box = UIExtraBox::Get();
+  if (!box) co_return;
+  if (UIMenu* menu = UIMenu::Get()) menu->CloseUI();
+  box->ShowUI(false);
+  if (!open) co_return;
+  co_await WaitForSeconds(0.5f);
+  box->OpenBoxFinish(true);
+  co_await WaitUntil([box] { return box->IsRewardShown(); });
+}
+
+Routine OpenExtraBox(Request) { co_await OpenGiftBox(false); }
+Routine OpenExtraBoxOpened(Request) { co_await OpenGiftBox(true); }
 // The room list, opened from the menu's rooms entry.
 Routine OpenRooms(Request) { co_await OpenFromMenu(UITYPE::GameRoom); }
 
@@ -328,6 +389,15 @@ const std::vector<Entry> kEntries{
     {"store", "the store's items page from the menu", UITYPE::STORE, "PopGroup/ItemPage", OpenStore, true},
     {"store-props", "the store's props page", UITYPE::STORE, "PopGroup/PropsPage", OpenStoreProps, true},
     {"pop-store", "a level's prop pop-up, opened by a prop with none left", UITYPE::PopStore, "", OpenPopStore},
+    {"themes", "the chapter list: one row per theme", UITYPE::THEME, "", OpenThemes, true},
+    {"theme-levels", "the level chooser of the chapter in play", UITYPE::THEME, "LevelPageGroup", OpenThemeLevels, true},
+    {"poptheme", "the theme pop-up: pick a theme", UITYPE::PopTheme, "", OpenPopTheme, true},
+    {"poptheme-unlock", "the theme pop-up's unlock-by-video page", UITYPE::PopTheme, "VideoPageGroup",
+     OpenPopThemeUnlock, true},
+    {"newtheme", "the next theme unlocked by a win, its kinds shown", UITYPE::NEWTHEME, "poppanel", OpenNewTheme},
+    {"extrabox", "the gift box after a win, shut", UITYPE::EXTRABOX, "", OpenExtraBox},
+    {"extrabox-open", "the gift box opened by a video, its reward shown", UITYPE::EXTRABOX, "PopGroup/RewardGroup",
+     OpenExtraBoxOpened},
     {"rooms", "the game-room list over the menu, each room open once a day", UITYPE::GameRoom, "", OpenRooms, true},
     {"room-tap", "the tap-to-fill room in play", UITYPE::ClickGame, "", OpenTapRoom},
     {"room-drag", "the drag-to-fill room in play", UITYPE::DragGame, "", OpenDragRoom},

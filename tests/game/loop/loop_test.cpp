@@ -2,6 +2,7 @@
 // the pointer, the result screen, and back to the menu, with the progress kept in the store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,11 @@
 #include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
 #include "game/scene/GameScene.h"
+#include "game/data/DataManager.h"
+#include "game/data/ThemeData.h"
+#include "game/meta/UINewTheme.h"
+#include "game/screens/framework/UIBG.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 #include "game/meta/UIStarReward.h"
@@ -173,6 +179,58 @@ TEST_F(LoopTest, ProgressSurvivesARestart) {
   EXPECT_EQ(PrefsManager::GetCoin(), coins);
   EXPECT_EQ(PrefsManager::GetStar(), stars);
   EXPECT_EQ(UIMenu::Get()->CoinLabel->text, std::to_string(coins));
+}
+
+// Plays the stored level to its win and waits for the win sequence's first screen.
+bool WinStep(UIBase* screen) { return screen && screen->IsShown(); }
+
+TEST_F(LoopTest, WinningLevelTwentyUnlocksTheSecondThemeAndTheNextLevelPlaysInIt) {
+  PrefsManager::SetCurLevel(20);
+  bot->strategy = LevelBot::Strategy::Good;
+  Click(UIMenu::Get()->StartBtn);
+  UINewTheme* screen = UINewTheme::Get();
+  ASSERT_TRUE(Until([&] { return WinStep(screen); }, 240)) << LevelBot::Describe(bot->result);
+  EXPECT_EQ(PrefsManager::GetThemeState("2"), 1);
+  EXPECT_EQ(PrefsManager::GetCurTheme(), "2");
+  ASSERT_TRUE(Until([&] { return screen->IsRevealed(); }, 10));
+  EXPECT_EQ(screen->BaseList.size(), 6u) << "the theme's six kinds in the preview";
+  Click(screen->CollectBtn);
+  ASSERT_TRUE(Until([] { return UIExtraBox::Get()->IsShown(); }, 5)) << "the first counted win: the gift box next";
+  Click(UIExtraBox::Get()->NoThankBtn);
+  ASSERT_TRUE(Until([] { return UIResult::Get()->IsShown(); }, 5)) << "then the result screen";
+  EXPECT_EQ(ItemContainer::Instance()->CurBgID, "2");
+  ASSERT_NE(ItemContainer::Instance()->ConTainerObj, nullptr);
+  EXPECT_EQ(ItemContainer::Instance()->ConTainerObj->name(), DataManager::GetThemeDataById("2")->mContainer);
+  EXPECT_EQ(UIBG::Instance()->CurBgID, "2");
+
+  EXPECT_EQ(PrefsManager::GetCurLevel(), 21);
+  UIResult::Get()->CloseUI();
+  ItemManager::Instance()->SelectItems.clear();
+  GameManager::Instance()->initLevel(21);
+  GameManager::Instance()->CreateLevel(21, false);
+  ASSERT_TRUE(Until([] { return !ItemManager::Instance()->SelectItems.empty(); }, 10));
+  const std::vector<std::string>& kinds = DataManager::GetThemeDataById("2")->GetResList();
+  int fromTheme = 0;
+  for (ItemData* kind : ItemManager::Instance()->SelectItems)
+    fromTheme += std::find(kinds.begin(), kinds.end(), kind->ID) != kinds.end();
+  EXPECT_EQ(fromTheme, GameDefine::ThemeSelectNum) << "the level draws the new theme's kinds";
+}
+
+TEST_F(LoopTest, TheFirstCountedWinFromLevelFourOpensTheGiftBoxAndItPays) {
+  PrefsManager::SetCurLevel(4);
+  bot->strategy = LevelBot::Strategy::Good;
+  Click(UIMenu::Get()->StartBtn);
+  UIExtraBox* box = UIExtraBox::Get();
+  ASSERT_TRUE(Until([&] { return WinStep(box); }, 240)) << LevelBot::Describe(bot->result);
+  ASSERT_TRUE(Shown(box->OpenBoxVideoGroup)) << "the stand-in video is ready";
+  int coins = PrefsManager::GetCoin();
+  Click(box->OpenCollectBtn);
+  ASSERT_TRUE(Until([&] { return box->IsRewardShown(); }, 10)) << "the video ends and the box opens";
+  int reward = box->CurRewardList[4];
+  Click(box->ClaimBtn);
+  EXPECT_EQ(PrefsManager::GetCoin(), coins + reward);
+  ASSERT_TRUE(Until([] { return UIResult::Get()->IsShown(); }, 5)) << "then the result screen";
+  EXPECT_FALSE(box->IsShown());
 }
 
 }  // namespace
