@@ -27,6 +27,10 @@
 #include "game/screens/level/UIResult.h"
 #include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
+#include "game/rooms/UIClickGame.h"
+#include "game/rooms/UIDragGame.h"
+#include "game/rooms/UIGameRoom.h"
+#include "game/rooms/UIGameRoomPause.h"
 
 void GameUI::Build() {
   LocalizationManager::Instance()->InitLanguage({});
@@ -46,6 +50,11 @@ void GameUI::Build() {
   UIBanner* banner = UIBanner::Create(rootObject);
   UIBlack* black = UIBlack::Create(rootObject);
   UIMenu::Create(rootObject);
+  UIGameRoom::Create(rootObject);
+  UIClickGame::Create(rootObject);
+  UIDragGame::Create(rootObject, false);
+  UIDragGame::Create(rootObject, true);
+  UIGameRoomPause::Create(rootObject);
   UIResult::Create(rootObject);
   UIExtraBox::Create(rootObject);
   UINewTheme::Create(rootObject);
