@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/GameEvents.h"
 #include "game/core/LevelState.h"
 #include "game/field/GameController.h"
 #include "game/field/ItemBase.h"
@@ -154,6 +155,9 @@ TEST_P(LessonTest, LevelTwoTeachesTipsThenTakeBackAndSwitchesTheCountdownOn) {
   EXPECT_FALSE(hud->clock.IsShowTime);
   EXPECT_FLOAT_EQ(UItoturial::Get()->MaskSize(), 65);
 
+  GameEvents::GameResumeEvent.Invoke();  // an advert closing, the app coming back
+  fast.Step(1);
+  EXPECT_TRUE(input->IsPause) << "the lesson keeps holding the field";
   Press(hud->PauseBtn);
   EXPECT_EQ(UIManager::curUIType, UITYPE::GAMEPLAY);
   Press(hud->PropBtns[HudProps::TakeBack]);
