@@ -34,6 +34,7 @@
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
+#include "game/screens/level/TeleLabel.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIResult.h"
@@ -159,8 +160,12 @@ Routine OpenTimeOut(Request request) {
   co_await ResultShown();
 }
 
+// The lesson's overlay is up and its bubble has typed its text out.
 auto LessonShown() {
-  return WaitUntil([] { return UItoturial::Get() && UItoturial::Get()->IsShown(); });
+  return WaitUntil([] {
+    UItoturial* lesson = UItoturial::Get();
+    return lesson && lesson->IsShown() && !(lesson->TipsLabel && lesson->TipsLabel->IsRevealing());
+  });
 }
 
 // Level 1 for a player who has not had its lesson: the hand on the first object.
