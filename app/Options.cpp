@@ -54,6 +54,8 @@ std::string OptionsUsage() {
          "                      that stops making progress is reported as a stall and ends the run\n"
          "  --countdown on|off  developer option: the level clock runs (on) or stands (off)\n"
          "                      whatever the player has unlocked, e.g. for long bot series\n"
+         "  --room NAME         open a game room through the menu (list, click, drag, classic);\n"
+         "                      with --bot the bot plays it and prints the outcome\n"
          "  --save-level-at N   write the level in play to the snapshot file (PlayerSave.dat) at frame N\n"
          "  --resume-snapshot   start from the snapshot file instead of the menu\n"
          "  --screen NAME       open a screen straight away, with the state it needs:\n" +
@@ -116,6 +118,10 @@ Options ParseOptions(int argc, char** argv) {
         o.errors.push_back("--levels takes a range such as 1-20");
     } else if (arg == "--style") {
       if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
+    }
+    else if (arg == "--room") {
+      if (value(o.room) && o.room != "list" && o.room != "click" && o.room != "drag" && o.room != "classic")
+        o.errors.push_back("--room is list, click, drag or classic");
     }
     else if (arg == "--demo") {
       if (value(o.demo) && !isOneOf(o.demo, kDemos))

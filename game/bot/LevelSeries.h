@@ -7,11 +7,14 @@
 #include "game/bot/LevelBot.h"
 
 // Plays the stored levels one after another the way a player goes round the game: Play on
-// the menu, a bot plays the level, then the result screen's Collect (a win, which pays the
-// coins and stores the next level) and the star box screen (its box collected when it opens,
-// then Home), or Home (a loss), lead back to the menu. A level lost `attemptsPerLevel` times in
-// a row is passed over by storing the next one. A level or screen that stops making progress
-// ends the series with a report of where it stuck.
+// the menu, a bot plays the level, then the steps after a win ("not now" to the rating
+// prompt, the new theme's Play, the gift box opened by video when one is offered, else
+// "No, thanks"), the result screen's Collect (a
+// win, which pays the coins and stores the next level) and the star box screen (its box
+// collected when it opens, then Home), or Home (a loss), lead back to the menu. A level lost
+// `attemptsPerLevel` times in a row is passed over by storing the next one.
+// A level or screen that stops making progress ends the series with a report of where it
+// stuck.
 class LevelSeries : public Component {
  public:
   struct Outcome {
@@ -26,6 +29,9 @@ class LevelSeries : public Component {
     bool starBoxOpened = false;
     float seconds = 0;
     std::array<int, 4> propsUsed{};
+    std::string newTheme;   // the theme the win unlocked, if any
+    bool extraBox = false;  // the gift box was offered
+    bool extraBoxOpened = false;
   };
 
   int firstLevel = 1;
@@ -49,19 +55,21 @@ class LevelSeries : public Component {
   enum class Step { Menu, Playing, Result, StarBox, Home };
   void startLevel();
   void onResult();
+  // The win's steps before the result screen; true while one is on screen.
+  bool takeWinSteps();
   void onStarBox();
   void record();
   void setStep(Step step);
-  void declineRating();
   void checkStall();
   static const char* StepName(Step step);
 
   Step step_ = Step::Menu;
   float stepSince_ = 0;
-  bool ratingDeclined_ = false;
   bool started_ = false;
   LevelBot* bot_ = nullptr;
   Outcome current_;
   int coinsBefore_ = 0;
   int losses_ = 0;
+  bool boxAsked_ = false;
+  bool rateAsked_ = false;
 };

@@ -42,7 +42,4 @@ struct Links {
   static inline Link<void()> ShowChallenge{"ShowChallenge"};
   static inline Link<bool()> CurDayChallengeIsFinsh{"CurDayChallengeIsFinsh", [] { return false; }};
   static inline Link<int()> CurSelectDayTimes{"CurSelectDayTimes", [] { return 0; }};
-  static inline Link<int(GameDefine::GameMode)> RoomProgress{"RoomProgress"};
-  static inline Link<void(GameDefine::GameMode)> RoomRestart{"RoomRestart"};
-  static inline Link<void(GameDefine::GameMode)> CloseRoom{"CloseRoom"};
 };

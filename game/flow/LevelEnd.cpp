@@ -9,6 +9,7 @@
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Tools.h"
 #include "game/meta/MissionManager.h"
+#include "game/meta/UIPopTheme.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/level/UItoturial.h"
@@ -42,6 +43,7 @@ void LevelEnd::OnGameFinished(bool IsWin, bool IsContainerFull) {
   UIManager* screens = UIManager::Instance();
   if (!screens) return;
   Close(UITYPE::PAUSE);
+  if (UIPopTheme* themes = UIPopTheme::Get()) themes->ForceClose();
   Close(UITYPE::MENU);
   Close(UITYPE::RESULT);
   LevelState& state = LevelState::Current();

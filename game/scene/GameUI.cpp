@@ -6,23 +6,31 @@
 #include "game/data/LocalizationManager.h"
 #include "game/meta/UIExit.h"
 #include "game/meta/UIMission.h"
+#include "game/meta/UINewTheme.h"
 #include "game/meta/UIPopStore.h"
+#include "game/meta/UIPopTheme.h"
 #include "game/meta/UIRate.h"
 #include "game/meta/UIReward.h"
 #include "game/meta/UISetting.h"
 #include "game/meta/UIStarReward.h"
 #include "game/meta/UIStore.h"
+#include "game/meta/UITheme.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIBanner.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/framework/UIStyle.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
+#include "game/rooms/UIClickGame.h"
+#include "game/rooms/UIDragGame.h"
+#include "game/rooms/UIGameRoom.h"
+#include "game/rooms/UIGameRoomPause.h"
 
 void GameUI::Build() {
   LocalizationManager::Instance()->InitLanguage({});
@@ -42,7 +50,16 @@ void GameUI::Build() {
   UIBanner* banner = UIBanner::Create(rootObject);
   UIBlack* black = UIBlack::Create(rootObject);
   UIMenu::Create(rootObject);
+  UIGameRoom::Create(rootObject);
+  UIClickGame::Create(rootObject);
+  UIDragGame::Create(rootObject, false);
+  UIDragGame::Create(rootObject, true);
+  UIGameRoomPause::Create(rootObject);
   UIResult::Create(rootObject);
+  UIExtraBox::Create(rootObject);
+  UINewTheme::Create(rootObject);
+  UITheme::Create(rootObject);
+  UIPopTheme::Create(rootObject);
   UIStore::Create(rootObject);
   UIPopStore::Create(rootObject);
   UISetting::Create(rootObject);

@@ -50,8 +50,6 @@ const std::vector<std::string>& GameWiring::StillToBuild() {
       "ShowLevelStart", "ShowLevelStartForRestart",
       // daily challenge calendar
       "ShowChallenge", "CurDayChallengeIsFinsh", "CurSelectDayTimes",
-      // game rooms
-      "RoomProgress", "RoomRestart", "CloseRoom",
   };
   return names;
 }
