@@ -43,9 +43,6 @@ struct Links {
   static inline Link<void(bool challenge)> ShowBonusTime{"ShowBonusTime"};
   static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStart{"ShowLevelStart"};
   static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStartForRestart{"ShowLevelStartForRestart"};
-  static inline Link<void()> ShowChallenge{"ShowChallenge"};
-  static inline Link<bool()> CurDayChallengeIsFinsh{"CurDayChallengeIsFinsh", [] { return false; }};
-  static inline Link<int()> CurSelectDayTimes{"CurSelectDayTimes", [] { return 0; }};
   static inline Link<int(GameDefine::GameMode)> RoomProgress{"RoomProgress"};
   static inline Link<void(GameDefine::GameMode)> RoomRestart{"RoomRestart"};
   static inline Link<void(GameDefine::GameMode)> CloseRoom{"CloseRoom"};

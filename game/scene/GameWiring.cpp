@@ -52,8 +52,6 @@ const std::vector<std::string>& GameWiring::StillToBuild() {
       "ShowBonusLoad", "ShowBonusTime",
       // level start screen
       "ShowLevelStart", "ShowLevelStartForRestart",
-      // daily challenge calendar
-      "ShowChallenge", "CurDayChallengeIsFinsh", "CurSelectDayTimes",
       // game rooms
       "RoomProgress", "RoomRestart", "CloseRoom",
   };

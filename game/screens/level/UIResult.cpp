@@ -35,6 +35,7 @@
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResultLayout.h"
 #include "game/meta/MissionManager.h"
+#include "game/meta/UIChallenge.h"
 #include "game/meta/UIStarReward.h"
 
 namespace {
@@ -448,7 +449,8 @@ void UIResult::ShowHome() {
   }
   if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
   else Log::Warning("UIResult: no menu to go home to");
-  if (isChallenge()) Links::ShowChallenge();
+  if (isChallenge())
+    if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
 }
 
 void UIResult::OnClickVideoNoBtn(GameObject* button) {
