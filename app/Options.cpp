@@ -53,7 +53,8 @@ std::string OptionsUsage() {
          "  --date YYYY-MM-DD[THH:MM]  today's local date and time for this run (the clock runs on\n"
          "                      from there); default noon\n"
          "  --challenge YYYY-MM-DD  with --bot: that day becomes today and the bot plays its three\n"
-         "                      challenges from the calendar, printing each outcome\n"
+         "                      challenges from the calendar, printing each outcome (adverts\n"
+         "                      close by themselves)\n"
          "  --save-level-at N   write the level in play to the snapshot file (PlayerSave.dat) at frame N\n"
          "  --resume-snapshot   start from the snapshot file instead of the menu\n"
          "  --screen NAME       open a screen straight away, with the state it needs:\n" +
@@ -118,6 +119,7 @@ Options ParseOptions(int argc, char** argv) {
     else o.errors.push_back("unknown option " + arg);
   }
   if (o.challenge && o.bot.empty()) o.errors.push_back("--challenge needs --bot good|careless");
+  if (o.challenge) o.instantAds = true;  // no one is there to close the stand-in adverts
   if (!o.screen.empty() && (!o.bot.empty() || !o.demo.empty()))
     o.errors.push_back("--screen opens the game's own screen: not with --bot or --demo");
   return o;

@@ -112,11 +112,12 @@ int RunChallenge(const Options& options) {
   if (day)
     for (auto& o : day->outcomes) won += o.won;
   bool finished = day && day->dayFinished;
-  std::printf("%d won of %d played; the day is %s\n", won, day ? int(day->outcomes.size()) : 0,
-              finished ? "finished" : "not finished");
+  bool done = day && day->done;
+  std::printf("%d won of %d played; the day is %s%s\n", won, day ? int(day->outcomes.size()) : 0,
+              finished ? "finished" : "not finished", done ? "" : " (stopped early)");
   Engine::NotifyQuit();
   Engine::Reset();
-  return day && day->done ? 0 : 1;
+  return done ? 0 : 1;
 }
 
 // Plays the level with a bot, headless, and prints how it went.
