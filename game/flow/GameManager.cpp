@@ -65,6 +65,21 @@ void GameManager::CreateLevel(int newLevel, bool IsRestart) {
   FlurryManager::LevelStart(newLevel);
 }
 
+namespace {
+
+// The record's game type as a challenge mode; an unknown type is played as a clear challenge.
+GameDefine::GameMode ChallengeMode(const DailyChallengeData* record) {
+  using Mode = GameDefine::GameMode;
+  if (!record) return Mode::ChallengeClear;
+  auto mode = Mode(record->GameType);
+  if (mode == Mode::ChallengeClear || mode == Mode::ChallengeMidClear || mode == Mode::ChallengeStar) return mode;
+  Log::Error("GameManager: daily challenge " + record->ID + " has an unknown game type " +
+             std::to_string(record->GameType) + "; played as a clear challenge");
+  return Mode::ChallengeClear;
+}
+
+}  // namespace
+
 void GameManager::CreateChallengeLevel(int daytimes, int mDayOfYear, bool IsRestart) {
   LevelState& level = LevelState::Current();
   level.CurLevelData = nullptr;
@@ -72,8 +87,7 @@ void GameManager::CreateChallengeLevel(int daytimes, int mDayOfYear, bool IsRest
   if (mDayOfYear >= 1) level.DayOfYear = mDayOfYear;
   if (!IsRestart) {
     level.CurChallengeData = GetChallengeLevel(daytimes);
-    level.CurGameMode = level.CurChallengeData ? GameDefine::GameMode(level.CurChallengeData->GameType)
-                                               : GameDefine::GameMode::ChallengeClear;
+    level.CurGameMode = ChallengeMode(level.CurChallengeData);
   }
   level.ResetReviveBookkeeping();
   if (GameController* input = GameController::Instance()) input->IsGamePlaying = false;

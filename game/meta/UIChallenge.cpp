@@ -208,7 +208,7 @@ void UIChallenge::UpdateSelect() {
 }
 
 void UIChallenge::OnSelectDay(const LocalDateTime& day) {
-  if (IsShowFly || ChallengeRules::SameDay(day, CurSelectDay)) return;
+  if (IsShowFly || ChallengeRules::SameDay(day, CurSelectDay) || !ChallengeRules::Selectable(day, CurDateTime)) return;
   ButtonSound();
   CurSelectDay = ChallengeRules::Midnight(day);
   UpdateSelect();
@@ -340,6 +340,12 @@ void UIChallenge::OnClickPlayBtn() {
 }
 
 void UIChallenge::startLevel() {
+  std::vector<DailyChallengeData>* challenges = DataManager::GetDailyChallengeDataList();
+  if (!challenges || challenges->empty()) {
+    Log::Error("UIChallenge: no daily challenges to play");
+    if (PlayBtn) Tools::ShowDisableAnima(&PlayBtn->transform());
+    return;
+  }
   LastPlayDay = CurSelectDay;
   CloseUI();
   if (UIMenu* menu = UIMenu::Get()) menu->CloseUI();

@@ -146,12 +146,12 @@ void UIFreeCoin::Update() {
   CoinTimer.TimerUpdate(Time::deltaTime);
   if (!IsUpdateFlag || FreeCoinRemainTime < 0) return;
   temptime += Time::deltaTime;
-  while (temptime >= 1 && FreeCoinRemainTime >= 0) {
+  while (temptime >= 1 && FreeCoinRemainTime > 0) {
     temptime -= 1;
     --FreeCoinRemainTime;
-    if (FreeCoinRemainTime >= 0) UpdateTimeCountDown();
+    UpdateTimeCountDown();
   }
-  if (FreeCoinRemainTime < 0) {
+  if (FreeCoinRemainTime <= 0) {  // the rest is over the moment it reaches zero
     PrefsManager::SetFreeCoinDay(0);
     if (UIMenu* menu = UIMenu::Get()) menu->refershFreeCoin();
     UpdateInfo();

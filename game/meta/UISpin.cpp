@@ -139,12 +139,12 @@ void UISpin::UpdateTimeCountDown() {
 void UISpin::Update() {
   if (!IsUpdateFlag || SpinRemainTime < 0) return;
   temptime += Time::deltaTime;
-  while (temptime >= 1 && SpinRemainTime >= 0) {
+  while (temptime >= 1 && SpinRemainTime > 0) {
     temptime -= 1;
     --SpinRemainTime;
-    if (SpinRemainTime >= 0) UpdateTimeCountDown();
+    UpdateTimeCountDown();
   }
-  if (SpinRemainTime < 0) {
+  if (SpinRemainTime <= 0) {  // the rest is over the moment it reaches zero
     PrefsManager::SetCurSpinTimes(0);
     PrefsManager::SetSpinCountTime(0);
     if (UIMenu* menu = UIMenu::Get()) menu->RefreshSpin();
