@@ -40,6 +40,7 @@ std::string OptionsUsage() {
          "  --data-dir DIR      where progress and logs are kept\n"
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame to a PNG (with --frames N: frame N)\n"
+         "  --window WxH        the window's size in pixels, e.g. 399x711\n"
          "  --demo NAME         show a demo scene (heap, ui)\n"
          "  --no-native         run without the native side (no adverts, no analytics)\n"
          "  --instant-ads       stand-in adverts are ready at once and close by themselves\n"
@@ -87,6 +88,12 @@ Options ParseOptions(int argc, char** argv) {
     else if (arg == "--frames") {
       if (!(value(v) && parseNumber(v, o.frames) && o.frames >= 0)) o.errors.push_back("--frames takes a count");
     } else if (arg == "--screenshot") value(o.screenshot);
+    else if (arg == "--window") {
+      auto x = value(v) ? v.find('x') : std::string::npos;
+      if (x == std::string::npos || !parseNumber(v.substr(0, x), o.windowWidth) ||
+          !parseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64)
+        o.errors.push_back("--window takes a size such as 399x711");
+    }
     else if (arg == "--no-native") o.noNative = true;
     else if (arg == "--instant-ads") o.instantAds = true;
     else if (arg == "--lang") value(o.language);

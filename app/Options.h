@@ -13,6 +13,7 @@ struct Options {
   std::string dataDir;
   int frames = -1;  // stop after this many frames (-1: run until quit)
   std::string screenshot;
+  int windowWidth = 0, windowHeight = 0;  // --window WxH
   bool noNative = false;    // run without the native side (every bridge call falls back)
   bool instantAds = false;  // stand-in adverts are ready at once and close by themselves
   int level = 0;              // start this level directly

@@ -18,11 +18,16 @@
 namespace {
 
 // Portrait 9:16, as tall as fits the display with some room for the desktop's bars.
-GLContext::Options windowOptions() {
+GLContext::Options windowOptions(const WindowRun& run) {
   GLContext::Options o;
   o.visible = true;
   o.resizable = true;
   o.vsync = true;
+  if (run.width > 0 && run.height > 0) {
+    o.width = run.width;
+    o.height = run.height;
+    return o;
+  }
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && std::strcmp(driver, "offscreen") == 0) return o;  // 720 × 1280, no display to fit
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
@@ -121,7 +126,7 @@ class EventPump {
 }  // namespace
 
 bool RunWindow(const WindowRun& run) {
-  std::unique_ptr<GLContext> context = GLContext::Create(windowOptions());
+  std::unique_ptr<GLContext> context = GLContext::Create(windowOptions(run));
   if (!context) return false;
   if (std::optional<int> videoMemory = context->VideoMemoryMegabytes()) {
     QualityManager::GraphicsMemoryMegabytes = *videoMemory;

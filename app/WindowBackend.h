@@ -11,5 +11,6 @@ struct WindowRun {
   int frames = -1;
   std::string screenshot;
   std::function<bool()> lastFrame;
+  int width = 0, height = 0;  // the window's size; 0: portrait 9:16 as tall as the display allows
 };
 bool RunWindow(const WindowRun& run);

@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
   if (!options.screen.empty() && options.headless && options.frames < 0) return RunScreen(options);
 
   if (!options.headless) {
-    WindowRun run{options.frames, options.screenshot, {}};
+    WindowRun run{options.frames, options.screenshot, {}, options.windowWidth, options.windowHeight};
     if (!options.screen.empty() && !options.screenshot.empty() && options.frames < 0) run.lastFrame = ScreenSettledOrLate;
     if (RunWindow(run)) {
       Engine::NotifyQuit();

@@ -23,11 +23,11 @@ bool MenuReady() {
 }  // namespace
 
 std::string LevelSeries::Describe(const Outcome& o) {
-  char line[160];
-  std::snprintf(line, sizeof line, "level %d%s: %s, %d star%s, %d coins, %d s left (%.0f s played)", o.level,
-                o.attempt > 1 ? (" try " + std::to_string(o.attempt)).c_str() : "",
+  char line[240];
+  std::snprintf(line, sizeof line, "level %d%s: %s, %d star%s, %d coins, %d s left (%.0f s played), props used: %s",
+                o.level, o.attempt > 1 ? (" try " + std::to_string(o.attempt)).c_str() : "",
                 o.won ? "won" : o.boxFull ? "lost, box full" : "lost, time out", o.stars, o.stars == 1 ? "" : "s",
-                o.coins, o.timeLeft, o.seconds);
+                o.coins, o.timeLeft, o.seconds, LevelBot::DescribeProps(o.propsUsed).c_str());
   std::string text = line;
   if (o.won) text += "; star bar " + std::to_string(o.starsBanked) + (o.starBoxOpened ? ", star box opened" : "");
   return text;
@@ -92,6 +92,7 @@ void LevelSeries::onResult() {
   current_.won = bot_->result.won;
   current_.boxFull = bot_->result.boxFull;
   current_.seconds = bot_->result.secondsPlayed;
+  current_.propsUsed = bot_->result.propsUsed;
   current_.stars = hud ? hud->GetCurStar() : 0;
   if (current_.won) {
     losses_ = 0;

@@ -24,6 +24,7 @@ class LevelSeries : public Component {
     int starsBanked = 0;  // stars in the star bar after the level
     bool starBoxOpened = false;
     float seconds = 0;
+    std::array<int, 4> propsUsed{};
   };
 
   int firstLevel = 1;

@@ -35,10 +35,6 @@ struct Links {
 
   // Screens still being built. Each becomes a direct call, and leaves this list, when its
   // screen exists; until then the game logs it as missing at start-up.
-  static inline Link<int()> CurTutorialType{"CurTutorialType", [] { return 0; }};
-  static inline Link<void(int type)> FinishToolTutorial{"FinishToolTutorial"};
-  static inline Link<void()> CloseTutorial{"CloseTutorial"};
-  static inline Link<void(GameDefine::ToolType)> ShowPopStore{"ShowPopStore"};
   static inline Link<void()> ShowBonusLoad{"ShowBonusLoad"};
   static inline Link<void(bool challenge)> ShowBonusTime{"ShowBonusTime"};
   static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStart{"ShowLevelStart"};

@@ -20,6 +20,7 @@
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/SceneController.h"
+#include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
@@ -66,6 +67,7 @@ void ItemManager::CreateLevel(LevelData* CurLevel) {
   }
   CurItemsNum = int(GameDefine::ToturialResID.size());
   TutorialGenerate();
+  if (PrefsManager::GetTutorial() == 0) FieldEvents::FirstLessonDue.Invoke();
 }
 
 void ItemManager::CreateChallengeLevel(DailyChallengeData* CurChaLevel) {

@@ -12,6 +12,7 @@
 #include "game/meta/UIChallenge.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
+#include "game/screens/level/UItoturial.h"
 #include "game/screens/level/WinSteps.h"
 
 namespace {
@@ -84,6 +85,7 @@ void LevelEnd::reportLevelEnd(bool IsWin, bool IsContainerFull, int level) const
     return;
   }
   if (IsWin) {
+    if (level == 2) UItoturial::ClearAllTutorial();  // a take-back lesson left before its end
     if (PrefsManager::GetClearFlurryLevel() < level) {
       PrefsManager::SetClearFlurryLevel(level);
       FlurryManager::LevelFirstClear(level);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -93,6 +94,10 @@ void sendPropsGained(int amount, const std::string& propName) {
 
 void addProp(int& field, const std::string& key, int amount, const std::string& propName, GameDefine::ToolType tool) {
   if (amount == 0) return;
+  if (readCached(field, key, 0) < 0) {  // a count stored negative counts as none
+    Log::Warning("PrefsManager: \"" + key + "\" holds " + std::to_string(field) + ", a negative count; reading 0");
+    writeCached(field, key, 0);
+  }
   addClamped(field, key, 0, amount);
   sendPropsGained(amount, propName);
   if (amount > 0) MissionEvents::PropsGot.Invoke(int(tool), amount);
@@ -140,7 +145,15 @@ void PrefsManager::SetWinTimes() { addClamped(WinTimes, "WinTimes", 0, 1); }
 
 bool PrefsManager::GetClickEnterFlag() { return readCached(ClickEnterFlag, "IsClickEnter", 0) == 1; }
 
-int PrefsManager::GetTutorial() { return readCached(TutorialFlag, "Tutorial", 0); }
+// The level-1 lesson step, 0 to 3 (done); a stored value outside is logged and read clamped.
+int PrefsManager::GetTutorial() {
+  int stored = readCached(TutorialFlag, "Tutorial", 0);
+  if (stored >= 0 && stored <= 3) return stored;
+  static int reported = std::numeric_limits<int>::min();
+  if (std::exchange(reported, stored) != stored)
+    Log::Warning("PrefsManager: stored tutorial step " + std::to_string(stored) + " is out of range");
+  return std::clamp(stored, 0, 3);
+}
 void PrefsManager::SetTutorial(int value) { setIfChanged(TutorialFlag, "Tutorial", value); }
 
 int PrefsManager::GetToolTutorial(const std::string& toolname) { return PlayerPrefs::GetInt("TutorialTool" + toolname, 0); }

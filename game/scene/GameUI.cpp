@@ -8,12 +8,14 @@
 #include "game/meta/UIChallenge.h"
 #include "game/meta/UIExit.h"
 #include "game/meta/UIFreeCoin.h"
+#include "game/meta/UIMission.h"
+#include "game/meta/UIPopStore.h"
 #include "game/meta/UIRate.h"
+#include "game/meta/UIReward.h"
 #include "game/meta/UISetting.h"
 #include "game/meta/UISpin.h"
-#include "game/meta/UIMission.h"
-#include "game/meta/UIReward.h"
 #include "game/meta/UIStarReward.h"
+#include "game/meta/UIStore.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIBanner.h"
 #include "game/screens/framework/UIBlack.h"
@@ -23,6 +25,7 @@
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
+#include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
 
 void GameUI::Build() {
@@ -39,10 +42,13 @@ void GameUI::Build() {
   // is made before the menu, which must own it. Drawing order is set by moving layers last.
   UIBG::Create(rootObject);
   UIGamePlay::Create(rootObject);
+  UItoturial::Create(rootObject);  // over the HUD, which its spotlight dims
   UIBanner* banner = UIBanner::Create(rootObject);
   UIBlack* black = UIBlack::Create(rootObject);
   UIMenu::Create(rootObject);
   UIResult::Create(rootObject);
+  UIStore::Create(rootObject);
+  UIPopStore::Create(rootObject);
   UISetting::Create(rootObject);
   UIRate::Create(rootObject);
   UIExit::Create(rootObject);

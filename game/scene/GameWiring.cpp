@@ -44,10 +44,6 @@ void GameWiring::Wire() {
 
 const std::vector<std::string>& GameWiring::StillToBuild() {
   static const std::vector<std::string> names = {
-      // tutorial overlay
-      "CurTutorialType", "FinishToolTutorial", "CloseTutorial",
-      // store pop-up selling one prop
-      "ShowPopStore",
       // bonus time
       "ShowBonusLoad", "ShowBonusTime",
       // level start screen

@@ -6,17 +6,23 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/core/FieldEvents.h"
 #include "game/core/GameEvents.h"
 #include "game/core/Links.h"
 #include "game/data/ItemData.h"
+#include "game/field/GameController.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/UIPopStore.h"
+#include "game/meta/UIStore.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/meta/UIChaStart.h"
@@ -24,11 +30,13 @@
 #include "game/meta/UIFreeCoin.h"
 #include "game/meta/UISpin.h"
 #include "game/platform/CalendarTool.h"
+#include "game/platform/GameSettingManager.h"
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
+#include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
 
 namespace {
@@ -124,10 +132,10 @@ Routine OpenBoxFull(Request request) {
 }
 
 // The clock a second from the end: the HUD runs it out itself. The clock runs from level 2
-// on, once the time freeze has been shown, so that is stored first.
+// on, once the prop lessons are over (they hold it), so their flags are stored first.
 Routine OpenTimeOut(Request request) {
   co_await MenuUp();
-  PrefsManager::SetToolTutorial(HudProps::Props[HudProps::TimeFreeze].unlockFlag);
+  for (const HudProps::Prop& prop : HudProps::Props) PrefsManager::SetToolTutorial(prop.unlockFlag);
   request.level = std::max(LevelOf(request), 2);
   co_await OpenHud(request);
   UIGamePlay* hud = UIGamePlay::Get();
@@ -135,6 +143,92 @@ Routine OpenTimeOut(Request request) {
   hud->clock.GameTimeRemaining = 1;
   hud->clock.tempTime = 0;
   co_await ResultShown();
+}
+
+auto LessonShown() {
+  return WaitUntil([] { return UItoturial::Get() && UItoturial::Get()->IsShown(); });
+}
+
+// Level 1 for a player who has not had its lesson: the hand on the first object.
+Routine OpenLessonFirst(Request request) {
+  co_await MenuUp();
+  PrefsManager::SetTutorial(0);
+  request.level = 1;
+  co_await OpenHud(request);
+  co_await LessonShown();
+}
+
+// The first object of level 1's lesson taken into the box by the pointer, as a finger would:
+// the spotlight and the hand move on to the second.
+Routine OpenLessonFirstNext(Request request) {
+  co_await OpenLessonFirst(request);
+  GameController* input = GameController::Instance();
+  ItemContainer* box = ItemContainer::Instance();
+  Camera* camera = Camera::main();
+  if (!input || !input->LessonTarget || !box || !camera) co_return;
+  auto screenOf = [camera](glm::vec3 world) { return glm::vec2(camera->WorldToScreenPoint(world)); };
+  glm::vec2 from = screenOf(input->LessonTarget->transform().position());
+  glm::vec2 to = GameSettingManager::IsClickEnterFlag() ? from : screenOf(box->transform().position());
+  Input::PointerDown(from);
+  co_await NextFrame();
+  for (int i = 1; i <= 8; ++i) {
+    Input::PointerMove(from + (to - from) * (float(i) / 8));
+    co_await NextFrame();
+  }
+  Input::PointerUp(to);
+  co_await WaitUntil([] { return UItoturial::Get() && UItoturial::Get()->curIndex == 1; });
+}
+
+// Level 2 for a new player: the tips lesson opens with the level.
+Routine OpenLessonTips(Request request) {
+  co_await MenuUp();
+  for (const char* flag : {"Tips", "TakeBack", "Timefreeze", "Shake"}) PlayerPrefs::DeleteKey(std::string("TutorialTool") + flag);
+  request.level = 2;
+  co_await OpenHud(request);
+  co_await LessonShown();
+}
+
+// Level 2 after the tips lesson: one object goes into the box and the take-back lesson follows.
+Routine OpenLessonTakeBack(Request request) {
+  co_await MenuUp();
+  PrefsManager::SetToolTutorial("Tips");
+  for (const char* flag : {"TakeBack", "Timefreeze", "Shake"}) PlayerPrefs::DeleteKey(std::string("TutorialTool") + flag);
+  request.level = 2;
+  co_await OpenHud(request);
+  ItemManager* field = ItemManager::Instance();
+  ItemContainer* box = ItemContainer::Instance();
+  if (!field || !box) co_return;
+  if (ItemBase* top = field->GetRandomItem()) {
+    top->ClickSelect();
+    box->CheckClickItem(top);
+  }
+  FieldEvents::PropLessonDue.Invoke(TutorialType::toolTakeBack);
+  co_await LessonShown();
+}
+
+// The store from the menu's store button, with coins for a few unlocks.
+Routine OpenStore(Request) {
+  co_await MenuUp();
+  PrefsManager::AddCoin(650 - PrefsManager::GetCoin());
+  if (UIMenu* menu = UIMenu::Get()) menu->OnClickShop();
+  co_await WaitUntil([] { return UIStore::Get() && UIStore::Get()->IsShown(); });
+}
+
+Routine OpenStoreProps(Request request) {
+  co_await OpenStore(request);
+  if (UIStore* store = UIStore::Get()) store->OnClickPropsPageBtn();
+}
+
+// A level with the props unlocked and no shakes left: the shake button opens the pop-up.
+Routine OpenPopStore(Request request) {
+  co_await MenuUp();
+  for (const char* flag : {"Tips", "TakeBack", "Timefreeze", "Shake"}) PrefsManager::SetToolTutorial(flag);
+  PrefsManager::AddShakeNum(-PrefsManager::GetShakeNum());
+  PrefsManager::AddCoin(120 - PrefsManager::GetCoin());
+  request.level = std::max(LevelOf(request), 3);
+  co_await OpenHud(request);
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->OnClickProp(HudProps::Shake);
+  co_await WaitUntil([] { return UIPopStore::Get() && UIPopStore::Get()->IsShown(); });
 }
 
 // A pop-up of the menu, opened by its button.
@@ -228,6 +322,16 @@ const std::vector<Entry> kEntries{
     {"spin-rest", "the spin wheel resting, with its countdown", UITYPE::Spin, "PopGroup/Buttons/FinishGroup", OpenSpinRest, true},
     {"free-coins", "the free-coin ladder with three of five videos watched", UITYPE::FreeCoin,
      "PopGroup/Buttons/VideosGroup", OpenFreeCoins, true},
+    {"lesson-first", "level 1's lesson: the hand on the first object, under the spotlight", UITYPE::GAMEPLAY, "",
+     OpenLessonFirst},
+    {"lesson-first-next", "level 1's lesson one object on: the spotlight on the second", UITYPE::GAMEPLAY, "",
+     OpenLessonFirstNext},
+    {"lesson-tips", "level 2's first lesson: the hand on the tips button", UITYPE::GAMEPLAY, "", OpenLessonTips},
+    {"lesson-takeback", "level 2's second lesson: the hand on the take-back button", UITYPE::GAMEPLAY, "",
+     OpenLessonTakeBack},
+    {"store", "the store's items page from the menu", UITYPE::STORE, "PopGroup/ItemPage", OpenStore, true},
+    {"store-props", "the store's props page", UITYPE::STORE, "PopGroup/PropsPage", OpenStoreProps, true},
+    {"pop-store", "a level's prop pop-up, opened by a prop with none left", UITYPE::PopStore, "", OpenPopStore},
 };
 
 // Runs an entry's opening and marks when it is done.

@@ -94,6 +94,7 @@ void UIFXManager::Awake() {
     if (burst.path == "StarBurst") UIstarFX = fx;
     if (burst.path == "Confetti") ClearFx.push_back(fx);
     if (burst.path == "CoinBurst") CoinFx = CoinRainFx = fx;
+    if (burst.path == "BuyToolBurst") BuyToolFx = fx;
   }
 }
 

@@ -12,6 +12,7 @@ Node UIFXManagerLayout() {
       Panel("StarBurst").Size(10, 10).NoRaycast(),
       Panel("Confetti").At(TextAnchor::MiddleCenter, 0, 300).Size(10, 10),
       Panel("CoinBurst").At(TextAnchor::MiddleCenter, 0, 0).Size(10, 10),
+      Panel("BuyToolBurst").Size(10, 10),
       Panel("BoxItem").Child(Panel("fx_bjing").Size(10, 10)),
       Panel("ClickMatchEffect").Child(Panel("fx_xiaochu").Size(10, 10)),
   });
@@ -25,6 +26,8 @@ const std::vector<UIFXBurst>& UIFXBursts() {
                     .speed = {250, 600}, .size = {18, 36}, .endColor = {1, 0.9f, 0.5f, 0}}},
       {"CoinBurst", {.sprites = {"fx_coin_fly"}, .burst = 12, .lifetime = {0.5f, 0.9f}, .speed = {200, 420},
                      .size = {30, 48}}},
+      {"BuyToolBurst", {.sprites = {"fx_sparkle", "star_small", "fx_coin_fly"}, .burst = 16,
+                        .lifetime = {0.35f, 0.6f}, .speed = {140, 320}, .gravity = {0, 0}, .size = {18, 34}}},
       {"BoxItem/fx_bjing", {.sprites = {"fx_sparkle", "star_small"}, .burst = 8, .lifetime = {0.25f, 0.45f},
                             .speed = {80, 180}, .gravity = {0, 0}, .size = {14, 28}}},
       {"ClickMatchEffect/fx_xiaochu", {.sprites = {"white_round", "fx_sparkle"}, .burst = 10,

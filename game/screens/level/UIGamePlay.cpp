@@ -37,6 +37,8 @@
 #include "game/screens/level/HudProps.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlayLayout.h"
+#include "game/screens/level/UItoturial.h"
+#include "game/meta/UIPopStore.h"
 #include "game/screens/framework/UIParticleFx.h"
 #include "game/meta/MissionManager.h"
 
@@ -162,7 +164,7 @@ void UIGamePlay::ShowUI() {
   IsPause = true;
   HideCombe();
   for (UIParticleFx* fx : {TimeFreeFx, BuffAddTimeFx, BuffAddTimeFx2}) SetFxState(fx, false);
-  if (Links::CloseTutorial.IsSet()) Links::CloseTutorial();
+  if (UItoturial* tutorial = UItoturial::Get()) tutorial->CloseUI();
   drawCombo();
 }
 
@@ -173,7 +175,7 @@ void UIGamePlay::CloseUI() {
   SetFxState(TimeFreeFx, false);
   combo.Update(0, Time::time);
   drawCombo();
-  if (Links::CloseTutorial.IsSet()) Links::CloseTutorial();
+  if (UItoturial* tutorial = UItoturial::Get()) tutorial->CloseUI();
 }
 
 void UIGamePlay::SetGameInfo(int time, int star, int matchnum, int curMaxTime) {
@@ -540,12 +542,13 @@ void UIGamePlay::SetToolState(int index, bool isshow) {
 void UIGamePlay::OnClickProp(int index) {
   GameController* input = GameController::Instance();
   HudProps::ClickState state{IsPause, HudProps::Unlocked(index), !input || input->CanDragFlag(),
-                             Links::CurTutorialType(), HudProps::Stock(index)};
+                             UItoturial::CurTutorialType, HudProps::Stock(index)};
   switch (HudProps::Decide(index, state)) {
     case HudProps::Click::Refused:
       return;
     case HudProps::Click::OpenStore:
-      Links::ShowPopStore(HudProps::Props[index].storeType);
+      if (UIPopStore* store = UIPopStore::Get()) store->ShowUI(HudProps::Props[index].storeType);
+      else Log::Warning("UIGamePlay: no prop store");
       GameEvents::GamePauseEvent.Invoke();
       if (AudioManager* audio = Audio()) audio->PlayButtonSound();
       return;
@@ -557,12 +560,19 @@ void UIGamePlay::OnClickProp(int index) {
 
 void UIGamePlay::performProp(int index) {
   ItemContainer* box = ItemContainer::Instance();
+  const HudProps::Prop& prop = HudProps::Props[index];
+  // A lesson whose prop the box refuses (nothing to take back) would hold the level for good:
+  // it ends, and the prop it gave stays with the player.
+  auto refused = [&] {
+    if (UItoturial::CurTutorialType == prop.tutorialType)
+      if (UItoturial* tutorial = UItoturial::Get()) tutorial->FinishToolToturial(prop.tutorialType);
+  };
   switch (index) {
     case HudProps::TakeBack:
-      if (!box || !box->TakeBack()) return;
+      if (!box || !box->TakeBack()) return refused();
       break;
     case HudProps::Tips:
-      if (!box || !box->Tips([this](int maxBack) { TipsFinishBack(maxBack); })) return;
+      if (!box || !box->Tips([this](int maxBack) { TipsFinishBack(maxBack); })) return refused();
       TipsBackCount = 0;
       if (GameController* input = GameController::Instance()) input->SetStopDragTime();
       break;
@@ -581,14 +591,14 @@ void UIGamePlay::performProp(int index) {
       if (ItemManager* field = ItemManager::Instance()) field->UseShakeTool();
       break;
   }
-  const HudProps::Prop& prop = HudProps::Props[index];
   HudProps::AddStock(index, -1);
   UpdateTools();
   reportMission(Mission::UseProps, index, 1);
   if (AudioManager* audio = Audio()) audio->PlayToolSound();
   FlurryManager::UseProps(prop.analyticsName);
   if (index != HudProps::TimeFreeze) ToolTipsTime = 0;
-  if (Links::CurTutorialType() == prop.tutorialType) Links::FinishToolTutorial(prop.tutorialType);
+  if (UItoturial::CurTutorialType == prop.tutorialType)
+    if (UItoturial* tutorial = UItoturial::Get()) tutorial->FinishToolToturial(prop.tutorialType);
 }
 
 void UIGamePlay::TipsFinishBack(int maxBack) {
@@ -608,7 +618,7 @@ void UIGamePlay::ShowTimeFreeze() {
 
 void UIGamePlay::OnClickPauseBtn() {
   bool tutorialLevel = LevelState::Current().CurLevel == 1 && PrefsManager::GetTutorial() <= 2;
-  if (IsPause || IsShowBonusTime || tutorialLevel || Links::CurTutorialType() != HudProps::NoTutorial) return;
+  if (IsPause || IsShowBonusTime || tutorialLevel || UItoturial::CurTutorialType != TutorialType::None) return;
   if (UIBase* pause = UIBase::ScreenOf(UITYPE::PAUSE)) pause->ShowUI();
   else Log::Warning("UIGamePlay: no pause screen");
   GameEvents::GamePauseEvent.Invoke();

@@ -339,7 +339,9 @@ void UIResult::OnClickDoubleCollect() {
 void UIResult::DoubleVideoFinish(bool finished) {
   if (finished && !IsCollect) {
     IsCollect = true;
-    PrefsManager::AddCoin(RewardCoinNum * GameDefine::LevelRewardRate);
+    int paid = RewardCoinNum * GameDefine::LevelRewardRate;
+    PrefsManager::AddCoin(paid);
+    SetText(RewardLabel, "+" + std::to_string(paid));
     if (UIFXManager* fx = UIFXManager::Instance()) fx->ShowCoinRainFx();
     Tools::StartDelayShow(this, 1.5f, [this] { ShowNext(); });
     FlurryManager::VideoBtnFinish("AddCoin");

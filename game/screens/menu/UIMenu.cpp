@@ -297,8 +297,11 @@ void UIMenu::OnClickThemebgBtn() {
 }
 
 void UIMenu::OnClickMissionBtn() {
-  if (!MenuRules::MissionsOpen(StoredLevel())) return;
   ButtonSound();
+  if (!MenuRules::MissionsOpen(StoredLevel())) {
+    if (MissionBtn) Tools::ShowDisableAnima(&MissionBtn->transform());  // locked: a refusal wiggle
+    return;
+  }
   Open(UITYPE::Mission, "missions");
   FlurryManager::UIClickShow("menuMission");
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Clock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -112,6 +115,14 @@ TEST(MenuRules, StoreMarkerShowsWhenTheNextPriceIsAffordable) {
 
 TEST_F(MenuTest, MissionsIgnoreClicksBelowLevelFive) {
   ShowAtLevel(4);
-  menu->OnClickMissionBtn();  // no missions screen either way; must not open or crash
+  menu->OnClickMissionBtn();
   EXPECT_EQ(UIManager::curUIType, UITYPE::MENU);
+  auto tilt = [&] {
+    float z = menu->MissionBtn->transform().localEulerAngles().z;
+    return std::min(std::abs(z), std::abs(z - 360));
+  };
+  Step(9);
+  EXPECT_GT(tilt(), 1.f) << "the locked button wiggles";
+  Step(30);
+  EXPECT_LT(tilt(), 0.01f) << "and comes to rest upright";
 }
