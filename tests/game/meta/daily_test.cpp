@@ -20,6 +20,7 @@
 #include "game/field/GameController.h"
 #include "game/field/ItemManager.h"
 #include "game/meta/ChallengeRules.h"
+#include "game/meta/DayItem.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/SpinRules.h"
 #include "game/meta/UIChaStart.h"
@@ -163,8 +164,9 @@ TEST_F(DailyTest, APastDayIsUnlockedByAVideoAndStartsAtOnce) {
   EXPECT_TRUE(Shown(calendar->PlayGroup)) << "today is free";
   calendar->OnSelectDay({2026, 3, 21});
   EXPECT_EQ(calendar->CurSelectDay, (LocalDateTime{2026, 3, 20})) << "tomorrow cannot be chosen";
+  ASSERT_EQ(calendar->allDayItems.size(), size_t(ChallengeRules::MaxDayItems));
 
-  calendar->OnSelectDay({2026, 3, 19});
+  Click(calendar->allDayItems[size_t(calendar->FirstWeekDay + 18)]->ClickObj);  // the 19th, a copied cell
   EXPECT_FALSE(Shown(calendar->PlayGroup));
   EXPECT_TRUE(Shown(calendar->VideosGroup));
   fast.Step(2);
