@@ -28,6 +28,7 @@
 #include "game/meta/UIChaStart.h"
 #include "game/meta/UIChallenge.h"
 #include "game/meta/UIFreeCoin.h"
+#include "game/meta/UIReward.h"
 #include "game/meta/UISpin.h"
 #include "game/platform/CalendarTool.h"
 #include "game/platform/GameSettingManager.h"
@@ -266,6 +267,18 @@ Routine OpenChallenge(Request) {
   if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
 }
 
+// Today's third challenge just won with six days already in the month: the finish flag flies
+// to the month bar and the 7-point box opens on the reward screen.
+Routine OpenChallengeBox(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 12));
+  co_await MenuUp();
+  LocalDateTime today = Clock::LocalNow();
+  PrefsManager::SetMonthCurRewardNum(CalendarTool::GetMonthStr(today), 6);
+  PrefsManager::SetChaDayTimes(CalendarTool::GetDayStr(today), 3);
+  if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
+  co_await WaitUntil([] { return UIReward::Get() && UIReward::Get()->IsShown(); });
+}
+
 // Today's third challenge, the star target, started from the calendar: its start pop-up.
 Routine OpenChallengeStart(Request) {
   PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 12));
@@ -317,6 +330,8 @@ const std::vector<Entry> kEntries{
     {"exit", "the quit dialog the back key opens on the menu", UITYPE::Exit, "PopGroup", OpenExit, true},
     {"challenge", "the daily challenge calendar: days finished, today 1/3", UITYPE::Challenge,
      "PopGroup/DayPanel/NormalGroup", OpenChallenge, true},
+    {"challenge-box", "the calendar after today's third win: the 7-point month box opens", UITYPE::Challenge,
+     "PopGroup/DayPanel/FinishGroup", OpenChallengeBox, true},
     {"challenge-start", "the star target before today's third challenge", UITYPE::ChaStart, "PopGroup", OpenChallengeStart},
     {"spin", "the spin wheel turning after the free spin", UITYPE::Spin, "PopGroup/Buttons/SpinGroup", OpenSpin, true},
     {"spin-rest", "the spin wheel resting, with its countdown", UITYPE::Spin, "PopGroup/Buttons/FinishGroup", OpenSpinRest, true},
