@@ -3,10 +3,16 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "game/data/ThemeData.h"
+#include "game/meta/UINewTheme.h"
+#include "game/meta/UIRate.h"
 #include "game/meta/UIStarReward.h"
 #include "game/persist/PrefsManager.h"
+#include "game/platform/AdPacing.h"
+#include "game/platform/Platform.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIManager.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/UIMenu.h"
@@ -29,6 +35,8 @@ std::string LevelSeries::Describe(const Outcome& o) {
                 o.won ? "won" : o.boxFull ? "lost, box full" : "lost, time out", o.stars, o.stars == 1 ? "" : "s",
                 o.coins, o.timeLeft, o.seconds, LevelBot::DescribeProps(o.propsUsed).c_str());
   std::string text = line;
+  if (!o.newTheme.empty()) text += ", theme " + o.newTheme + " unlocked";
+  if (o.extraBox) text += o.extraBoxOpened ? ", gift box opened" : ", gift box passed";
   if (o.won) text += "; star bar " + std::to_string(o.starsBanked) + (o.starBoxOpened ? ", star box opened" : "");
   return text;
 }
@@ -48,6 +56,7 @@ void LevelSeries::Update() {
     case Step::Playing:
       if (!bot_->result.finished) return;
       if (!current_.timeLeft && UIGamePlay::Get()) current_.timeLeft = UIGamePlay::Get()->GetRemainTime();
+      if (takeWinSteps()) return;
       if (UIResult::Get() && UIResult::Get()->IsShown()) onResult();
       return;
     case Step::Result:
@@ -78,12 +87,45 @@ void LevelSeries::startLevel() {
     return;
   }
   current_ = Outcome{};
+  boxAsked_ = false;
+  rateAsked_ = false;
   current_.level = level;
   current_.attempt = losses_ + 1;
   coinsBefore_ = PrefsManager::GetCoin();
   bot_->result = {};
+  rateAsked_ = false;
   UIMenu::Get()->OnClickStart();
   step_ = Step::Playing;
+}
+
+bool LevelSeries::takeWinSteps() {
+  if (UIRate* rate = UIRate::Get(); rate && rate->IsShown()) {
+    if (!rateAsked_) rate->OnClickCancle();  // not now: the prompt comes back later
+    rateAsked_ = true;
+    return true;
+  }
+  if (UINewTheme* theme = UINewTheme::Get(); theme && theme->IsShown()) {
+    if (theme->CurTheme) current_.newTheme = theme->CurTheme->ID;
+    if (theme->IsRevealed()) theme->OnClickCollect();
+    return true;
+  }
+  UIExtraBox* box = UIExtraBox::Get();
+  if (!box || !box->IsShown()) return false;
+  current_.extraBox = true;
+  if (box->IsRewardShown()) {
+    current_.extraBoxOpened = true;
+    box->OnClickClaimBtn();
+  } else if (!box->IsOpenBox) {
+    AdPacing* ads = AdPacing::Instance();
+    bool videoOn = ads && ads->IsShowVideo;
+    if (!boxAsked_ && Platform::IsVideoAdsReady()) {
+      boxAsked_ = true;
+      box->OnClickOpenBox();
+    } else if (!videoOn) {
+      box->OnClickNoThank();  // no video offered, or it was closed before the end
+    }
+  }
+  return true;
 }
 
 void LevelSeries::onResult() {

@@ -7,9 +7,11 @@
 #include "game/bot/LevelBot.h"
 
 // Plays the stored levels one after another the way a player goes round the game: Play on
-// the menu, a bot plays the level, then the result screen's Collect (a win, which pays the
-// coins and stores the next level) and the star box screen (its box collected when it opens,
-// then Home), or Home (a loss), lead back to the menu. A level lost
+// the menu, a bot plays the level, then the steps after a win ("not now" to the rating
+// prompt, the new theme's Play, the gift box opened by video when one is offered, else
+// "No, thanks"), the result screen's Collect (a
+// win, which pays the coins and stores the next level) and the star box screen (its box
+// collected when it opens, then Home), or Home (a loss), lead back to the menu. A level lost
 // `attemptsPerLevel` times in a row is passed over by storing the next one.
 class LevelSeries : public Component {
  public:
@@ -25,6 +27,9 @@ class LevelSeries : public Component {
     bool starBoxOpened = false;
     float seconds = 0;
     std::array<int, 4> propsUsed{};
+    std::string newTheme;   // the theme the win unlocked, if any
+    bool extraBox = false;  // the gift box was offered
+    bool extraBoxOpened = false;
   };
 
   int firstLevel = 1;
@@ -43,6 +48,8 @@ class LevelSeries : public Component {
   enum class Step { Menu, Playing, Result, StarBox, Home };
   void startLevel();
   void onResult();
+  // The win's steps before the result screen; true while one is on screen.
+  bool takeWinSteps();
   void onStarBox();
   void record();
 
@@ -52,4 +59,6 @@ class LevelSeries : public Component {
   Outcome current_;
   int coinsBefore_ = 0;
   int losses_ = 0;
+  bool boxAsked_ = false;
+  bool rateAsked_ = false;
 };

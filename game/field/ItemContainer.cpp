@@ -12,6 +12,7 @@
 #include "game/core/FieldEvents.h"
 #include "game/core/GameEvents.h"
 #include "game/core/LevelState.h"
+#include "game/core/ThemeEvents.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemManager.h"
 #include "game/field/ParticlesManager.h"
@@ -30,6 +31,7 @@ bool sameKind(const ItemBase* a, const ItemBase* b) { return a && b && a->CurDat
 void ItemContainer::Start() {
   startHandler_ = GameEvents::GameStartEvent.Add([this] { GameStart(); }, this);
   resumeHandler_ = GameEvents::GameResumeEvent.Add([this] { OnGameResume(); }, this);
+  ThemeEvents::ThemeChanged.Add([this](const std::string& id) { UpdateThemeConTainer(id); }, this);
   PointInit();
   UpdateTheme();
 }
@@ -37,6 +39,7 @@ void ItemContainer::Start() {
 void ItemContainer::OnDestroy() {
   GameEvents::GameStartEvent.RemoveAll(this);
   GameEvents::GameResumeEvent.RemoveAll(this);
+  ThemeEvents::ThemeChanged.RemoveAll(this);
 }
 
 void ItemContainer::PointInit() {

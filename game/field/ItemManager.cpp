@@ -14,6 +14,7 @@
 #include "game/field/AnimationTool.h"
 #include "game/field/BuffMagnet.h"
 #include "game/field/GameController.h"
+#include "game/core/ThemeEvents.h"
 #include "game/core/FieldEvents.h"
 #include "game/core/GameEvents.h"
 #include "game/core/LevelState.h"
@@ -37,11 +38,14 @@ void ItemManager::Start() {
   if (!MainCamera) MainCamera = Camera::main();
   GameEvents::GameStartEvent.Add([this] { IsPlaying = true; }, this);
   GameEvents::GameFinishedEvent.Add([this](bool, bool) { IsPlaying = false; }, this);
+  ThemeEvents::ThemeChanged.Add([this](const std::string& id) { UpdateThemeBall(id); }, this);
+  UpdateThemeBall(PrefsManager::GetCurTheme());
 }
 
 void ItemManager::OnDestroy() {
   GameEvents::GameStartEvent.RemoveAll(this);
   GameEvents::GameFinishedEvent.RemoveAll(this);
+  ThemeEvents::ThemeChanged.RemoveAll(this);
 }
 
 void ItemManager::Update() {

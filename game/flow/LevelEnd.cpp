@@ -10,6 +10,7 @@
 #include "game/platform/Tools.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/UIChallenge.h"
+#include "game/meta/UIPopTheme.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/level/UItoturial.h"
@@ -47,6 +48,7 @@ void LevelEnd::OnGameFinished(bool IsWin, bool IsContainerFull) {
   UIManager* screens = UIManager::Instance();
   if (!screens) return;
   Close(UITYPE::PAUSE);
+  if (UIPopTheme* themes = UIPopTheme::Get()) themes->ForceClose();
   Close(UITYPE::MENU);
   Close(UITYPE::RESULT);
   LevelState& state = LevelState::Current();

@@ -53,7 +53,7 @@ Node Row() {
 Node UIMissionLayout() {
   return Panel("UIMission").Stretch().Group(false).Children({
       Picture("Dim").Stretch().Color({0, 0, 0, 0.6f}),
-      Picture("PopGroup", "panel_popup").Sliced().At(TextAnchor::MiddleCenter, 0, -10).Size(660, 1100).Group().Children({
+      Picture("PopGroup", "panel_popup").Sliced().At(TextAnchor::MiddleCenter, 0, 40).Size(660, 1010).Group().Children({
           Picture("Title", "ribbon_title_purple").Sliced().At(TextAnchor::UpperCenter, 0, 56).Size(560, 124)
               .Child(Caption("Label", "MISSIONS", 48).Stretch(0, 22, 0, 0)),
           Button("CloseBtn", "btn_close").At(TextAnchor::UpperRight, 24, 24).Size(92, 92),
@@ -69,7 +69,7 @@ Node UIMissionLayout() {
                   .Child(Picture("Box", "icon_gift").Stretch().NoRaycast()),
           }),
           Scroll("View", Panel("ViewContent").Column(14).Padding(0, 0, 15, 15).Child(Row()))
-              .At(TextAnchor::UpperCenter, 0, -268).Size(620, 800),
+              .At(TextAnchor::UpperCenter, 0, -268).Size(620, 716),
       }),
   });
 }

@@ -35,7 +35,10 @@ Node CollectButtons(const char* name) {
 
 Node UIRewardLayout() {
   return Panel("UIReward").Stretch().Group(false).Children({
-      Picture("Dim").Stretch().Color({0, 0, 0, 0.72f}),
+      Picture("Dim").Stretch().Color({0, 0, 0, 0.8f}),
+      Picture("Title", "ribbon_title_green").Sliced().At(TextAnchor::MiddleCenter, 0, 470).Size(520, 120).NoRaycast()
+          .Child(Label("Label", "REWARD").Stretch(0, 22, 0, 0).FontSize(48).Align(TextAnchor::MiddleCenter)
+                     .Material("Outline Brown")),
       Picture("LightGroup", "fx_rays").At(TextAnchor::MiddleCenter, 0, 40).Size(760, 760).NoRaycast().Group(false),
       Panel("PenfaFx").At(TextAnchor::MiddleCenter, 0, 177).Size(10, 10),
       Panel("BoxIdelFx").At(TextAnchor::MiddleCenter, 0, 177).Size(10, 10),

@@ -25,9 +25,9 @@ Node IconButton(const char* name, const char* sprite, const char* icon, const ch
 
 Node UIStarRewardLayout() {
   return Panel("UIStarReward").Stretch().Group(false).Children({
-      Picture("Dim").Stretch().Color({0, 0, 0, 0.72f}),
+      Picture("Dim").Stretch().Color({0, 0, 0, 0.8f}),
       Panel("PopGroup").Stretch().Group().Children({
-          Picture("Title", "ribbon_title").Sliced().At(TextAnchor::MiddleCenter, 0, 500).Size(560, 124)
+          Picture("Title", "ribbon_title").Sliced().At(TextAnchor::MiddleCenter, 0, 450).Size(560, 124)
               .Child(Caption("Label", "STAR BOX", 48).Stretch(0, 22, 0, 0)),
           Picture("Glow", "fx_glow_gold").At(TextAnchor::MiddleCenter, 0, 177).Size(620, 620).NoRaycast(),
           Panel("PenfaFx").At(TextAnchor::MiddleCenter, 0, 177).Size(10, 10),

@@ -1,27 +1,31 @@
-#include "game/scene/GameUI.h"
+#include "game/data/LocalizationManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/LocalizationManager.h"
 #include "game/meta/UIChaStart.h"
 #include "game/meta/UIChallenge.h"
 #include "game/meta/UIExit.h"
 #include "game/meta/UIFreeCoin.h"
 #include "game/meta/UIMission.h"
+#include "game/meta/UINewTheme.h"
 #include "game/meta/UIPopStore.h"
+#include "game/meta/UIPopTheme.h"
 #include "game/meta/UIRate.h"
 #include "game/meta/UIReward.h"
 #include "game/meta/UISetting.h"
 #include "game/meta/UISpin.h"
 #include "game/meta/UIStarReward.h"
 #include "game/meta/UIStore.h"
+#include "game/meta/UITheme.h"
+#include "game/scene/GameUI.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIBanner.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/framework/UIStyle.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
@@ -49,6 +53,10 @@ void GameUI::Build() {
   UIResult::Create(rootObject);
   UIStore::Create(rootObject);
   UIPopStore::Create(rootObject);
+  UIExtraBox::Create(rootObject);
+  UINewTheme::Create(rootObject);
+  UITheme::Create(rootObject);
+  UIPopTheme::Create(rootObject);
   UISetting::Create(rootObject);
   UIRate::Create(rootObject);
   UIExit::Create(rootObject);

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/core/FieldEvents.h"
 #include "game/core/GameEvents.h"
@@ -21,14 +22,18 @@
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/MissionItem.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/UIMission.h"
 #include "game/meta/UIPopStore.h"
+#include "game/meta/UIReward.h"
+#include "game/meta/UIStarReward.h"
 #include "game/meta/UIStore.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/meta/UIChaStart.h"
 #include "game/meta/UIChallenge.h"
 #include "game/meta/UIFreeCoin.h"
-#include "game/meta/UIReward.h"
 #include "game/meta/UISpin.h"
 #include "game/platform/CalendarTool.h"
 #include "game/platform/GameSettingManager.h"
@@ -36,9 +41,16 @@
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
+#include "game/data/DataManager.h"
+#include "game/data/ThemeData.h"
+#include "game/meta/ThemeRules.h"
+#include "game/meta/UINewTheme.h"
+#include "game/meta/UIPopTheme.h"
+#include "game/meta/UITheme.h"
 
 namespace {
 
@@ -318,6 +330,118 @@ Routine OpenFreeCoins(Request) {
   if (UIFreeCoin* coins = UIFreeCoin::Get()) coins->ShowUI();
 }
 
+Routine OpenThemes(Request) { co_await OpenFromMenu(UITYPE::THEME); }
+
+// The chapter list with the level chooser of the chapter in play.
+Routine OpenThemeLevels(Request) {
+  co_await OpenFromMenu(UITYPE::THEME);
+  UITheme* chapters = UITheme::Get();
+  auto* themes = DataManager::GetThemeDataList();
+  if (!chapters || !themes || themes->empty()) co_return;
+  chapters->ShowLevel((*themes)[size_t(ThemeRules::ChapterIndex(PrefsManager::GetCurLevel(), *themes))].ID);
+}
+
+Routine OpenPopTheme(Request) { co_await OpenFromMenu(UITYPE::PopTheme); }
+
+// The pop-up's video page for the first locked theme.
+Routine OpenPopThemeUnlock(Request) {
+  co_await OpenFromMenu(UITYPE::PopTheme);
+  UIPopTheme* popup = UIPopTheme::Get();
+  auto* themes = DataManager::GetThemeDataList();
+  if (!popup || !themes) co_return;
+  for (const ThemeData& theme : *themes)
+    if (PrefsManager::GetThemeState(theme.ID) != 1) co_return popup->ShowVideoUnlock(theme.ID);
+}
+
+// A level won at the end of a chapter: the next theme unlocks.
+Routine OpenNewTheme(Request) {
+  co_await MenuUp();
+  auto* themes = DataManager::GetThemeDataList();
+  UINewTheme* screen = UINewTheme::Get();
+  if (!themes || !screen) co_return;
+  for (ThemeData& theme : *themes)
+    if (PrefsManager::GetThemeState(theme.ID) != 1) {
+      PrefsManager::SetCurLevel(theme.UnlockLevel - 1);
+      if (UIMenu* menu = UIMenu::Get()) menu->CloseUI();
+      screen->ShowUI(theme);
+      break;
+    }
+  co_await WaitUntil([screen] { return screen->IsRevealed(); });
+}
+
+// The gift box after a win, shut; with `open`, opened by a watched video.
+Routine OpenGiftBox(bool open) {
+  co_await MenuUp();
+  UIExtraBox* box = UIExtraBox::Get();
+  if (!box) co_return;
+  if (UIMenu* menu = UIMenu::Get()) menu->CloseUI();
+  box->ShowUI(false);
+  if (!open) co_return;
+  co_await WaitForSeconds(0.5f);
+  box->OpenBoxFinish(true);
+  co_await WaitUntil([box] { return box->IsRewardShown(); });
+}
+
+Routine OpenExtraBox(Request) { co_await OpenGiftBox(false); }
+Routine OpenExtraBoxOpened(Request) { co_await OpenGiftBox(true); }
+// Missions open from level 5; a few levels' worth of progress, two phases to claim.
+void PlayedIntoMissions() {
+  using Mission = GameDefine::MissionType;
+  PrefsManager::SetCurLevel(9);
+  MissionManager* missions = MissionManager::Instance();
+  if (!missions) return;
+  missions->UnlockMission();
+  missions->UpdateMission(Mission::GetStar, -1, 420);
+  missions->UpdateMission(Mission::MatchItem, -1, 36);
+  missions->UpdateMission(Mission::Combo, 4, 12);
+  missions->SaveMission();
+  missions->UpdateMissionAndSave(Mission::LogOn, -1, 3, false);
+}
+
+Routine OpenMissions(Request) {
+  co_await MenuUp();
+  PlayedIntoMissions();
+  if (UIMenu* menu = UIMenu::Get()) menu->ShowUI();
+  if (UIMission* screen = UIMission::Get()) screen->ShowUI();
+}
+
+// The fifth phase claimed on the missions screen fills the mission bar: its box opens on the
+// shared reward screen.
+Routine OpenMissionBox(Request request) {
+  co_await OpenMissions(request);
+  UIMission* screen = UIMission::Get();
+  if (!screen) co_return;
+  while (PrefsManager::GetTargetMissionValue() < 4) PrefsManager::SetTargetMissionValue(1);
+  screen->UpdateTarget();
+  MissionItem* claimable = nullptr;
+  for (MissionItem* row : screen->ItemList)
+    if (row->IsCompleteFlag && row->gameObject().activeSelf()) claimable = row;
+  if (!claimable) {
+    Log::Warning("ScreenCatalog: no mission to claim");
+    co_return;
+  }
+  claimable->OnClickCollectBtn();
+  co_await WaitUntil([] {
+    UIReward* reward = UIReward::Get();
+    return reward && reward->IsShown() && reward->RewardGroup && reward->RewardGroup->alpha == 1;
+  });
+}
+
+// A won level's Collect leads to the star box screen; the level's stars go into the bar.
+Routine OpenStarBox(Request request, int storedStars, int wonStars) {
+  co_await OpenWin(request);
+  PrefsManager::SetStar(storedStars);
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->CurStar = wonStars;
+  if (UIResult* result = UIResult::Get()) result->OnClickCollectBtn();
+  co_await WaitUntil([] {
+    UIStarReward* stars = UIStarReward::Get();
+    return stars && (stars->IsWaitingForNext() || stars->IsWaitingForCollect());
+  });
+}
+
+Routine OpenStarBar(Request request) { co_await OpenStarBox(request, 45, 30); }
+Routine OpenStarBoxOpened(Request request) { co_await OpenStarBox(request, 90, 25); }
+
 const std::vector<Entry> kEntries{
     {"loading", "the loading bar over the theme background, held part-way", UITYPE::LOADING, "", OpenLoading},
     {"menu", "the main menu with the stored progress", UITYPE::MENU, "", OpenMenu},
@@ -347,6 +471,21 @@ const std::vector<Entry> kEntries{
     {"store", "the store's items page from the menu", UITYPE::STORE, "PopGroup/ItemPage", OpenStore, true},
     {"store-props", "the store's props page", UITYPE::STORE, "PopGroup/PropsPage", OpenStoreProps, true},
     {"pop-store", "a level's prop pop-up, opened by a prop with none left", UITYPE::PopStore, "", OpenPopStore},
+    {"themes", "the chapter list: one row per theme", UITYPE::THEME, "", OpenThemes, true},
+    {"theme-levels", "the level chooser of the chapter in play", UITYPE::THEME, "LevelPageGroup", OpenThemeLevels, true},
+    {"poptheme", "the theme pop-up: pick a theme", UITYPE::PopTheme, "", OpenPopTheme, true},
+    {"poptheme-unlock", "the theme pop-up's unlock-by-video page", UITYPE::PopTheme, "VideoPageGroup",
+     OpenPopThemeUnlock, true},
+    {"newtheme", "the next theme unlocked by a win, its kinds shown", UITYPE::NEWTHEME, "poppanel", OpenNewTheme},
+    {"extrabox", "the gift box after a win, shut", UITYPE::EXTRABOX, "", OpenExtraBox},
+    {"extrabox-open", "the gift box opened by a video, its reward shown", UITYPE::EXTRABOX, "PopGroup/RewardGroup",
+     OpenExtraBoxOpened},
+    {"missions", "the missions screen at level 9 with progress to claim", UITYPE::Mission, "PopGroup", OpenMissions, true},
+    {"mission-box", "the mission bar's box opened on the shared reward screen", UITYPE::Mission, "PopGroup",
+     OpenMissionBox, true},
+    {"star-bar", "a won level's stars filling the star bar: home or next", UITYPE::STAR, "PopGroup/BtnGroup", OpenStarBar},
+    {"star-box", "a full star bar: the star box open, its reward to collect", UITYPE::STAR,
+     "PopGroup/OpenBoxBtnGroup", OpenStarBoxOpened},
 };
 
 // Runs an entry's opening and marks when it is done.

@@ -95,6 +95,8 @@ void UIFXManager::Awake() {
     if (burst.path == "Confetti") ClearFx.push_back(fx);
     if (burst.path == "CoinBurst") CoinFx = CoinRainFx = fx;
     if (burst.path == "BuyToolBurst") BuyToolFx = fx;
+    if (burst.path == "ExtraBoxFx") ExtraBoxFx = fx;
+    if (burst.path == "NewThemeFx") NewThemeFx = fx;
   }
 }
 

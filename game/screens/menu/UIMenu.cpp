@@ -10,6 +10,7 @@
 #include "engine/ui/FindChild.h"
 #include "engine/ui/Text.h"
 #include "game/core/Links.h"
+#include "game/core/ThemeEvents.h"
 #include "game/data/DataManager.h"
 #include "game/data/ShopData.h"
 #include "game/data/ThemeData.h"
@@ -53,6 +54,12 @@ UIMenu* UIMenu::Create(GameObject* root) {
 void UIMenu::Awake() {
   UIBase::Awake();
   bind(gameObject());
+  ThemeEvents::ThemeChanged.Add([this](const std::string& id) { UpdateThemeLogo(id); }, this);
+}
+
+void UIMenu::OnDestroy() {
+  ThemeEvents::ThemeChanged.RemoveAll(this);
+  UIBase::OnDestroy();
 }
 
 void UIMenu::bind(GameObject& root) {

@@ -2,6 +2,7 @@
 // the pointer, the result screen, and back to the menu, with the progress kept in the store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -23,8 +24,18 @@
 #include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
 #include "game/scene/GameScene.h"
+#include "game/data/DataManager.h"
+#include "game/data/ThemeData.h"
+#include "game/meta/UINewTheme.h"
+#include "game/screens/framework/UIBG.h"
+#include "game/screens/level/UIExtraBox.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
+#include "game/data/DataManager.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/MissionItem.h"
+#include "game/meta/UIMission.h"
 #include "game/meta/UIStarReward.h"
 #include "game/screens/menu/UIMenu.h"
 #include "tests/support/TempDataDir.h"
@@ -73,7 +84,13 @@ class LoopTest : public WorldTest {
     Click(UIMenu::Get()->StartBtn);
     EXPECT_TRUE(UIGamePlay::Get()->IsShown());
     EXPECT_FALSE(UIMenu::Get()->IsShown());
-    bool shown = Until([] { return UIResult::Get()->IsShown(); }, 240);
+    auto giftBox = [] { return UIExtraBox::Get() && UIExtraBox::Get()->IsShown(); };
+    bool shown = Until([&] { return UIResult::Get()->IsShown() || giftBox(); }, 240);
+    if (shown && giftBox()) {  // every third counted win offers the gift box first: not now
+      fast.RunSeconds(0.5f);
+      Click(UIExtraBox::Get()->NoThankBtn);
+      shown = Until([] { return UIResult::Get()->IsShown(); }, 10);
+    }
     EXPECT_TRUE(shown) << LevelBot::Describe(bot->result);
     return shown ? UIResult::Get() : nullptr;
   }
@@ -153,6 +170,57 @@ TEST_F(LoopTest, AVideoReviveAfterAFullBoxTakesThreeBackAndPlayGoesOn) {
   GameEvents::GameFinishedEvent.RemoveAll(this);
 }
 
+TEST_F(LoopTest, TheStarBoxScreensNextPlaysTheFollowingLevel) {
+  UIResult* result = PlayToResult(LevelBot::Strategy::Good);
+  ASSERT_NE(result, nullptr);
+  Click(result->CollectBtn);
+  ASSERT_TRUE(Until([] { return UIStarReward::Get()->IsWaitingForNext(); }, 20));
+  Click(UIStarReward::Get()->NextBtn);
+  ASSERT_TRUE(Until([] { return !ItemManager::Instance()->EnableList.empty(); }, 20));
+  EXPECT_EQ(LevelState::Current().CurLevel, 2);
+  EXPECT_FALSE(UIStarReward::Get()->IsShown());
+  EXPECT_TRUE(UIGamePlay::Get()->IsShown());
+  EXPECT_FALSE(UIMenu::Get()->IsShown());
+}
+
+TEST_F(LoopTest, AWonLevelCountsForTheMissionsOnce) {
+  PrefsManager::SetCurLevel(5);
+  MissionManager::Instance()->UnlockMission();
+  auto stored = [](GameDefine::MissionType type, int targetType) {
+    for (MissionData& m : *DataManager::GetMissionDataList())
+      if (m.TypeNum == int(type) && m.TargetType == targetType) return MissionManager::GetMissionValue(m);
+    return -1;
+  };
+  UIResult* result = PlayToResult(LevelBot::Strategy::Good);
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(bot->result.won);
+  int stars = UIGamePlay::Get()->GetCurStar(), matches = UIGamePlay::Get()->MatchNum;
+  EXPECT_EQ(stored(GameDefine::MissionType::GetStar, -1), stars) << "saved when the level ended";
+  EXPECT_EQ(stored(GameDefine::MissionType::MatchItem, -1), matches);
+  Click(result->CollectBtn);
+  ASSERT_TRUE(HomeThroughStarBox());
+  EXPECT_EQ(stored(GameDefine::MissionType::GetStar, -1), stars) << "leaving the level stores nothing twice";
+  EXPECT_EQ(stored(GameDefine::MissionType::MatchItem, -1), matches);
+  EXPECT_EQ(stored(GameDefine::MissionType::Level, -1), 5);
+
+  // The menu's missions entry opens the missions screen on the progress just made; the back
+  // key closes it.
+  Click(UIMenu::Get()->MissionBtn);
+  UIMission* missions = UIMission::Get();
+  ASSERT_TRUE(missions->IsShown());
+  bool starRowShown = false;
+  for (MissionItem* row : missions->ItemList)
+    if (row->CurMissionData && row->CurMissionData->TypeNum == int(GameDefine::MissionType::GetStar))
+      starRowShown = row->ProgressLabel->text.rfind(std::to_string(stars) + "/", 0) == 0;
+  EXPECT_TRUE(starRowShown) << "the star mission's row shows the stars won";
+  Input::KeyDown(KeyCode::Escape);
+  fast.Step(2);
+  Input::KeyUp(KeyCode::Escape);
+  fast.Step(1);
+  EXPECT_FALSE(missions->IsShown());
+  EXPECT_TRUE(UIMenu::Get()->IsShown());
+}
+
 TEST_F(LoopTest, ProgressSurvivesARestart) {
   UIResult* result = PlayToResult(LevelBot::Strategy::Good);
   ASSERT_NE(result, nullptr);
@@ -173,6 +241,58 @@ TEST_F(LoopTest, ProgressSurvivesARestart) {
   EXPECT_EQ(PrefsManager::GetCoin(), coins);
   EXPECT_EQ(PrefsManager::GetStar(), stars);
   EXPECT_EQ(UIMenu::Get()->CoinLabel->text, std::to_string(coins));
+}
+
+// Plays the stored level to its win and waits for the win sequence's first screen.
+bool WinStep(UIBase* screen) { return screen && screen->IsShown(); }
+
+TEST_F(LoopTest, WinningLevelTwentyUnlocksTheSecondThemeAndTheNextLevelPlaysInIt) {
+  PrefsManager::SetCurLevel(20);
+  bot->strategy = LevelBot::Strategy::Good;
+  Click(UIMenu::Get()->StartBtn);
+  UINewTheme* screen = UINewTheme::Get();
+  ASSERT_TRUE(Until([&] { return WinStep(screen); }, 240)) << LevelBot::Describe(bot->result);
+  EXPECT_EQ(PrefsManager::GetThemeState("2"), 1);
+  EXPECT_EQ(PrefsManager::GetCurTheme(), "2");
+  ASSERT_TRUE(Until([&] { return screen->IsRevealed(); }, 10));
+  EXPECT_EQ(screen->BaseList.size(), 6u) << "the theme's six kinds in the preview";
+  Click(screen->CollectBtn);
+  ASSERT_TRUE(Until([] { return UIExtraBox::Get()->IsShown(); }, 5)) << "the first counted win: the gift box next";
+  Click(UIExtraBox::Get()->NoThankBtn);
+  ASSERT_TRUE(Until([] { return UIResult::Get()->IsShown(); }, 5)) << "then the result screen";
+  EXPECT_EQ(ItemContainer::Instance()->CurBgID, "2");
+  ASSERT_NE(ItemContainer::Instance()->ConTainerObj, nullptr);
+  EXPECT_EQ(ItemContainer::Instance()->ConTainerObj->name(), DataManager::GetThemeDataById("2")->mContainer);
+  EXPECT_EQ(UIBG::Instance()->CurBgID, "2");
+
+  EXPECT_EQ(PrefsManager::GetCurLevel(), 21);
+  UIResult::Get()->CloseUI();
+  ItemManager::Instance()->SelectItems.clear();
+  GameManager::Instance()->initLevel(21);
+  GameManager::Instance()->CreateLevel(21, false);
+  ASSERT_TRUE(Until([] { return !ItemManager::Instance()->SelectItems.empty(); }, 10));
+  const std::vector<std::string>& kinds = DataManager::GetThemeDataById("2")->GetResList();
+  int fromTheme = 0;
+  for (ItemData* kind : ItemManager::Instance()->SelectItems)
+    fromTheme += std::find(kinds.begin(), kinds.end(), kind->ID) != kinds.end();
+  EXPECT_EQ(fromTheme, GameDefine::ThemeSelectNum) << "the level draws the new theme's kinds";
+}
+
+TEST_F(LoopTest, TheFirstCountedWinFromLevelFourOpensTheGiftBoxAndItPays) {
+  PrefsManager::SetCurLevel(4);
+  bot->strategy = LevelBot::Strategy::Good;
+  Click(UIMenu::Get()->StartBtn);
+  UIExtraBox* box = UIExtraBox::Get();
+  ASSERT_TRUE(Until([&] { return WinStep(box); }, 240)) << LevelBot::Describe(bot->result);
+  ASSERT_TRUE(Shown(box->OpenBoxVideoGroup)) << "the stand-in video is ready";
+  int coins = PrefsManager::GetCoin();
+  Click(box->OpenCollectBtn);
+  ASSERT_TRUE(Until([&] { return box->IsRewardShown(); }, 10)) << "the video ends and the box opens";
+  int reward = box->CurRewardList[4];
+  Click(box->ClaimBtn);
+  EXPECT_EQ(PrefsManager::GetCoin(), coins + reward);
+  ASSERT_TRUE(Until([] { return UIResult::Get()->IsShown(); }, 5)) << "then the result screen";
+  EXPECT_FALSE(box->IsShown());
 }
 
 }  // namespace

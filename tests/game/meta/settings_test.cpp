@@ -25,6 +25,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/GameWiring.h"
 #include "game/screens/framework/UIManager.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/UIMenu.h"
 #include "tests/support/TempDataDir.h"
@@ -172,7 +173,11 @@ class RateTest : public MetaTest {
     ASSERT_TRUE(fast.RunUntil([] { return UIRate::Get() && UIRate::Get()->IsShown(); }, 10)) << "no rating prompt";
     Settle();
   }
-  bool ResultShown() { return fast.RunUntil([] { return UIResult::Get()->IsShown(); }, 5); }
+  // The win sequence goes on: here the gift box, as level 6 is the first counted win from
+  // level 4, or the result screen.
+  bool ResultShown() {
+    return fast.RunUntil([] { return UIResult::Get()->IsShown() || UIExtraBox::Get()->IsShown(); }, 5);
+  }
 };
 
 TEST_F(RateTest, AnsweringYesOpensTheRatingPageAndNeverAsksAgain) {
