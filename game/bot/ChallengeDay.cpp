@@ -15,6 +15,7 @@
 #include "game/platform/CalendarTool.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIManager.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/MenuRules.h"
@@ -95,6 +96,10 @@ void ChallengeDay::Update() {
       }
       if (!bot_->result.finished) return;
       if (!current_.timeLeft && UIGamePlay::Get()) current_.timeLeft = UIGamePlay::Get()->GetRemainTime();
+      if (UIExtraBox* box = UIExtraBox::Get(); box && box->IsShown()) {  // every third win: not now
+        if (!box->IsOpenBox) box->OnClickNoThank();
+        return;
+      }
       if (UIResult::Get() && UIResult::Get()->IsShown()) onResult();
       return;
     case Step::Result:

@@ -8,8 +8,9 @@
 
 // Plays one calendar day's three challenges the way a player does: the menu's daily button,
 // Play on the calendar (Play again on the star target's start pop-up), a bot plays the level
-// through the pointer, then the result's Collect and the star box screen's Next, or Home and
-// the calendar again after a loss. A challenge lost `attemptsPerChallenge` times ends the day.
+// through the pointer, then "not now" on a gift box, the result's Collect and the star box
+// screen's Next, or Home and the calendar again after a loss. A challenge lost
+// `attemptsPerChallenge` times ends the day.
 class ChallengeDay : public Component {
  public:
   struct Outcome {

@@ -36,6 +36,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/GameWiring.h"
 #include "game/screens/framework/UIManager.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/UIMenu.h"
@@ -114,7 +115,10 @@ class DailyTest : public WorldTest {
     FieldEvents::FieldCleared.Invoke();
     GameEvents::GamePauseEvent.Invoke();
     GameEvents::GameFinishedEvent.Invoke(true, false);
-    ASSERT_TRUE(fast.RunUntil([] { return UIResult::Get()->IsShown(); }, 30));
+    auto giftBox = [] { return UIExtraBox::Get() && UIExtraBox::Get()->IsShown(); };
+    ASSERT_TRUE(fast.RunUntil([&] { return UIResult::Get()->IsShown() || giftBox(); }, 30));
+    if (giftBox()) UIExtraBox::Get()->OnClickNoThank();  // a counted win may bring the gift box first
+    ASSERT_TRUE(fast.RunUntil([] { return UIResult::Get()->IsShown(); }, 10));
   }
   static bool Shown(ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
 
