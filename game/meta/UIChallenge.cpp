@@ -362,7 +362,7 @@ void UIChallenge::OnClickVideoBtn() {
 }
 
 void UIChallenge::VideoFinish(bool completed) {
-  if (completed) {
+  if (completed && IsShown()) {  // a second callback finds the level already started
     PrefsManager::SetChaDayVideoFlag(CalendarTool::GetDayStr(CurSelectDay));
     UpdateDayInfo();
     startLevel();

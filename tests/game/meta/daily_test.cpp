@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -138,6 +139,9 @@ TEST_F(DailyTest, FinishedDaysCountOnceForTheMonthAndOpenOneBoxAtATime) {
   EXPECT_EQ(PrefsManager::GetChaDayTimes(DayKey(20)), -1);
   EXPECT_EQ(PrefsManager::GetChaDayTimes(DayKey(19)), 2) << "a day in progress stays";
   EXPECT_EQ(PrefsManager::GetMonthCurRewardNum("202603"), 7);
+  EXPECT_EQ(PlayerPrefs::GetInt("Day20260318"), -1) << "stored under the progress store's keys";
+  EXPECT_EQ(PlayerPrefs::GetInt("Day20260319"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("Month202603"), 7);
   EXPECT_EQ(MissionProgress(GameDefine::MissionType::Challenge), missions + 2);
   EXPECT_TRUE(calendar->IsShowFly);
   calendar->OnClickCloseBtn();
@@ -146,6 +150,7 @@ TEST_F(DailyTest, FinishedDaysCountOnceForTheMonthAndOpenOneBoxAtATime) {
   ASSERT_TRUE(fast.RunUntil([] { return UIReward::Get()->IsShown(); }, 6)) << "the 7-point box opens";
   EXPECT_EQ(PrefsManager::GetMonthBoxState("202603_0"), 1);
   EXPECT_EQ(PrefsManager::GetMonthBoxState("202603_1"), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("MonthBox202603_0"), 1);
   EXPECT_FALSE(calendar->IsShowFly);
   int before = Goods();
   fast.RunSeconds(1.5f);
@@ -177,7 +182,13 @@ TEST_F(DailyTest, APastDayIsUnlockedByAVideoAndStartsAtOnce) {
   EXPECT_TRUE(Shown(calendar->FreeVideoGroup));
   Click(calendar->FreeVideoBtn);
   ASSERT_TRUE(Playing()) << "the video unlocks the day and its first challenge starts";
-  EXPECT_EQ(PrefsManager::GetChaDayVideoFlag(DayKey(19)), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("VideoDay20260319"), 1);
+  int starts = 0;
+  FieldEvents::ChallengeSet.Add([&starts](const DailyChallengeData&) { ++starts; }, &starts);
+  calendar->VideoFinish(true);  // a stray second callback
+  fast.Step(2);
+  FieldEvents::ChallengeSet.RemoveAll(&starts);
+  EXPECT_EQ(starts, 0) << "the level is not started again";
   EXPECT_FALSE(calendar->IsShown());
   const LevelState& level = LevelState::Current();
   auto* records = DataManager::GetDailyChallengeDataList();
