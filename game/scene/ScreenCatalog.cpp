@@ -31,6 +31,7 @@
 #include "game/meta/UIStore.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
+#include "game/meta/ChallengeRules.h"
 #include "game/meta/UIChaStart.h"
 #include "game/meta/UIChallenge.h"
 #include "game/meta/UIFreeCoin.h"
@@ -279,6 +280,15 @@ Routine OpenChallenge(Request) {
   if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
 }
 
+// Yesterday chosen on the calendar: its challenges wait for a video.
+Routine OpenChallengePast(Request request) {
+  co_await OpenChallenge(request);
+  UIChallenge* calendar = UIChallenge::Get();
+  if (!calendar) co_return;
+  LocalDateTime today = Clock::LocalNow();
+  calendar->OnSelectDay(ChallengeRules::AddDays({today.year, today.month, today.day}, -1));
+}
+
 // Today's third challenge just won with six days already in the month: the finish flag flies
 // to the month bar and the 7-point box opens on the reward screen.
 Routine OpenChallengeBox(Request) {
@@ -454,6 +464,8 @@ const std::vector<Entry> kEntries{
     {"exit", "the quit dialog the back key opens on the menu", UITYPE::Exit, "PopGroup", OpenExit, true},
     {"challenge", "the daily challenge calendar: days finished, today 1/3", UITYPE::Challenge,
      "PopGroup/DayPanel/NormalGroup", OpenChallenge, true},
+    {"challenge-past", "the calendar with yesterday chosen: unlocked by a video", UITYPE::Challenge,
+     "PopGroup/DayPanel/NormalGroup/Buttons/VideosGroup", OpenChallengePast, true},
     {"challenge-box", "the calendar after today's third win: the 7-point month box opens", UITYPE::Challenge,
      "PopGroup/DayPanel/FinishGroup", OpenChallengeBox, true},
     {"challenge-start", "the star target before today's third challenge", UITYPE::ChaStart, "PopGroup", OpenChallengeStart},
