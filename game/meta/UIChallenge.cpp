@@ -224,7 +224,11 @@ void UIChallenge::UpdateDayInfo() {
   auto panel = ChallengeRules::Panel(curSelectDayTimes, isToday(CurSelectDay), PrefsManager::GetChaDayVideoFlag(key) == 1);
   SetGroupState(NormalGroup, panel != ChallengeRules::DayPanel::Finished);
   SetGroupState(FinishGroup, panel == ChallengeRules::DayPanel::Finished);
-  if (panel == ChallengeRules::DayPanel::Finished) return;
+  if (panel == ChallengeRules::DayPanel::Finished) {
+    SetGroupState(PlayGroup, false);
+    SetGroupState(VideosGroup, false);
+    return;
+  }
   curSelectDayTimes = ChallengeRules::ShownTimes(curSelectDayTimes);
   SetBar(CurSliderSp, float(curSelectDayTimes) / float(ChallengeRules::DayMaxTimes));
   if (CurSliderLabel) CurSliderLabel->text = Fraction(curSelectDayTimes, ChallengeRules::DayMaxTimes);

@@ -463,7 +463,7 @@ const std::vector<Entry> kEntries{
     {"rate", "the rating prompt after a won level 6", UITYPE::RATE, "Group1", OpenRate},
     {"exit", "the quit dialog the back key opens on the menu", UITYPE::Exit, "PopGroup", OpenExit, true},
     {"challenge", "the daily challenge calendar: days finished, today 1/3", UITYPE::Challenge,
-     "PopGroup/DayPanel/NormalGroup", OpenChallenge, true},
+     "PopGroup/DayPanel/NormalGroup/Buttons/PlayGroup", OpenChallenge, true},
     {"challenge-past", "the calendar with yesterday chosen: unlocked by a video", UITYPE::Challenge,
      "PopGroup/DayPanel/NormalGroup/Buttons/VideosGroup", OpenChallengePast, true},
     {"challenge-box", "the calendar after today's third win: the 7-point month box opens", UITYPE::Challenge,
