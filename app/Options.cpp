@@ -56,6 +56,8 @@ std::string OptionsUsage() {
          "  --challenge YYYY-MM-DD  with --bot: that day becomes today and the bot plays its three\n"
          "                      challenges from the calendar, printing each outcome (adverts\n"
          "                      close by themselves)\n"
+         "  --room NAME         open a game room through the menu (list, click, drag, classic);\n"
+         "                      with --bot the bot plays it and prints the outcome\n"
          "  --save-level-at N   write the level in play to the snapshot file (PlayerSave.dat) at frame N\n"
          "  --resume-snapshot   start from the snapshot file instead of the menu\n"
          "  --screen NAME       open a screen straight away, with the state it needs:\n" +
@@ -109,6 +111,10 @@ Options ParseOptions(int argc, char** argv) {
         o.errors.push_back("--levels takes a range such as 1-20");
     } else if (arg == "--style") {
       if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
+    }
+    else if (arg == "--room") {
+      if (value(o.room) && o.room != "list" && o.room != "click" && o.room != "drag" && o.room != "classic")
+        o.errors.push_back("--room is list, click, drag or classic");
     }
     else if (arg == "--demo") value(o.demo);
     else if (arg == "--save-level-at") {

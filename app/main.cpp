@@ -21,6 +21,7 @@
 #include "game/bot/ChallengeDay.h"
 #include "game/bot/LevelBot.h"
 #include "game/bot/LevelSeries.h"
+#include "game/bot/RoomBot.h"
 #include "game/persist/PrefsManager.h"
 #include "game/scene/GameWiring.h"
 #include "game/platform/DesktopActivity.h"
@@ -140,6 +141,30 @@ int RunBot(const Options& options) {
   return result.finished ? 0 : 1;
 }
 
+// A room bot walks into the room of --room when the game scene is built; with --bot it plays.
+RoomBot*& AttachRoomBot(const Options& options) {
+  static RoomBot* bot = nullptr;
+  GameScene::OnBuilt = [&options] {
+    bot = GameObject::Create("RoomBot")->AddComponent<RoomBot>();
+    RoomBot::ParseRoom(options.room, bot->room);
+    bot->strategy = options.bot.empty() ? RoomBot::Strategy::None
+                    : options.bot == "careless" ? RoomBot::Strategy::Careless : RoomBot::Strategy::Good;
+  };
+  return bot;
+}
+
+// Plays the room of --room with a bot, headless, and prints how it went.
+int RunRoomBot(const Options& options, RoomBot*& bot) {
+  HeadlessLoop loop(1.0f / 30);
+  loop.RunUntil([&] { return bot && (bot->result.finished || bot->result.locked); },
+                options.frames >= 0 ? float(options.frames) / 30 : 300);
+  RoomBot::Result result = bot ? bot->result : RoomBot::Result{};
+  std::printf("%s\n", RoomBot::Describe(bot ? bot->room : RoomBot::Room::Click, result).c_str());
+  Engine::NotifyQuit();
+  Engine::Reset();
+  return result.finished ? 0 : 1;
+}
+
 // A --screen run without --data-dir keeps its state in a fresh folder, removed at the end:
 // preparing a screen's state never touches the player's progress.
 struct ScratchDataDir {
@@ -242,8 +267,15 @@ int main(int argc, char** argv) {
     Scene::Current().LoadScene(GameScene::kBoot);
   }
   LevelBot* windowBot = nullptr;
-  if (!options.bot.empty() && (options.headless || options.screenshot.empty())) return RunBot(options);
-  if (!options.bot.empty()) AttachBot(options, windowBot);  // plays in the window for the screenshot
+  bool botHeadless = !options.bot.empty() && (options.headless || options.screenshot.empty());
+  if (!options.room.empty()) {
+    RoomBot*& roomBot = AttachRoomBot(options);
+    if (botHeadless) return RunRoomBot(options, roomBot);
+  } else if (botHeadless) {
+    return RunBot(options);
+  } else if (!options.bot.empty()) {
+    AttachBot(options, windowBot);  // plays in the window for the screenshot
+  }
 
   if (!options.screen.empty() && options.headless && options.frames < 0) return RunScreen(options);
 

@@ -39,7 +39,4 @@ struct Links {
   static inline Link<void(bool challenge)> ShowBonusTime{"ShowBonusTime"};
   static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStart{"ShowLevelStart"};
   static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStartForRestart{"ShowLevelStartForRestart"};
-  static inline Link<int(GameDefine::GameMode)> RoomProgress{"RoomProgress"};
-  static inline Link<void(GameDefine::GameMode)> RoomRestart{"RoomRestart"};
-  static inline Link<void(GameDefine::GameMode)> CloseRoom{"CloseRoom"};
 };

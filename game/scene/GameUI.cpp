@@ -1,8 +1,9 @@
-#include "game/data/LocalizationManager.h"
+#include "game/scene/GameUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/LocalizationManager.h"
 #include "game/meta/UIChaStart.h"
 #include "game/meta/UIChallenge.h"
 #include "game/meta/UIExit.h"
@@ -18,7 +19,6 @@
 #include "game/meta/UIStarReward.h"
 #include "game/meta/UIStore.h"
 #include "game/meta/UITheme.h"
-#include "game/scene/GameUI.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIBanner.h"
 #include "game/screens/framework/UIBlack.h"
@@ -31,6 +31,10 @@
 #include "game/screens/level/UIResult.h"
 #include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
+#include "game/rooms/UIClickGame.h"
+#include "game/rooms/UIDragGame.h"
+#include "game/rooms/UIGameRoom.h"
+#include "game/rooms/UIGameRoomPause.h"
 
 void GameUI::Build() {
   LocalizationManager::Instance()->InitLanguage({});
@@ -50,13 +54,18 @@ void GameUI::Build() {
   UIBanner* banner = UIBanner::Create(rootObject);
   UIBlack* black = UIBlack::Create(rootObject);
   UIMenu::Create(rootObject);
+  UIGameRoom::Create(rootObject);
+  UIClickGame::Create(rootObject);
+  UIDragGame::Create(rootObject, false);
+  UIDragGame::Create(rootObject, true);
+  UIGameRoomPause::Create(rootObject);
   UIResult::Create(rootObject);
-  UIStore::Create(rootObject);
-  UIPopStore::Create(rootObject);
   UIExtraBox::Create(rootObject);
   UINewTheme::Create(rootObject);
   UITheme::Create(rootObject);
   UIPopTheme::Create(rootObject);
+  UIStore::Create(rootObject);
+  UIPopStore::Create(rootObject);
   UISetting::Create(rootObject);
   UIRate::Create(rootObject);
   UIExit::Create(rootObject);

@@ -52,6 +52,13 @@
 #include "game/meta/UINewTheme.h"
 #include "game/meta/UIPopTheme.h"
 #include "game/meta/UITheme.h"
+#include "engine/ui/RectTransform.h"
+#include "game/rooms/ClickContainer.h"
+#include "game/rooms/ClickItem.h"
+#include "game/rooms/GameItem.h"
+#include "game/rooms/ShopItems.h"
+#include "game/rooms/UIClickGame.h"
+#include "game/rooms/UIGameRoom.h"
 
 namespace {
 
@@ -451,6 +458,59 @@ Routine OpenStarBox(Request request, int storedStars, int wonStars) {
 
 Routine OpenStarBar(Request request) { co_await OpenStarBox(request, 45, 30); }
 Routine OpenStarBoxOpened(Request request) { co_await OpenStarBox(request, 90, 25); }
+// The room list, opened from the menu's rooms entry.
+Routine OpenRooms(Request) { co_await OpenFromMenu(UITYPE::GameRoom); }
+
+// A room started from the list as its start button does (its daily lock cleared first).
+Routine OpenRoom(GameDefine::GameMode mode) {
+  co_await OpenFromMenu(UITYPE::GameRoom);
+  UIGameRoom* list = UIGameRoom::Get();
+  if (!list) co_return;
+  for (GameItem* item : list->ItemList)
+    if (item->CurGameMode == mode && item->addIndex == 0) {
+      PrefsManager::SetGameRoomRefreshDay(item->gameIndex, 0);
+      item->UpdateInfo();
+      item->OnClickStartBtn();
+    }
+  co_await WaitForSeconds(1.5f);  // the strip on its way
+}
+
+Routine OpenTapRoom(Request) { co_await OpenRoom(GameDefine::GameMode::ClickShop); }
+Routine OpenDragRoom(Request) { co_await OpenRoom(GameDefine::GameMode::DragShop); }
+
+Routine OpenRoomPause(Request request) {
+  co_await OpenTapRoom(request);
+  if (UIClickGame* room = UIClickGame::Get()) room->OnClickPause(nullptr);
+}
+
+// The tap room played out: each box filled in turn, the strip run on until the next is in view.
+Routine OpenRoomWin(Request request) {
+  co_await OpenTapRoom(request);
+  UIClickGame* room = UIClickGame::Get();
+  if (!room || !room->curShopItems || !room->ContainerMoveTra) co_return;
+  while (room->CurFirstContainerIndex >= 0) {
+    ClickContainer* box = room->Containers[size_t(room->CurFirstContainerIndex)];
+    if (!room->IsInView(box)) {
+      room->ContainerMoveTra->SetAnchoredPosition(room->ContainerMoveTra->anchoredPosition() - glm::vec2(190, 0));
+      co_await NextFrame();
+      continue;
+    }
+    for (ClickItem* item : std::vector<ClickItem*>(room->curShopItems->clickItems))
+      if (item->ID == box->needId) item->OnClickItem();
+    co_await NextFrame();
+  }
+  co_await ResultShown();
+}
+
+// The tap room with its nearest box run into the loss line.
+Routine OpenRoomLose(Request request) {
+  co_await OpenTapRoom(request);
+  UIClickGame* room = UIClickGame::Get();
+  if (!room || !room->ContainerMoveTra) co_return;
+  room->ContainerMoveTra->SetAnchoredPosition(room->ContainerMoveTra->anchoredPosition() - glm::vec2(500, 0));
+  room->CheckFinish();
+  co_await ResultShown();
+}
 
 const std::vector<Entry> kEntries{
     {"loading", "the loading bar over the theme background, held part-way", UITYPE::LOADING, "", OpenLoading},
@@ -498,6 +558,12 @@ const std::vector<Entry> kEntries{
     {"star-bar", "a won level's stars filling the star bar: home or next", UITYPE::STAR, "PopGroup/BtnGroup", OpenStarBar},
     {"star-box", "a full star bar: the star box open, its reward to collect", UITYPE::STAR,
      "PopGroup/OpenBoxBtnGroup", OpenStarBoxOpened},
+    {"rooms", "the game-room list over the menu, each room open once a day", UITYPE::GameRoom, "", OpenRooms, true},
+    {"room-tap", "the tap-to-fill room in play", UITYPE::ClickGame, "", OpenTapRoom},
+    {"room-drag", "the drag-to-fill room in play", UITYPE::DragGame, "", OpenDragRoom},
+    {"room-pause", "the rooms' pause pop-up over the tap room", UITYPE::GameRoomPause, "PopGroup", OpenRoomPause},
+    {"room-win", "the tap room won: the result's win panel", UITYPE::RESULT, "VectoryGroup", OpenRoomWin},
+    {"room-lose", "the tap room lost at the left edge: progress and revive", UITYPE::RESULT, "FailGroup", OpenRoomLose},
 };
 
 // Runs an entry's opening and marks when it is done.

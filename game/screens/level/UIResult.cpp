@@ -34,6 +34,8 @@
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResultLayout.h"
+#include "game/rooms/UIClickGame.h"
+#include "game/rooms/UIDragGame.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/UIChallenge.h"
 #include "game/meta/UIStarReward.h"
@@ -150,6 +152,15 @@ void UIResult::bind(GameObject& root) {
 void UIResult::Update() { SliderTimer.TimerUpdate(Time::deltaTime); }
 
 bool UIResult::isRoom() const { return CurGameMode == Mode::DragShop || CurGameMode == Mode::ClickShop; }
+
+float UIResult::roomProgress() const {
+  if (CurGameMode == Mode::ClickShop) {
+    UIClickGame* room = UIClickGame::Get();
+    return room ? room->GetProgress() : 0;
+  }
+  UIDragGame* room = UIDragGame::Current();
+  return room ? room->GetProgress() : 0;
+}
 
 bool UIResult::isChallenge() const { return CurGameMode != Mode::Normal && !isRoom(); }
 
@@ -288,7 +299,7 @@ void UIResult::FailInfoUpdate(bool IsFull) {
     PlaceX(HomeGroup, 162.5f);
     SetGroupState(HomeGroup, true);
     SetGroupState(FailReStarGroup, false);
-    SetText(ProgressLabel, Percent(Links::RoomProgress(CurGameMode)));
+    SetText(ProgressLabel, Percent(int(roomProgress())));
     return;
   }
   SetGroupState(FailStarGroup, true);
@@ -382,7 +393,11 @@ void UIResult::revive() {
   if (isRoom()) {
     FlurryManager::VideoBtnFinish("Revive_Daily_Fill");
     CloseUI();
-    Links::RoomRestart(CurGameMode);
+    if (CurGameMode == Mode::ClickShop) {
+      if (UIClickGame* room = UIClickGame::Get()) room->Restart();
+    } else if (UIDragGame* room = UIDragGame::Current()) {
+      room->Restart();
+    }
     return;
   }
   UIGamePlay* hud = UIGamePlay::Get();
@@ -443,7 +458,11 @@ void UIResult::OnClickHomeBtn() {
 void UIResult::ShowHome() {
   CloseUI();
   if (isRoom()) {
-    Links::CloseRoom(CurGameMode);
+    if (CurGameMode == Mode::ClickShop) {
+      if (UIClickGame* room = UIClickGame::Get()) room->CloseUI();
+    } else if (UIDragGame* room = UIDragGame::Current()) {
+      room->CloseUI();
+    }
   } else {
     PrefsManager::SetCheckSaveFlag(0);
     if (ItemManager* field = ItemManager::Instance()) field->ClearItems();

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -264,6 +265,10 @@ TEST_F(LoopTest, WinningLevelTwentyUnlocksTheSecondThemeAndTheNextLevelPlaysInIt
   ASSERT_NE(ItemContainer::Instance()->ConTainerObj, nullptr);
   EXPECT_EQ(ItemContainer::Instance()->ConTainerObj->name(), DataManager::GetThemeDataById("2")->mContainer);
   EXPECT_EQ(UIBG::Instance()->CurBgID, "2");
+  ItemManager* field = ItemManager::Instance();
+  ASSERT_GE(field->BallMats.size(), 2u);
+  ASSERT_FALSE(field->BallRender->sharedMaterials().empty());
+  EXPECT_EQ(field->BallRender->sharedMaterials().front(), field->BallMats[1]) << "the theme ball takes the new look";
 
   EXPECT_EQ(PrefsManager::GetCurLevel(), 21);
   UIResult::Get()->CloseUI();
