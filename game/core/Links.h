@@ -39,7 +39,4 @@ struct Links {
   static inline Link<void(bool challenge)> ShowBonusTime{"ShowBonusTime"};
   static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStart{"ShowLevelStart"};
   static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStartForRestart{"ShowLevelStartForRestart"};
-  static inline Link<void()> ShowChallenge{"ShowChallenge"};
-  static inline Link<bool()> CurDayChallengeIsFinsh{"CurDayChallengeIsFinsh", [] { return false; }};
-  static inline Link<int()> CurSelectDayTimes{"CurSelectDayTimes", [] { return 0; }};
 };

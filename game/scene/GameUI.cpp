@@ -4,7 +4,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/LocalizationManager.h"
+#include "game/meta/UIChaStart.h"
+#include "game/meta/UIChallenge.h"
 #include "game/meta/UIExit.h"
+#include "game/meta/UIFreeCoin.h"
 #include "game/meta/UIMission.h"
 #include "game/meta/UINewTheme.h"
 #include "game/meta/UIPopStore.h"
@@ -12,6 +15,7 @@
 #include "game/meta/UIRate.h"
 #include "game/meta/UIReward.h"
 #include "game/meta/UISetting.h"
+#include "game/meta/UISpin.h"
 #include "game/meta/UIStarReward.h"
 #include "game/meta/UIStore.h"
 #include "game/meta/UITheme.h"
@@ -67,6 +71,10 @@ void GameUI::Build() {
   UIExit::Create(rootObject);
   UIStarReward::Create(rootObject);
   UIMission::Create(rootObject);
+  UIChallenge::Create(rootObject);
+  UIChaStart::Create(rootObject);
+  UISpin::Create(rootObject);
+  UIFreeCoin::Create(rootObject);
   UIReward::Create(rootObject);
   banner->transform().SetAsLastSibling();
   UIFXManager::Create(rootObject);

@@ -48,8 +48,6 @@ const std::vector<std::string>& GameWiring::StillToBuild() {
       "ShowBonusLoad", "ShowBonusTime",
       // level start screen
       "ShowLevelStart", "ShowLevelStartForRestart",
-      // daily challenge calendar
-      "ShowChallenge", "CurDayChallengeIsFinsh", "CurSelectDayTimes",
   };
   return names;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -30,6 +31,12 @@
 #include "game/meta/UIStore.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
+#include "game/meta/ChallengeRules.h"
+#include "game/meta/UIChaStart.h"
+#include "game/meta/UIChallenge.h"
+#include "game/meta/UIFreeCoin.h"
+#include "game/meta/UISpin.h"
+#include "game/platform/CalendarTool.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
@@ -272,6 +279,79 @@ Routine OpenRate(Request) {
   co_await WaitUntil([] { return UIBase::ScreenOf(UITYPE::RATE) && UIBase::ScreenOf(UITYPE::RATE)->IsShown(); });
 }
 
+// The daily challenge calendar opened from the menu at level 12: three days of this month
+// finished, today one challenge in.
+Routine OpenChallenge(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 12));
+  co_await MenuUp();
+  LocalDateTime today = Clock::LocalNow();
+  for (int day = 1; day < today.day && day <= 3; ++day)
+    PrefsManager::SetChaDayTimes(CalendarTool::GetDayStr({today.year, today.month, day}), -1);
+  PrefsManager::SetMonthCurRewardNum(CalendarTool::GetMonthStr(today), std::min(today.day - 1, 3));
+  PrefsManager::SetChaDayTimes(CalendarTool::GetDayStr(today), 1);
+  if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
+}
+
+// Yesterday chosen on the calendar: its challenges wait for a video.
+Routine OpenChallengePast(Request request) {
+  co_await OpenChallenge(request);
+  UIChallenge* calendar = UIChallenge::Get();
+  if (!calendar) co_return;
+  LocalDateTime today = Clock::LocalNow();
+  calendar->OnSelectDay(ChallengeRules::AddDays({today.year, today.month, today.day}, -1));
+}
+
+// Today's third challenge just won with six days already in the month: the finish flag flies
+// to the month bar and the 7-point box opens on the reward screen.
+Routine OpenChallengeBox(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 12));
+  co_await MenuUp();
+  LocalDateTime today = Clock::LocalNow();
+  PrefsManager::SetMonthCurRewardNum(CalendarTool::GetMonthStr(today), 6);
+  PrefsManager::SetChaDayTimes(CalendarTool::GetDayStr(today), 3);
+  if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
+  co_await WaitUntil([] { return UIReward::Get() && UIReward::Get()->IsShown(); });
+}
+
+// Today's third challenge, the star target, started from the calendar: its start pop-up.
+Routine OpenChallengeStart(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 12));
+  co_await MenuUp();
+  PrefsManager::SetChaDayTimes(CalendarTool::GetDayStr(Clock::LocalNow()), 2);
+  UIChallenge* calendar = UIChallenge::Get();
+  if (!calendar) co_return;
+  calendar->ShowUI();
+  calendar->OnClickPlayBtn();
+  co_await WaitUntil([] { return UIChaStart::Get() && UIChaStart::Get()->IsShown(); });
+}
+
+// The free spin pressed: the picture is taken with the wheel still turning.
+Routine OpenSpin(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 7));
+  co_await MenuUp();
+  UISpin* wheel = UISpin::Get();
+  if (!wheel) co_return;
+  wheel->ShowUI();
+  co_await WaitForSeconds(0.5f);
+  wheel->OnClickSpinBtn();
+}
+
+// Both spins used an hour ago: the wheel rests, counting down the eleven hours left.
+Routine OpenSpinRest(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 7));
+  PrefsManager::SetSpinCountTime(GameDefine::GetSystemTime() - 3600);
+  co_await MenuUp();
+  if (UISpin* wheel = UISpin::Get()) wheel->ShowUI();
+}
+
+// Three of the day's five coin videos watched.
+Routine OpenFreeCoins(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 9));
+  co_await MenuUp();
+  PrefsManager::SetCurFreeCoinTimes(3);  // after the menu's new-day step, which resets it
+  if (UIFreeCoin* coins = UIFreeCoin::Get()) coins->ShowUI();
+}
+
 Routine OpenThemes(Request) { co_await OpenFromMenu(UITYPE::THEME); }
 
 // The chapter list with the level chooser of the chapter in play.
@@ -449,6 +529,17 @@ const std::vector<Entry> kEntries{
     {"settings", "the settings pop-up of the menu: vibration, sound, music", UITYPE::SETTING, "PopGroup", OpenSettings, true},
     {"rate", "the rating prompt after a won level 6", UITYPE::RATE, "Group1", OpenRate},
     {"exit", "the quit dialog the back key opens on the menu", UITYPE::Exit, "PopGroup", OpenExit, true},
+    {"challenge", "the daily challenge calendar: days finished, today 1/3", UITYPE::Challenge,
+     "PopGroup/DayPanel/NormalGroup/Buttons/PlayGroup", OpenChallenge, true},
+    {"challenge-past", "the calendar with yesterday chosen: unlocked by a video", UITYPE::Challenge,
+     "PopGroup/DayPanel/NormalGroup/Buttons/VideosGroup", OpenChallengePast, true},
+    {"challenge-box", "the calendar after today's third win: the 7-point month box opens", UITYPE::Challenge,
+     "PopGroup/DayPanel/FinishGroup", OpenChallengeBox, true},
+    {"challenge-start", "the star target before today's third challenge", UITYPE::ChaStart, "PopGroup", OpenChallengeStart},
+    {"spin", "the spin wheel turning after the free spin", UITYPE::Spin, "PopGroup/Buttons/SpinGroup", OpenSpin, true},
+    {"spin-rest", "the spin wheel resting, with its countdown", UITYPE::Spin, "PopGroup/Buttons/FinishGroup", OpenSpinRest, true},
+    {"free-coins", "the free-coin ladder with three of five videos watched", UITYPE::FreeCoin,
+     "PopGroup/Buttons/VideosGroup", OpenFreeCoins, true},
     {"lesson-first", "level 1's lesson: the hand on the first object, under the spotlight", UITYPE::GAMEPLAY, "",
      OpenLessonFirst},
     {"lesson-first-next", "level 1's lesson one object on: the spotlight on the second", UITYPE::GAMEPLAY, "",

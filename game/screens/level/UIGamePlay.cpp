@@ -352,12 +352,12 @@ void UIGamePlay::CheckChallengeFinish() {
   if (IsChallengeFinish || IsShowBonusTime || CurStar < TargetStarNum) return;
   IsChallengeFinish = true;
   GameEvents::GamePauseEvent.Invoke();
-  if (MatchNum < AllType) {
+  if (MatchNum < AllType && Links::ShowBonusTime.IsSet()) {
     Tools::StartDelayShow(this, 0.5f, [this] {
-      if (Links::ShowBonusTime.IsSet()) Links::ShowBonusTime(true);
+      Links::ShowBonusTime(true);
       ShowStarEffect();
     });
-  } else {
+  } else {  // nothing left to clear, or no bonus screen to clear it with: the target is the win
     Tools::StartDelayShow(this, 1.0f, [] { GameEvents::GameFinishedEvent.Invoke(true, false); });
   }
 }

@@ -37,6 +37,7 @@
 #include "game/rooms/UIClickGame.h"
 #include "game/rooms/UIDragGame.h"
 #include "game/meta/MissionManager.h"
+#include "game/meta/UIChallenge.h"
 #include "game/meta/UIStarReward.h"
 
 namespace {
@@ -469,7 +470,8 @@ void UIResult::ShowHome() {
   }
   if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
   else Log::Warning("UIResult: no menu to go home to");
-  if (isChallenge()) Links::ShowChallenge();
+  if (isChallenge())
+    if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
 }
 
 void UIResult::OnClickVideoNoBtn(GameObject* button) {
