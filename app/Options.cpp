@@ -71,6 +71,7 @@ std::string OptionsUsage() {
          "                      with --screenshot it plays in the window\n"
          "  --levels A-B        with --bot: play levels A to B in a row through the menu; a level\n"
          "                      that stops making progress is reported as a stall and ends the run\n"
+         "                      (adverts close by themselves)\n"
          "  --countdown on|off  developer option: the level clock runs (on) or stands (off)\n"
          "                      whatever the player has unlocked, e.g. for long bot series\n"
          "  --date YYYY-MM-DD[THH:MM]  today's local date and time for this run (the clock runs on\n"
@@ -165,6 +166,7 @@ Options ParseOptions(int argc, char** argv) {
     else o.errors.push_back("unknown option " + arg);
   }
   if (o.firstLevel > 0 && o.bot.empty()) o.errors.push_back("--levels needs --bot good or --bot careless");
+  if (o.firstLevel > 0) o.instantAds = true;  // no one is there to close the stand-in adverts
   if (o.challenge && o.bot.empty()) o.errors.push_back("--challenge needs --bot good|careless");
   if (o.challenge) o.instantAds = true;  // no one is there to close the stand-in adverts
   if (!o.screen.empty() && (!o.bot.empty() || !o.demo.empty()))

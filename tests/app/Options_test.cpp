@@ -45,6 +45,7 @@ TEST(Options, GoodValuesPass) {
   EXPECT_EQ(o.countdown, true);
   EXPECT_EQ(o.firstLevel, 1);
   EXPECT_EQ(o.lastLevel, 20);
+  EXPECT_TRUE(o.instantAds) << "a series has no one to close the stand-in adverts";
 }
 
 }  // namespace
