@@ -370,6 +370,7 @@ void Update(float scaledDelta, float unscaledDelta) {
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<Tween> t = m.active[i];
     if (!t->IsActive() || m.IsNested(t.get())) continue;
+    if (t->owner() && t->owner()->pausedInHierarchy()) continue;
     t->Advance(t->ignoresTimeScale() ? unscaledDelta : scaledDelta);
   }
   std::erase_if(m.active, [&m](const std::shared_ptr<Tween>& t) {
