@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -28,7 +29,12 @@ std::string OptionsUsage() {
          "  --style tap|drag    play style for this run\n"
          "  --bot good|careless a bot plays the level (with --level) and prints the outcome;\n"
          "                      with --screenshot it plays in the window\n"
-         "  --levels A-B        with --bot: play levels A to B in a row through the menu\n"
+         "  --levels A-B        with --bot: play levels A to B in a row through the menu;\n"
+         "                      with --screenshot it plays in the window\n"
+         "  --boosters LIST     with --levels: the bot picks these boosters on the level start\n"
+         "                      screen (magnet,clock,wand), buying one with coins when it has none\n"
+         "  --pause-after S     with --levels: the bot pauses S seconds into each level and\n"
+         "                      continues a second later\n"
          "  --help              this text\n";
 }
 
@@ -70,6 +76,24 @@ Options ParseOptions(int argc, char** argv) {
         o.errors.push_back("--levels takes a range such as 1-20");
     } else if (arg == "--style") {
       if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
+    }
+    else if (arg == "--boosters") {
+      if (value(v)) {
+        size_t start = 0;
+        while (start <= v.size()) {
+          size_t comma = std::min(v.find(',', start), v.size());
+          std::string name = v.substr(start, comma - start);
+          if (name == "magnet") o.boosters |= 1;
+          else if (name == "clock") o.boosters |= 2;
+          else if (name == "wand") o.boosters |= 4;
+          else o.errors.push_back("--boosters takes magnet, clock and wand, separated by commas");
+          start = comma + 1;
+        }
+      }
+    } else if (arg == "--pause-after") {
+      float seconds = 0;
+      if (!(value(v) && parseNumber(v, seconds) && seconds > 0)) o.errors.push_back("--pause-after takes seconds");
+      else o.pauseAfter = seconds;
     }
     else if (arg == "--demo") value(o.demo);
     else o.errors.push_back("unknown option " + arg);

@@ -17,6 +17,8 @@ struct Options {
   std::string style;           // tap or drag: the play style for this run
   std::string bot;            // good or careless: a bot plays the level and reports
   int firstLevel = 0, lastLevel = 0;  // --levels A-B: the bot plays these through the menu
+  int boosters = 0;        // --boosters: bit set of the boosters the bot picks before a level
+  float pauseAfter = 0;    // --pause-after S: the bot pauses S seconds into each level
   std::string quality;       // pins the quality tier (worst, low, medium, high)
   std::string language;     // overrides the system language ("en", "ja", "ko")
   std::string demo;  // a demo scene to show instead of the game

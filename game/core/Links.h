@@ -39,12 +39,9 @@ struct Links {
   static inline Link<void(int type)> FinishToolTutorial{"FinishToolTutorial"};
   static inline Link<void()> CloseTutorial{"CloseTutorial"};
   static inline Link<void(GameDefine::ToolType)> ShowPopStore{"ShowPopStore"};
-  static inline Link<void()> ShowBonusLoad{"ShowBonusLoad"};
-  static inline Link<void(bool challenge)> ShowBonusTime{"ShowBonusTime"};
   static inline Link<void()> ShowStarReward{"ShowStarReward"};
-  static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStart{"ShowLevelStart"};
-  static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStartForRestart{"ShowLevelStartForRestart"};
   static inline Link<void()> ShowChallenge{"ShowChallenge"};
+  static inline Link<void()> ShowPopTheme{"ShowPopTheme"};
   static inline Link<int(GameDefine::GameMode)> RoomProgress{"RoomProgress"};
   static inline Link<void(GameDefine::GameMode)> RoomRestart{"RoomRestart"};
   static inline Link<void(GameDefine::GameMode)> CloseRoom{"CloseRoom"};

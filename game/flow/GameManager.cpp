@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/FieldEvents.h"
 #include "game/core/LevelState.h"
+#include "game/core/Links.h"
 #include "game/data/DataManager.h"
 #include "game/field/GameController.h"
 #include "game/field/ItemManager.h"
@@ -14,6 +15,7 @@
 #include "game/platform/FlurryManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/Platform.h"
+#include "game/screens/level/UIBonusTime.h"
 #include "game/screens/level/UIGamePlay.h"
 
 void GameManager::Awake() {
@@ -107,6 +109,7 @@ Routine GameManager::StartBuffEffect() {
   for (int i = 0; i < 3; ++i) {
     if (!(level.mCurBuffState & (1 << i))) continue;
     PrefsManager::SetBuffNum(i, -1);
+    Links::UpdateMission(GameDefine::MissionType::UseBuffs, i, 1);
     if (i == int(GameDefine::BuffType::Magnet)) {
       if (ItemManager* field = ItemManager::Instance()) field->ShowMagnet();
       co_await WaitForSeconds(1.8f);
@@ -116,6 +119,10 @@ Routine GameManager::StartBuffEffect() {
       co_await WaitForSeconds(1.8f);
     } else {
       co_await WaitForSeconds(0.3f);
+      if (UIBonusTime* bonus = UIBonusTime::Get()) {
+        bonus->ShowBuffBonusTime();
+        co_await WaitWhile([] { return UIBonusTime::IsBuff; });
+      }
     }
   }
   level.mCurBuffState = 0;

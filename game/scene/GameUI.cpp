@@ -12,7 +12,12 @@
 #include "game/screens/framework/UIStyle.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/BuyBuff.h"
+#include "game/screens/level/UIBonusTime.h"
+#include "game/screens/level/UILevelStart.h"
+#include "game/screens/level/UIPause.h"
 #include "game/screens/level/UIResult.h"
+#include "game/screens/level/UITool.h"
 #include "game/screens/menu/UIMenu.h"
 
 void GameUI::Build() {
@@ -33,6 +38,11 @@ void GameUI::Build() {
   UIBlack* black = UIBlack::Create(rootObject);
   UIMenu::Create(rootObject);
   UIResult::Create(rootObject);
+  UIBonusTime::Create(rootObject);
+  UIPause::Create(rootObject);
+  UILevelStart::Create(rootObject);
+  BuyBuff::Create(rootObject);
+  UITool::Create(rootObject);
   banner->transform().SetAsLastSibling();
   UIFXManager::Create(rootObject);
   black->transform().SetAsLastSibling();

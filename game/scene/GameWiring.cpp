@@ -48,14 +48,12 @@ const std::vector<std::string>& GameWiring::StillToBuild() {
       "CurTutorialType", "FinishToolTutorial", "CloseTutorial",
       // store pop-up selling one prop
       "ShowPopStore",
-      // bonus time
-      "ShowBonusLoad", "ShowBonusTime",
       // star boxes after a won level
       "ShowStarReward",
-      // level start screen
-      "ShowLevelStart", "ShowLevelStartForRestart",
       // daily challenge calendar
       "ShowChallenge",
+      // theme pop-up
+      "ShowPopTheme",
       // game rooms
       "RoomProgress", "RoomRestart", "CloseRoom",
       // missions

@@ -35,6 +35,7 @@
 #include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
+#include "game/screens/level/UIBonusTime.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlayLayout.h"
 #include "game/screens/framework/UIParticleFx.h"
@@ -346,7 +347,8 @@ void UIGamePlay::CheckChallengeFinish() {
   GameEvents::GamePauseEvent.Invoke();
   if (MatchNum < AllType) {
     Tools::StartDelayShow(this, 0.5f, [this] {
-      if (Links::ShowBonusTime.IsSet()) Links::ShowBonusTime(true);
+      if (UIBonusTime* bonus = UIBonusTime::Get()) bonus->ShowUI(true);
+      else GameEvents::GameFinishedEvent.Invoke(true, false);
       ShowStarEffect();
     });
   } else {
@@ -373,8 +375,10 @@ void UIGamePlay::CheckBonusTimeShow() {
              clock.GameTimeRemaining >= GameDefine::BonusMinTime && field && field->EnableList.size() >= 15 &&
              Platform::IsShowInterstitialAdsReady();
   if (!due) return;
+  UIBonusTime* bonus = UIBonusTime::Get();
+  if (!bonus) return;
   IsShowBonusTime = true;
-  Links::ShowBonusLoad();
+  bonus->ShowLoad();
   BonusTime = 0;
   FillComboX();
   SetFill(StarBonusFlag, 0);
@@ -540,6 +544,11 @@ void UIGamePlay::OnClickProp(int index) {
     case HudProps::Click::Refused:
       return;
     case HudProps::Click::OpenStore:
+      if (!Links::ShowPopStore.IsSet()) {  // nothing to buy from: the level goes on
+        if (GameObject* button = PropBtns[index]) Tools::ShowDisableAnima(&button->transform());
+        if (AudioManager* audio = Audio()) audio->PlayButtonSound();
+        return;
+      }
       Links::ShowPopStore(HudProps::Props[index].storeType);
       GameEvents::GamePauseEvent.Invoke();
       if (AudioManager* audio = Audio()) audio->PlayButtonSound();

@@ -181,6 +181,10 @@ TEST_F(TextTest, ColourTagsTintRunsAndTypewriterShowsTheFirstCharacters) {
   ASSERT_EQ(chars.size(), 15u);  // the unknown tag stays text
   EXPECT_EQ(chars[4].color, glm::vec4(1, 0.8f, 0, 1));
   EXPECT_EQ(chars[5].color, glm::vec4(1));
+  auto shortForm = ui::ParseRichText("Tap the <#00FF00>magnet</color>!", true);
+  ASSERT_EQ(shortForm.size(), 15u);
+  EXPECT_EQ(shortForm[8].color, glm::vec4(0, 1, 0, 1));
+  EXPECT_EQ(shortForm[14].color, glm::vec4(1));
 
   ui::Text* label = Label("Hello there", {400, 100});
   label->maxVisibleCharacters = 4;
