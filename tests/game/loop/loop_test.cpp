@@ -23,6 +23,7 @@
 #include "game/platform/Platform.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UILevelStart.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/UIMenu.h"
 #include "tests/support/TestWorld.h"
@@ -62,10 +63,18 @@ class LoopTest : public WorldTest {
     Input::PointerUp({p.x, p.y});
     fast.Step(1);
   }
-  // Play on the menu; the bot plays the level until the result screen opens.
+  // Play on the menu (and from level 2 on, Play on the level start screen); the bot plays the
+  // level until the result screen opens.
   UIResult* PlayToResult(LevelBot::Strategy strategy) {
     bot->strategy = strategy;
     Click(UIMenu::Get()->StartBtn);
+    if (PrefsManager::GetCurLevel() >= 2) {
+      UILevelStart* start = UILevelStart::Get();
+      EXPECT_TRUE(start->IsShown());
+      fast.RunSeconds(0.5f);  // the panel pops in
+      Click(start->PlayBtn);
+      EXPECT_FALSE(start->IsShown());
+    }
     EXPECT_TRUE(UIGamePlay::Get()->IsShown());
     EXPECT_FALSE(UIMenu::Get()->IsShown());
     bool shown = Until([] { return UIResult::Get()->IsShown(); }, 240);
