@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/LevelState.h"
 #include "game/field/ItemBase.h"
+#include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
 #include "game/platform/Activity.h"
 #include "game/platform/AdPacing.h"
@@ -182,6 +183,32 @@ TEST_F(PauseTest, TheAdvertBreakComesEvery120SecondsOfPlayAndNeverDuringAPause) 
   EXPECT_EQ(activity->interstitials, 3);
   EXPECT_FALSE(hud->IsShowBonusTime) << "the break ends and clears its flag";
   EXPECT_FALSE(hud->IsPause);
+}
+
+TEST_F(PauseTest, TheClearAllWandBlowsUpEveryObjectLeftAndWinsTheChallenge) {
+  auto* box = GameObject::Create("Box")->AddComponent<ItemContainer>();
+  for (int i = 0; i < 10; ++i) field->EnableList.push_back(GameObject::Create("Item")->AddComponent<ItemBase>());
+  Step();
+  Play(300);
+  hud->AddMatchNum(-hud->MatchNum);
+  bonus->ShowUI(true);
+  EXPECT_EQ(pauses, 1);
+  EXPECT_FALSE(manager->IsBackListnerEnable());
+  EXPECT_EQ(bonus->InfoLabel->text, "Use a special magic wand\nto clear surplus objects");
+  Seconds(0.5f);
+  bonus->OnClickCollectBtn();
+  bonus->OnClickCollectBtn();  // a second tap does not start a second wand
+  // 30 objects: 0.114 s a step, 30 fires, a second, 30 blasts, then the win.
+  float sequence = 0.4f + 1.1f + 2 * 30 * 0.114f + 1 + 0.8f;
+  Seconds(sequence - 0.3f);
+  EXPECT_TRUE(finishes.empty());
+  Seconds(0.8f);
+  ASSERT_EQ(finishes.size(), 1u);
+  EXPECT_EQ(finishes[0], std::make_pair(true, false));
+  EXPECT_EQ(hud->MatchNum, 10);
+  EXPECT_TRUE(box->CurItemList.empty());
+  EXPECT_TRUE(manager->IsBackListnerEnable());
+  EXPECT_FALSE(bonus->IsShown());
 }
 
 TEST_F(PauseTest, TheAdvertBreakHoldsTheClockFiveSecondsAndResumes) {
