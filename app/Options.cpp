@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/scene/ScreenCatalog.h"
+
 namespace {
 
 template <class T>
@@ -20,6 +22,7 @@ std::string OptionsUsage() {
          "  --data-dir DIR      where progress and logs are kept\n"
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame to a PNG (with --frames N: frame N)\n"
+         "  --window WxH        the window's size in pixels, e.g. 399x711\n"
          "  --demo NAME         show a demo scene (heap, ui)\n"
          "  --no-native         run without the native side (no adverts, no analytics)\n"
          "  --instant-ads       stand-in adverts are ready at once and close by themselves\n"
@@ -35,6 +38,12 @@ std::string OptionsUsage() {
          "                      screen (magnet,clock,wand), buying one with coins when it has none\n"
          "  --pause-after S     with --levels: the bot pauses S seconds into each level and\n"
          "                      continues a second later\n"
+         "  --save-level-at N   write the level in play to the snapshot file (PlayerSave.dat) at frame N\n"
+         "  --resume-snapshot   start from the snapshot file instead of the menu\n"
+         "  --screen NAME       open a screen straight away, with the state it needs:\n" +
+         ScreenCatalog::Usage() +
+         "                      with --screenshot and no --frames, the picture is taken once it\n"
+         "                      has settled; --headless runs until then\n"
          "  --help              this text\n";
 }
 
@@ -61,6 +70,12 @@ Options ParseOptions(int argc, char** argv) {
     else if (arg == "--frames") {
       if (!(value(v) && parseNumber(v, o.frames) && o.frames >= 0)) o.errors.push_back("--frames takes a count");
     } else if (arg == "--screenshot") value(o.screenshot);
+    else if (arg == "--window") {
+      auto x = value(v) ? v.find('x') : std::string::npos;
+      if (x == std::string::npos || !parseNumber(v.substr(0, x), o.windowWidth) ||
+          !parseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 || o.windowHeight < 64)
+        o.errors.push_back("--window takes a size such as 399x711");
+    }
     else if (arg == "--no-native") o.noNative = true;
     else if (arg == "--instant-ads") o.instantAds = true;
     else if (arg == "--lang") value(o.language);
@@ -96,7 +111,16 @@ Options ParseOptions(int argc, char** argv) {
       else o.pauseAfter = seconds;
     }
     else if (arg == "--demo") value(o.demo);
+    else if (arg == "--save-level-at") {
+      if (!(value(v) && parseNumber(v, o.saveLevelAtFrame) && o.saveLevelAtFrame >= 0))
+        o.errors.push_back("--save-level-at takes a frame number");
+    } else if (arg == "--resume-snapshot") o.resumeSnapshot = true;
+    else if (arg == "--screen") {
+      if (value(o.screen) && !ScreenCatalog::Find(o.screen)) o.errors.push_back("unknown screen " + o.screen);
+    }
     else o.errors.push_back("unknown option " + arg);
   }
+  if (!o.screen.empty() && (!o.bot.empty() || !o.demo.empty()))
+    o.errors.push_back("--screen opens the game's own screen: not with --bot or --demo");
   return o;
 }

@@ -11,6 +11,7 @@ struct Options {
   std::string dataDir;
   int frames = -1;  // stop after this many frames (-1: run until quit)
   std::string screenshot;
+  int windowWidth = 0, windowHeight = 0;  // --window WxH
   bool noNative = false;    // run without the native side (every bridge call falls back)
   bool instantAds = false;  // stand-in adverts are ready at once and close by themselves
   int level = 0;              // start this level directly
@@ -22,6 +23,9 @@ struct Options {
   std::string quality;       // pins the quality tier (worst, low, medium, high)
   std::string language;     // overrides the system language ("en", "ja", "ko")
   std::string demo;  // a demo scene to show instead of the game
+  int saveLevelAtFrame = -1;  // write the level in play to the snapshot file at this frame
+  bool resumeSnapshot = false;  // start from the snapshot file instead of the menu
+  std::string screen;  // a screen to open straight away (see ScreenCatalog)
   std::vector<std::string> errors;
   bool help = false;
 };

@@ -18,11 +18,16 @@
 namespace {
 
 // Portrait 9:16, as tall as fits the display with some room for the desktop's bars.
-GLContext::Options windowOptions() {
+GLContext::Options windowOptions(const WindowRun& run) {
   GLContext::Options o;
   o.visible = true;
   o.resizable = true;
   o.vsync = true;
+  if (run.width > 0 && run.height > 0) {
+    o.width = run.width;
+    o.height = run.height;
+    return o;
+  }
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && std::strcmp(driver, "offscreen") == 0) return o;  // 720 × 1280, no display to fit
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
@@ -121,7 +126,7 @@ class EventPump {
 }  // namespace
 
 bool RunWindow(const WindowRun& run) {
-  std::unique_ptr<GLContext> context = GLContext::Create(windowOptions());
+  std::unique_ptr<GLContext> context = GLContext::Create(windowOptions(run));
   if (!context) return false;
   if (std::optional<int> videoMemory = context->VideoMemoryMegabytes()) {
     QualityManager::GraphicsMemoryMegabytes = *videoMemory;
@@ -131,13 +136,14 @@ bool RunWindow(const WindowRun& run) {
   EventPump events(context->window());
   const bool fixedStep = !run.screenshot.empty();
   int frame = 0;
-  bool shot = false;
+  bool shot = false, lastShown = false;
 
   int hook = Engine::hooks().render.Add([&] {
     glm::ivec2 size = context->drawableSize();
     renderer.SubmitUI(ui::CurrentDrawList());
     renderer.Render(size);
-    if (!run.screenshot.empty() && frame == run.frames - 1) {
+    lastShown = frame == run.frames - 1 || (run.lastFrame && run.lastFrame());
+    if (!run.screenshot.empty() && lastShown) {
       shot = renderer.ReadScreen(size).SavePng(run.screenshot);
       if (shot) Log::Info("Screenshot written to " + run.screenshot);
     }
@@ -155,6 +161,7 @@ bool RunWindow(const WindowRun& run) {
     Engine::Frame(fixedStep ? 1.0f / 60.0f : real);
     context->Swap();
     ++frame;
+    if (lastShown) break;
   }
   Engine::hooks().render.Remove(hook);
   Engine::NotifyQuit();

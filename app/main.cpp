@@ -1,5 +1,8 @@
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <random>
 
 #include "app/HeapDemo.h"
@@ -12,9 +15,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
 #include "game/bot/LevelBot.h"
 #include "game/bot/LevelSeries.h"
+#include "game/persist/PrefsManager.h"
 #include "game/scene/GameWiring.h"
 #include "game/platform/DesktopActivity.h"
 #include "game/screens/framework/DesktopAdOverlay.h"
@@ -22,6 +27,8 @@
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/ScreenCatalog.h"
+#include "game/scene/SnapshotOptions.h"
 
 namespace {
 
@@ -65,11 +72,15 @@ int RunSeries(const Options& options) {
   HeadlessLoop loop(1.0f / 30);
   const float limit = options.frames >= 0 ? float(options.frames) / 30 : 600.0f * (options.lastLevel - options.firstLevel + 1);
   loop.RunUntil([&] { return series && series->done; }, limit);
-  int won = 0;
+  int won = 0, boxes = 0;
   if (series)
-    for (auto& o : series->outcomes) won += o.won;
+    for (auto& o : series->outcomes) {
+      won += o.won;
+      boxes += o.starBoxOpened;
+    }
   bool done = series && series->done;
   std::printf("%d won of %d played%s\n", won, series ? int(series->outcomes.size()) : 0, done ? "" : " (stopped early)");
+  std::printf("stars banked: %d in the bar, %d star box%s opened\n", PrefsManager::GetStar(), boxes, boxes == 1 ? "" : "es");
   Engine::NotifyQuit();
   Engine::Reset();
   return done ? 0 : 1;
@@ -94,6 +105,48 @@ int RunBot(const Options& options) {
   return result.finished ? 0 : 1;
 }
 
+// A --screen run without --data-dir keeps its state in a fresh folder, removed at the end:
+// preparing a screen's state never touches the player's progress.
+struct ScratchDataDir {
+  std::string path;
+  ScratchDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "trioheap-screen-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path = pattern;
+  }
+  ~ScratchDataDir() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+  ScratchDataDir(const ScratchDataDir&) = delete;
+  ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+};
+
+// How long a --screen run waits for its screen before giving up.
+constexpr float kScreenLimitSeconds = 120;
+
+bool ScreenSettledOrLate() {
+  if (ScreenCatalog::Settled()) return true;
+  if (Time::unscaledTime < kScreenLimitSeconds) return false;
+  Log::Error("The screen did not open within " + std::to_string(int(kScreenLimitSeconds)) + " s");
+  return true;
+}
+
+// Opens the --screen entry as soon as the game scene is built.
+void OpenScreenWhenBuilt(const Options& options) {
+  const ScreenCatalog::Entry* entry = ScreenCatalog::Find(options.screen);
+  GameScene::OnBuilt = [entry, level = options.level] { ScreenCatalog::Open(*entry, {level}); };
+}
+
+// Runs headless until the --screen entry is open and settled.
+int RunScreen(const Options& options) {
+  HeadlessLoop loop(1.0f / 30);
+  bool open = loop.RunUntil(ScreenCatalog::Settled, kScreenLimitSeconds);
+  std::printf("screen %s %s\n", options.screen.c_str(), open ? "is open" : "did not open");
+  Engine::NotifyQuit();
+  Engine::Reset();
+  return open ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +160,8 @@ int main(int argc, char** argv) {
     std::fputs(OptionsUsage().c_str(), stderr);
     return 2;
   }
+  std::optional<ScratchDataDir> scratch;
+  if (!options.screen.empty() && options.dataDir.empty()) options.dataDir = scratch.emplace().path;
   if (!options.dataDir.empty()) Files::SetPersistentDataPath(options.dataDir);
   Log::SetFile(Files::PersistentDataPath() + "/trioheap.log");
 
@@ -144,7 +199,10 @@ int main(int argc, char** argv) {
     if (!(options.demo == "ui" ? StartUIDemo() : StartDemo(options.demo))) return 2;
   } else {
     GameScene::Register();
-    if (options.level > 0) GameScene::StartLevelWhenReady(options.level);
+    if (!options.screen.empty()) OpenScreenWhenBuilt(options);
+    else if (options.level > 0) GameScene::StartLevelWhenReady(options.level);
+    if (options.saveLevelAtFrame >= 0) SnapshotOptions::SaveLevelAtFrame(options.saveLevelAtFrame);
+    if (options.resumeSnapshot) SnapshotOptions::ResumeWhenReady();
     Scene::Current().LoadScene(GameScene::kBoot);
   }
   LevelBot* windowBot = nullptr;
@@ -154,8 +212,12 @@ int main(int argc, char** argv) {
   if (!options.bot.empty() && options.firstLevel > 0) AttachSeries(options, windowSeries);
   else if (!options.bot.empty()) AttachBot(options, windowBot);
 
+  if (!options.screen.empty() && options.headless && options.frames < 0) return RunScreen(options);
+
   if (!options.headless) {
-    if (RunWindow({options.frames, options.screenshot})) {
+    WindowRun run{options.frames, options.screenshot, {}, options.windowWidth, options.windowHeight};
+    if (!options.screen.empty() && !options.screenshot.empty() && options.frames < 0) run.lastFrame = ScreenSettledOrLate;
+    if (RunWindow(run)) {
       Engine::NotifyQuit();
       Engine::Reset();  // routines and objects go before the statics they use
       AudioDevice::Close();

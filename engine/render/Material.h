@@ -10,7 +10,8 @@ struct Image;
 // How a surface is drawn: a shader by name, a colour, a texture, named properties and keywords.
 // Renderers share materials by pointer; changing one changes every object that uses it.
 // Shaders: "Lit" (default), "Unlit", "Outline" (an inverted hull drawn around the object,
-// property "_OutlineWidth" in pixels), "Particles", "MyShader/EdgeEffectDepthNormal".
+// property "_OutlineWidth" in pixels), "Particles", "MyShader/EdgeEffectDepthNormal"; for UI
+// graphics "UI/Spotlight" (vector "_Center" and float "_Silder", in layout units).
 class Material {
  public:
   explicit Material(std::string shader = "Lit", std::string name = "");

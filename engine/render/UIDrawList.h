@@ -6,6 +6,7 @@
 #include <vector>
 
 struct Image;
+class Material;
 
 // What the UI hands the renderer each frame: textured, coloured triangles in screen pixels
 // (origin bottom-left), drawn in order over the 3D picture with alpha blending.
@@ -23,6 +24,10 @@ struct UIDrawCommand {
   glm::ivec4 clipRect{0};  // x, y, width, height in pixels (bottom-left origin)
   // An image made by the renderer itself (a render texture), referenced by its id; 0 when unused.
   uint32_t renderTextureId = 0;
+  // Drawn with this material's shader and properties instead of the plain UI shader; the
+  // shader gets uUnitScale, the screen pixels per layout unit of the command's canvas.
+  std::shared_ptr<const Material> material;
+  float unitScale = 1;
 };
 
 struct UIDrawList {

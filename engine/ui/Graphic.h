@@ -1,8 +1,11 @@
 #pragma once
 #include <glm/vec4.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/ui/MeshBuilder.h"
+
+class Material;
 
 namespace ui {
 
@@ -15,12 +18,14 @@ struct PopulateContext {
 
 // Something drawn in a UI element's rectangle. color is the element's own colour; tint is a
 // second multiplier that widgets use for pressed and disabled feedback, so the two never fight.
-// raycastTarget: whether the element takes pointer hits.
+// raycastTarget: whether the element takes pointer hits. material: none for the plain UI
+// shader, else a UI shader of the renderer ("UI/Spotlight") with its properties.
 class Graphic : public Component {
  public:
   glm::vec4 color{1};
   glm::vec4 tint{1};
   bool raycastTarget = true;
+  std::shared_ptr<Material> material;
 
   RectTransform& rectTransform() const;
   glm::vec4 drawColor() const { return color * tint; }

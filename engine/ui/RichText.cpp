@@ -36,8 +36,8 @@ std::vector<StyledChar> ParseRichText(std::string_view utf8, bool tags) {
       size_t close = text.find(U'>', i);
       std::u32string_view tag = close == std::u32string::npos ? U"" : std::u32string_view(text).substr(i + 1, close - i - 1);
       glm::vec4 color;
-      // <color=#rrggbb> and its short form <#rrggbb>
-      if ((tag.starts_with(U"color=") && parseColor(tag.substr(6), color)) || parseColor(tag, color)) {
+      bool opens = (tag.starts_with(U"color=") && parseColor(tag.substr(6), color)) || parseColor(tag, color);
+      if (opens) {
         colors.push_back(color);
         i = close;
         continue;

@@ -45,7 +45,8 @@ glm::ivec4 pixelRect(const Rect& r) {
   return {lo, glm::max(hi - lo, glm::ivec2(0))};
 }
 
-void append(UIDrawList& out, const MeshBuilder& mesh, const glm::mat4& toWorld, const WalkState& state) {
+void append(UIDrawList& out, const MeshBuilder& mesh, const glm::mat4& toWorld, const WalkState& state,
+            const std::shared_ptr<Material>& material, float unitScale) {
   uint32_t base = uint32_t(out.vertices.size());
   for (const UIVertex& v : mesh.vertices()) {
     glm::vec4 p = toWorld * glm::vec4(v.position, 0, 1);
@@ -58,11 +59,12 @@ void append(UIDrawList& out, const MeshBuilder& mesh, const glm::mat4& toWorld, 
     if (merge) {
       const UIDrawCommand& last = out.commands.back();
       merge = last.texture == s.texture && last.renderTextureId == s.renderTextureId &&
-              last.clip == state.clip.has_value() && last.clipRect == clip &&
+              last.clip == state.clip.has_value() && last.clipRect == clip && last.material == material &&
               last.firstIndex + last.indexCount == out.indices.size();
     }
     if (!merge)
-      out.commands.push_back({s.texture, uint32_t(out.indices.size()), 0, state.clip.has_value(), clip, s.renderTextureId});
+      out.commands.push_back({s.texture, uint32_t(out.indices.size()), 0, state.clip.has_value(), clip, s.renderTextureId,
+                              material, unitScale});
     for (uint32_t i = s.firstIndex; i < s.firstIndex + s.indexCount; ++i) out.indices.push_back(base + mesh.indices()[i]);
     out.commands.back().indexCount += s.indexCount;
   }
@@ -112,7 +114,7 @@ void BuildDrawList(UIDrawList& out) {
         if (!g || !g->enabled() || g->IsDestroyed() || g->drawColor().a <= 0) continue;
         mesh.Clear();
         g->Populate(mesh, context);
-        append(out, mesh, object.transform().localToWorldMatrix(), state);
+        append(out, mesh, object.transform().localToWorldMatrix(), state, g->material, context.canvasScale);
       }
     });
   }

@@ -15,7 +15,12 @@
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
+#include "game/field/GameController.h"
 #include "game/platform/GameSettingManager.h"
+#include "game/screens/level/HudProps.h"
+#include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/TutorialRules.h"
+#include "game/screens/level/UItoturial.h"
 
 namespace {
 
@@ -125,10 +130,87 @@ Routine LevelBot::move(glm::vec2 screen) {
   busy_ = false;
 }
 
+// A prop lesson: press the button the hand points at. The level-1 lesson: take the object
+// under the spotlight. True when the lesson decided this move.
+bool LevelBot::followLesson() {
+  UItoturial* lesson = UItoturial::Get();
+  if (!lesson) return false;
+  if (UItoturial::CurTutorialType != TutorialType::None) {
+    // The hand points at a prop button: press the prop it teaches.
+    if (const TutorialRules::PropLesson* taught = TutorialRules::LessonOf(UItoturial::CurTutorialType))
+      StartCoroutine(useProp(taught->button));
+    else wait_ = 0.2f;
+    return true;
+  }
+  GameController* input = GameController::Instance();
+  if (!input || !input->ToturialFlag || !input->LessonTarget) return false;
+  glm::vec2 screen;
+  if (pickable(input->LessonTarget, screen)) StartCoroutine(move(screen));
+  else wait_ = 0.2f;
+  return true;
+}
+
+int LevelBot::propThatHelps() const {
+  UIGamePlay* hud = UIGamePlay::Get();
+  ItemContainer* box = ItemContainer::Instance();
+  ItemManager* field = ItemManager::Instance();
+  GameController* input = GameController::Instance();
+  if (strategy != Strategy::Good || !hud || !box || !field || !input || hud->IsPause || !input->CanDragFlag())
+    return -1;
+  auto ready = [&](int i) { return HudProps::Unlocked(i) && HudProps::Stock(i) > 0 && hud->PropBtns[size_t(i)]; };
+  if (!box->NewItemList.empty()) return -1;  // let the box settle first
+  if (ready(HudProps::TimeFreeze) && hud->clock.IsShowTime && !hud->clock.TimeFreeze &&
+      hud->clock.GameTimeRemaining > 0 && hud->clock.GameTimeRemaining < 20)
+    return HudProps::TimeFreeze;
+
+  auto inBox = boxCounts();
+  std::map<const void*, int> reach;
+  int candidates = 0;
+  for (ItemBase* item : field->EnableList) {
+    glm::vec2 s;
+    if (box->IsContainItem(item) >= 0 || !pickable(item, s)) continue;
+    ++reach[item->CurData];
+    ++candidates;
+  }
+  if (candidates == 0) return -1;
+  int free = box->MaxCount - int(box->CurItemList.size());
+  bool pairStuck = false, anyMatch = false;
+  for (auto [kind, n] : inBox) {
+    if (reach.count(kind)) anyMatch = true;
+    if (n == 2 && !reach.count(kind)) pairStuck = true;
+  }
+  for (auto [kind, n] : reach)
+    if (n >= 3) anyMatch = true;
+  if (pairStuck && ready(HudProps::Tips) && box->CanTips()) return HudProps::Tips;
+  if (free <= 1 && !anyMatch && ready(HudProps::TakeBack) && !box->CurItemList.empty()) return HudProps::TakeBack;
+  if (!anyMatch && free <= 3 && ready(HudProps::Shake)) return HudProps::Shake;
+  return -1;
+}
+
+Routine LevelBot::useProp(int index) {
+  UIGamePlay* hud = UIGamePlay::Get();
+  if (!hud || !hud->PropBtns[size_t(index)]) co_return;
+  busy_ = true;
+  int before = HudProps::Stock(index);
+  glm::vec3 p = hud->PropBtns[size_t(index)]->transform().position();
+  Input::PointerDown({p.x, p.y});
+  co_await NextFrame();
+  Input::PointerUp({p.x, p.y});
+  co_await NextFrame();
+  if (HudProps::Stock(index) < before) ++result.propsUsed[size_t(index)];
+  wait_ = 1.0f;  // let the prop play out
+  busy_ = false;
+}
+
 void LevelBot::Update() {
   if (!playing_ || busy_ || result.finished) return;
   if (wait_ > 0) {
     wait_ -= Time::deltaTime;
+    return;
+  }
+  if (followLesson()) return;
+  if (int prop = propThatHelps(); prop >= 0) {
+    StartCoroutine(useProp(prop));
     return;
   }
   ItemBase* target = choose();
@@ -143,6 +225,15 @@ void LevelBot::Update() {
 std::string LevelBot::Describe(const Result& r) {
   char line[160];
   const char* outcome = !r.finished ? "unfinished" : r.won ? "won" : r.boxFull ? "lost (box full)" : "lost (time out)";
-  std::snprintf(line, sizeof line, "%s after %.1f s, %d moves", outcome, r.secondsPlayed, r.moves);
+  std::snprintf(line, sizeof line, "%s after %.1f s, %d moves, props used: %s", outcome, r.secondsPlayed, r.moves,
+                DescribeProps(r.propsUsed).c_str());
   return line;
+}
+
+std::string LevelBot::DescribeProps(const std::array<int, 4>& used) {
+  static const char* names[4] = {"take back", "tips", "time freeze", "shake"};
+  std::string text;
+  for (size_t i = 0; i < used.size(); ++i)
+    if (used[i] > 0) text += (text.empty() ? "" : ", ") + std::string(names[i]) + " " + std::to_string(used[i]);
+  return text.empty() ? "none" : text;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -7,7 +8,9 @@ class ItemBase;
 
 // Plays the running level through the pointer, as a player would: it finds the screen point
 // of the object it wants, presses there and releases (tap style) or drags it down to the box
-// (drag style). The good strategy completes triples; the careless one fills the box.
+// (drag style). The good strategy completes triples; the careless one fills the box. While a
+// lesson runs the bot does what it shows: it takes the object or presses the prop button the
+// hand points at. The good bot also uses the props when they help.
 class LevelBot : public Component {
  public:
   enum class Strategy { Good, Careless };
@@ -17,6 +20,7 @@ class LevelBot : public Component {
     bool boxFull = false;
     float secondsPlayed = 0;
     int moves = 0;
+    std::array<int, 4> propsUsed{};  // by the HUD's prop index: take back, tips, time freeze, shake
   };
 
   Strategy strategy = Strategy::Good;
@@ -27,11 +31,19 @@ class LevelBot : public Component {
   void OnDestroy() override;
   void Update() override;
   static std::string Describe(const Result& r);
+  // "tips 1, take back 2", or "none".
+  static std::string DescribeProps(const std::array<int, 4>& used);
 
  private:
   ItemBase* choose() const;
   bool pickable(ItemBase* item, glm::vec2& screen) const;
   Routine move(glm::vec2 screen);
+  bool followLesson();
+  // The good bot's props: tips with a pair in the box whose third is out of reach, take back
+  // when the box is one from full, shake when nothing in reach matches, time freeze when the
+  // clock runs low. -1 when no prop helps now.
+  int propThatHelps() const;
+  Routine useProp(int index);
 
   bool playing_ = false;
   bool busy_ = false;

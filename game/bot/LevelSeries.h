@@ -8,10 +8,13 @@
 
 // Plays the stored levels one after another the way a player goes round the game: Play on
 // the menu, on the level start screen the chosen boosters (bought with coins when there are
-// none) and Play, a bot plays the level, then the result screen's Collect (a win, which pays
-// the coins and stores the next level) or Home (a loss) leads back to the menu. A level lost
-// `attemptsPerLevel` times in a row is passed over by storing the next one. With pauseAfter,
-// each level is paused that many seconds in and continued a second later.
+// none) and Play, a bot plays the level, then the steps after a win ("not now" to the rating
+// prompt, the new theme's Play, the gift box opened by video when one is offered, else
+// "No, thanks"), the result screen's Collect (a win, which pays the coins and stores the next
+// level) and the star box screen (its box collected when it opens, then Home), or Home (a
+// loss), lead back to the menu. A level lost `attemptsPerLevel` times in a row is passed over
+// by storing the next one. With pauseAfter, each level is paused that many seconds in and
+// continued a second later.
 class LevelSeries : public Component {
  public:
   struct Outcome {
@@ -22,7 +25,13 @@ class LevelSeries : public Component {
     int stars = 0;
     int coins = 0;     // coins the level paid
     int timeLeft = 0;  // seconds on the clock when it ended
+    int starsBanked = 0;  // stars in the star bar after the level
+    bool starBoxOpened = false;
     float seconds = 0;
+    std::array<int, 4> propsUsed{};
+    std::string newTheme;   // the theme the win unlocked, if any
+    bool extraBox = false;  // the gift box was offered
+    bool extraBoxOpened = false;
   };
 
   int firstLevel = 1;
@@ -41,9 +50,12 @@ class LevelSeries : public Component {
   static std::string Describe(const Outcome& o);
 
  private:
-  enum class Step { Menu, Playing, Result, Home };
+  enum class Step { Menu, Playing, Result, StarBox, Home };
   void startLevel();
   void onResult();
+  // The win's steps before the result screen; true while one is on screen.
+  bool takeWinSteps();
+  void onStarBox();
   void record();
   Routine levelStart();
   Routine pauseAndContinue();
@@ -57,4 +69,6 @@ class LevelSeries : public Component {
   bool onLevelStart_ = false;
   bool pausedThisLevel_ = false;
   float playStart_ = -1;
+  bool boxAsked_ = false;
+  bool rateAsked_ = false;
 };

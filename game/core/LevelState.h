@@ -22,7 +22,11 @@ struct LevelState {
   bool CurLevelCoinReviveEnoughFlag = true;
   int64_t GameStartTime = 0;
 
-  void SaveGameTime() { GameStartTime = GameDefine::GetSystemTime(); }
+  // The level's play clock starts (level creation).
+  void StartGameTime() { GameStartTime = GameDefine::GetSystemTime(); }
+  // Reports the seconds played since the clock started or last reported, then restarts it.
+  // Nothing is reported while no level has started the clock.
+  void SaveGameTime();
   void ResetReviveBookkeeping() {
     CurLevelReviveTimes = 0;
     CurLevelVideoBuyCoinTimes = 0;

@@ -35,19 +35,10 @@ struct Links {
 
   // Screens still being built. Each becomes a direct call, and leaves this list, when its
   // screen exists; until then the game logs it as missing at start-up.
-  static inline Link<int()> CurTutorialType{"CurTutorialType", [] { return 0; }};
-  static inline Link<void(int type)> FinishToolTutorial{"FinishToolTutorial"};
-  static inline Link<void()> CloseTutorial{"CloseTutorial"};
-  static inline Link<void(GameDefine::ToolType)> ShowPopStore{"ShowPopStore"};
-  static inline Link<void()> ShowStarReward{"ShowStarReward"};
   static inline Link<void()> ShowChallenge{"ShowChallenge"};
-  static inline Link<void()> ShowPopTheme{"ShowPopTheme"};
+  static inline Link<bool()> CurDayChallengeIsFinsh{"CurDayChallengeIsFinsh", [] { return false; }};
+  static inline Link<int()> CurSelectDayTimes{"CurSelectDayTimes", [] { return 0; }};
   static inline Link<int(GameDefine::GameMode)> RoomProgress{"RoomProgress"};
   static inline Link<void(GameDefine::GameMode)> RoomRestart{"RoomRestart"};
   static inline Link<void(GameDefine::GameMode)> CloseRoom{"CloseRoom"};
-  static inline Link<void(GameDefine::MissionType, int target, int value)> UpdateMission{"UpdateMission"};
-  static inline Link<void(GameDefine::MissionType, int target, int value, bool newTips)> UpdateMissionAndSave{
-      "UpdateMissionAndSave"};
-  static inline Link<int()> CheckFinishMission{"CheckFinishMission"};
-  static inline Link<void()> UnlockMission{"UnlockMission"};
 };

@@ -12,7 +12,7 @@ struct MissionData {
   std::string Titile;  // "#"-joined localization keys, one per phase
   std::optional<std::vector<std::string>> mTitle;
   int32_t TypeNum = 0;      // GameDefine::MissionType
-  int32_t TargetType = -1;  // sub-target; -1 any
+  int32_t TargetType = 0;  // sub-target; -1 any (an empty cell reads as 0)
   int32_t PhaseNum = 0;
   std::string TargetNum;  // "#"-joined per-phase targets
   std::optional<std::vector<int>> mTarget;

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/field/FieldLayers.h"
+#include "game/core/FieldEvents.h"
 #include "game/core/GameEvents.h"
 #include "game/core/LevelState.h"
 #include "game/field/ItemBase.h"
@@ -61,6 +62,32 @@ void GameController::OnGameStarted() {
   int level = LevelState::Current().CurLevel;
   ToturialFlag = level == 1 && PrefsManager::GetTutorial() == 0;
   ToolToturialFlag = level == 2;
+  if (ToolToturialFlag && !PrefsManager::GetToolTutorial("Tips")) FieldEvents::PropLessonDue.Invoke(TutorialType::toolTips);
+}
+
+TutorialType GameController::NextPropLesson(bool takeBackShown, bool shakeShown, bool timeFreezeShown,
+                                            bool& lessonsGoOn) {
+  lessonsGoOn = !takeBackShown;
+  if (!takeBackShown) return TutorialType::toolTakeBack;
+  if (!shakeShown) return TutorialType::toolShake;
+  if (!timeFreezeShown) return TutorialType::toolTimeFreeze;
+  return TutorialType::None;
+}
+
+bool GameController::firstLessonRuns() const { return ToturialFlag && PrefsManager::GetTutorial() == 0; }
+
+void GameController::lessonTaken(ItemBase* item) {
+  if (firstLessonRuns()) FieldEvents::LessonTargetTaken.Invoke(item);
+}
+
+void GameController::released(bool entered) {
+  if (firstLessonRuns()) FieldEvents::LessonTargetReleased.Invoke(entered);
+  if (!entered || !ToolToturialFlag) return;
+  bool goOn = true;
+  TutorialType next = NextPropLesson(PrefsManager::GetToolTutorial("TakeBack"), PrefsManager::GetToolTutorial("Shake"),
+                                     PrefsManager::GetToolTutorial("Timefreeze"), goOn);
+  ToolToturialFlag = goOn;
+  if (next != TutorialType::None) FieldEvents::PropLessonDue.Invoke(next);
 }
 
 void GameController::OnGamePause() { IsPause = true; }
@@ -96,14 +123,17 @@ void GameController::resetDrag() {
 }
 
 void GameController::BrokeSelect() {
+  bool held = SelectItem != nullptr;
   if (SelectItem) SelectItem->DisSelect();
   resetDrag();
+  if (held && firstLessonRuns()) FieldEvents::LessonTargetReleased.Invoke(false);
 }
 
 void GameController::BrokeCurSelect() {
   if (!SelectItem) return;
   SelectItem->DisSelectDir();
   resetDrag();
+  if (firstLessonRuns()) FieldEvents::LessonTargetReleased.Invoke(false);
 }
 
 glm::vec3 GameController::CalLimitMousePos(glm::vec3 pos) const {
@@ -146,9 +176,10 @@ void GameController::dragFrame() {
     deltaMousePos = glm::vec3(0);
     if (SelectItem) BrokeSelect();
     ItemBase* picked = nullptr;
-    if (castPick(SelectMask, picked) && picked) {
+    if (castPick(SelectMask, picked) && picked && (!ToturialFlag || IsLessonTarget(picked))) {
       SelectItem = picked;
       MaxZPos = picked->transform().position().z;
+      if (ToturialFlag) lessonTaken(picked);
       picked->Select();
       isDragging = true;
       glm::vec2 p = Input::mousePosition();
@@ -181,9 +212,11 @@ void GameController::DisSelectObj() {
   if (glm::length(f) < 1) f = glm::vec3(0);
   MaxZPos = std::max(MaxZPos, SelectItem->transform().position().z);
   glm::vec2 p = Input::mousePosition();
-  if (ItemContainer* box = ItemContainer::Instance()) box->CheckItem(SelectItem, f, {p.x, p.y, 0}, MaxZPos);
+  bool entered = false;
+  if (ItemContainer* box = ItemContainer::Instance()) entered = box->CheckItem(SelectItem, f, {p.x, p.y, 0}, MaxZPos);
   else SelectItem->DisSelect();
   SelectItem = nullptr;
+  released(entered);
   LastMousePos = {0, -1, 0};
   deltaMousePos = glm::vec3(0);
 }
@@ -194,14 +227,20 @@ void GameController::tapFrame() {
     if (castPick(ClickSelectMask, picked)) {
       if (SelectItem && picked == SelectItem) return;
       if (SelectItem) BrokeSelect();
+      if (picked && ToturialFlag && !IsLessonTarget(picked)) picked = nullptr;
       SelectItem = picked;
-      if (SelectItem) SelectItem->ClickSelect();
+      if (!SelectItem) return;
+      if (ToturialFlag) lessonTaken(SelectItem);
+      SelectItem->ClickSelect();
     } else if (SelectItem) {
       BrokeSelect();
     }
   }
   if (Input::GetMouseButtonUp(0) && SelectItem) {
-    if (ItemContainer* box = ItemContainer::Instance()) box->CheckClickItem(SelectItem);
+    bool entered = false;
+    if (ItemContainer* box = ItemContainer::Instance()) entered = box->CheckClickItem(SelectItem);
+    else SelectItem->DisSelect();
     SelectItem = nullptr;
+    released(entered);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/physics/Physics.h"
 #include "game/core/Singleton.h"
+#include "game/core/TutorialType.h"
 
 class ItemBase;
 class Camera;
@@ -37,6 +38,8 @@ class GameController : public SingletonComponent<GameController> {
   bool IsPause = false;
   bool ToturialFlag = false;
   bool ToolToturialFlag = false;
+  // The one object the level-1 lesson lets the player take (set by the lesson), or none.
+  ItemBase* LessonTarget = nullptr;
 
   bool CanDragFlag() const { return mCanDragFlag; }
   float SelectHeight() const;
@@ -56,6 +59,11 @@ class GameController : public SingletonComponent<GameController> {
   void BrokeCurSelect();
   glm::vec3 CalLimitMousePos(glm::vec3 pos) const;
   float GetViewZ(float MouseY) const;
+  bool IsLessonTarget(const ItemBase* item) const { return LessonTarget && item == LessonTarget; }
+
+  // The prop lesson due after an object entered the box on level 2, by the lesson flags
+  // already written; `lessonsGoOn` turns false once no lesson can follow this one.
+  static TutorialType NextPropLesson(bool takeBackShown, bool shakeShown, bool timeFreezeShown, bool& lessonsGoOn);
 
  private:
   void dragFrame();
@@ -63,5 +71,8 @@ class GameController : public SingletonComponent<GameController> {
   void DisSelectObj();
   void resetDrag();
   bool castPick(uint32_t mask, ItemBase*& picked);
+  bool firstLessonRuns() const;
+  void lessonTaken(ItemBase* item);
+  void released(bool entered);
   float ortho() const;
 };

@@ -12,6 +12,7 @@
 #include "game/core/FieldEvents.h"
 #include "game/core/GameEvents.h"
 #include "game/core/LevelState.h"
+#include "game/core/ThemeEvents.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemManager.h"
 #include "game/field/ParticlesManager.h"
@@ -30,6 +31,7 @@ bool sameKind(const ItemBase* a, const ItemBase* b) { return a && b && a->CurDat
 void ItemContainer::Start() {
   startHandler_ = GameEvents::GameStartEvent.Add([this] { GameStart(); }, this);
   resumeHandler_ = GameEvents::GameResumeEvent.Add([this] { OnGameResume(); }, this);
+  ThemeEvents::ThemeChanged.Add([this](const std::string& id) { UpdateThemeConTainer(id); }, this);
   PointInit();
   UpdateTheme();
 }
@@ -37,6 +39,7 @@ void ItemContainer::Start() {
 void ItemContainer::OnDestroy() {
   GameEvents::GameStartEvent.RemoveAll(this);
   GameEvents::GameResumeEvent.RemoveAll(this);
+  ThemeEvents::ThemeChanged.RemoveAll(this);
 }
 
 void ItemContainer::PointInit() {
@@ -162,6 +165,7 @@ Routine ItemContainer::CheckUpdate() {
   });
   glm::vec3 center = three[1]->transform().position();
   glm::vec3 effectPoint = three[1]->PointPos;
+  int kind = three[1]->CurData ? three[1]->CurData->mType : 0;
   for (ItemBase* m : three) {
     m->MatchAnima(MatchAnimaTime, center, false, MatchScaleTime, StopTime);
     std::erase(CurItemList, m);
@@ -172,6 +176,7 @@ Routine ItemContainer::CheckUpdate() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayMatchSound();
   co_await WaitForSeconds(MatchAnimaTime + MatchScaleTime + StopTime);
   FieldEvents::Matched.Invoke(effectPoint);
+  FieldEvents::KindMatched.Invoke(kind);
   co_await WaitForSeconds(0.2f);
   layOut(0.3f);
   CheckFinish();
@@ -253,6 +258,7 @@ std::vector<ItemBase*> ItemContainer::GetBonusTimesList(bool isbuff, bool IsAllC
     if (group.empty()) return false;
     for (ItemBase* b : group)
       if (!contains(b)) list.push_back(b);
+    if (group.front()->CurData) FieldEvents::KindMatched.Invoke(group.front()->CurData->mType);
     return true;
   };
   if (IsAllClear) {

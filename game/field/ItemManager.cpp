@@ -14,12 +14,14 @@
 #include "game/field/AnimationTool.h"
 #include "game/field/BuffMagnet.h"
 #include "game/field/GameController.h"
+#include "game/core/ThemeEvents.h"
 #include "game/core/FieldEvents.h"
 #include "game/core/GameEvents.h"
 #include "game/core/LevelState.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/SceneController.h"
+#include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
@@ -36,11 +38,14 @@ void ItemManager::Start() {
   if (!MainCamera) MainCamera = Camera::main();
   GameEvents::GameStartEvent.Add([this] { IsPlaying = true; }, this);
   GameEvents::GameFinishedEvent.Add([this](bool, bool) { IsPlaying = false; }, this);
+  ThemeEvents::ThemeChanged.Add([this](const std::string& id) { UpdateThemeBall(id); }, this);
+  UpdateThemeBall(PrefsManager::GetCurTheme());
 }
 
 void ItemManager::OnDestroy() {
   GameEvents::GameStartEvent.RemoveAll(this);
   GameEvents::GameFinishedEvent.RemoveAll(this);
+  ThemeEvents::ThemeChanged.RemoveAll(this);
 }
 
 void ItemManager::Update() {
@@ -66,6 +71,7 @@ void ItemManager::CreateLevel(LevelData* CurLevel) {
   }
   CurItemsNum = int(GameDefine::ToturialResID.size());
   TutorialGenerate();
+  if (PrefsManager::GetTutorial() == 0) FieldEvents::FirstLessonDue.Invoke();
 }
 
 void ItemManager::CreateChallengeLevel(DailyChallengeData* CurChaLevel) {
@@ -194,7 +200,9 @@ void ItemManager::UseBuffMagnet(int num, const std::vector<Transform*>& points, 
   for (int i = 0; i < CurItemsNum && i < int(SelectItems.size()); ++i) positions.push_back(i);
   Shuffle(positions);
   for (int k = 0; k < num && k < int(positions.size()); ++k) {
-    for (ItemBase* item : GetMatchItem(SelectItems[positions[k]])) MagnetList.push_back(item);
+    const ItemData* kind = SelectItems[positions[k]];
+    for (ItemBase* item : GetMatchItem(kind)) MagnetList.push_back(item);
+    if (kind) FieldEvents::KindMatched.Invoke(kind->mType);
   }
   for (size_t j = 0; j < MagnetList.size(); ++j) {
     ItemBase* item = MagnetList[j];

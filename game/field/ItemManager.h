@@ -15,6 +15,8 @@ class BuffMagnet;
 struct ItemData;
 struct LevelData;
 struct DailyChallengeData;
+struct LevelInfoData;
+struct RunningLevel;
 
 // Owns the play field: every object of the running level, the pool of hidden objects per
 // kind, the choice of kinds (selection), the drop, the tutorial layout, the rescue of objects
@@ -82,6 +84,15 @@ class ItemManager : public SingletonComponent<ItemManager> {
   void SetZPos(float z);
   void UpdateThemeBall(const std::string& id);
   bool CheckShowSaveData() const { return false; }
+
+  // Level snapshot. The field's part of a running level: its live objects in order (those
+  // the box holds marked so) and the box's objects in slot order.
+  void CaptureObjects(RunningLevel& level) const;
+  // Whether a snapshot record can be rebuilt on this install: complete, every kind known, the
+  // box entries within its slots. `why` says what is wrong.
+  static bool CanRebuild(const LevelInfoData& snapshot, int boxSlots, std::string& why);
+  // Rebuilds the field and the box from DataSaveManager::LevelSaveData and starts play.
+  void GenerateSaveItems();
   void CheckAllItemPos();
 
   // Selection of the level's kinds.
@@ -109,6 +120,8 @@ class ItemManager : public SingletonComponent<ItemManager> {
   void classify(int level, const std::vector<int>& colours, bool sizeOnly, bool challengeStar);
   bool poolRule(const ItemData& item) const;
   ItemBase* spawn(ItemData* kind, const struct Prefab* prefab);
+  // A pooled or new object of a stored kind, at a stored pose; none (logged) without its template.
+  ItemBase* spawnSaved(const std::string& kindId);
   // The template of the kind at list position p (none, logged, when it is missing);
   // false, with a warning, when the list is shorter than the level's kind count.
   bool kindTemplate(int p, const struct Prefab*& prefab) const;

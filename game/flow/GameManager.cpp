@@ -4,17 +4,21 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/FieldEvents.h"
 #include "game/core/LevelState.h"
 #include "game/core/Links.h"
 #include "game/data/DataManager.h"
 #include "game/field/GameController.h"
+#include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
+#include "game/persist/DataSaveManager.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/Platform.h"
+#include "game/meta/MissionManager.h"
 #include "game/screens/level/UIBonusTime.h"
 #include "game/screens/level/UIGamePlay.h"
 
@@ -53,7 +57,7 @@ void GameManager::CreateLevel(int newLevel, bool IsRestart) {
   level.ResetReviveBookkeeping();
   if (GameController* input = GameController::Instance()) input->IsGamePlaying = false;
   if (ItemManager* field = ItemManager::Instance()) field->CreateLevel(level.CurLevelData);
-  level.SaveGameTime();
+  level.StartGameTime();
   if (PrefsManager::GetFlurryLevel() < newLevel) {
     PrefsManager::SetFlurryLevel(newLevel);
     FlurryManager::LevelFirstStart(newLevel);
@@ -74,7 +78,7 @@ void GameManager::CreateChallengeLevel(int /*daytimes*/, int mDayOfYear, bool Is
   level.ResetReviveBookkeeping();
   if (GameController* input = GameController::Instance()) input->IsGamePlaying = false;
   if (ItemManager* field = ItemManager::Instance()) field->CreateChallengeLevel(level.CurChallengeData);
-  level.SaveGameTime();
+  level.StartGameTime();
   if (level.CurChallengeData) FlurryManager::DailyLevelPlay(std::atoi(level.CurChallengeData->ID.c_str()));
 }
 
@@ -109,7 +113,7 @@ Routine GameManager::StartBuffEffect() {
   for (int i = 0; i < 3; ++i) {
     if (!(level.mCurBuffState & (1 << i))) continue;
     PrefsManager::SetBuffNum(i, -1);
-    Links::UpdateMission(GameDefine::MissionType::UseBuffs, i, 1);
+    if (MissionManager* missions = MissionManager::Instance()) missions->UpdateMission(GameDefine::MissionType::UseBuffs, i, 1);
     if (i == int(GameDefine::BuffType::Magnet)) {
       if (ItemManager* field = ItemManager::Instance()) field->ShowMagnet();
       co_await WaitForSeconds(1.8f);
@@ -130,6 +134,48 @@ Routine GameManager::StartBuffEffect() {
 }
 
 void GameManager::QuitGame() { Engine::RequestQuit(); }
+
+void GameManager::SaveRunningLevel() {
+  const LevelState& played = LevelState::Current();
+  RunningLevel level;
+  level.levelId = played.CurLevel;
+  level.levelDataId = played.CurLevelData ? played.CurLevelData->ID : std::string();
+  if (UIGamePlay* hud = UIGamePlay::Get()) {
+    level.remainTime = hud->GetRemainTime();
+    level.curStar = hud->GetCurStar();
+    level.curMatchNum = hud->MatchNum;
+  }
+  if (ItemManager* field = ItemManager::Instance()) field->CaptureObjects(level);
+  DataSaveManager::SaveLevelData(level);
+}
+
+bool GameManager::RestoreSavedLevel() {
+  DataSaveManager::LoadLevelData();
+  const std::optional<LevelInfoData>& saved = DataSaveManager::LevelSaveData();
+  ItemManager* field = ItemManager::Instance();
+  ItemContainer* box = ItemContainer::Instance();
+  std::string why = "there is no readable snapshot in " + DataSaveManager::playerSavePath();
+  if (!field || !saved || !ItemManager::CanRebuild(*saved, box ? box->MaxCount : 0, why)) {
+    Log::Error("GameManager: no level is rebuilt from the snapshot: " + why);
+    return false;
+  }
+  LevelState& level = LevelState::Current();
+  level.CurChallengeData = nullptr;
+  level.CurGameMode = GameDefine::GameMode::Normal;
+  level.CurLevel = std::max(saved->LevelId, 1);
+  level.CurLevelData = DataManager::GetLevelDataById(saved->LevelDataId);
+  if (!level.CurLevelData) level.CurLevelData = GetCurLevel(level.CurLevel);
+  level.ResetReviveBookkeeping();
+  level.SaveGameTime();
+  field->CurLevelData = level.CurLevelData;
+  if (UIGamePlay* hud = UIGamePlay::Get()) {
+    hud->ShowUI();
+    int levelTime = level.CurLevelData ? level.CurLevelData->GetLevelTime() : saved->RemainTime;
+    hud->SetGameInfo(saved->RemainTime, saved->CurStar, saved->CurMatchNum, levelTime);
+  }
+  field->GenerateSaveItems();
+  return true;
+}
 
 void GameManager::scheduleReminder() {
   int r = Random::Range(0, 10);

@@ -25,6 +25,11 @@ class GameManager : public SingletonComponent<GameManager>, public GameEvents {
   void ShowBuffEffect();
   void QuitGame();
 
+  // The level snapshot: writes the level in play to the snapshot file, or rebuilds the level
+  // the file holds (false, logged, when there is none it can rebuild).
+  void SaveRunningLevel();
+  bool RestoreSavedLevel();
+
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
 

@@ -8,8 +8,12 @@
 #include "game/persist/PrefsManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Tools.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/UIPopTheme.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
+#include "game/screens/level/UItoturial.h"
+#include "game/screens/level/WinSteps.h"
 
 namespace {
 
@@ -19,19 +23,12 @@ void Close(UITYPE type) {
   if (UIBase* screen = UIBase::ScreenOf(type)) screen->CloseUI();
 }
 
-void ShowResult(bool win, bool full) {
-  if (UIResult* result = UIResult::Get()) result->ShowUI(win, full);
+void SaveMissions() {
+  if (MissionManager* missions = MissionManager::Instance()) missions->SaveMission();
 }
 
-// The screen of a win step, or none when that part of the game is not there.
-UIBase* WinStepScreen(UIManager::WinScreen step) {
-  switch (step) {
-    case UIManager::WinScreen::Rate: return UIBase::ScreenOf(UITYPE::RATE);
-    case UIManager::WinScreen::NewTheme: return UIBase::ScreenOf(UITYPE::NEWTHEME);
-    case UIManager::WinScreen::ExtraBox: return UIBase::ScreenOf(UITYPE::EXTRABOX);
-    case UIManager::WinScreen::Result: return nullptr;
-  }
-  return nullptr;
+void ShowResult(bool win, bool full) {
+  if (UIResult* result = UIResult::Get()) result->ShowUI(win, full);
 }
 
 }  // namespace
@@ -46,6 +43,7 @@ void LevelEnd::OnGameFinished(bool IsWin, bool IsContainerFull) {
   UIManager* screens = UIManager::Instance();
   if (!screens) return;
   Close(UITYPE::PAUSE);
+  if (UIPopTheme* themes = UIPopTheme::Get()) themes->ForceClose();
   Close(UITYPE::MENU);
   Close(UITYPE::RESULT);
   LevelState& state = LevelState::Current();
@@ -59,19 +57,20 @@ void LevelEnd::OnGameFinished(bool IsWin, bool IsContainerFull) {
       float delay = hud->TimeToStar() + 0.5f;
       Tools::StartDelayShow(this, delay, [this, level, normal] { winSequence(level, normal); });
     } else {
+      SaveMissions();
       ShowResult(true, IsContainerFull);
     }
   } else {
     ShowResult(false, IsContainerFull);
+    SaveMissions();
   }
   state.SaveGameTime();
 }
 
 void LevelEnd::winSequence(int levelPlayed, bool normalMode) {
+  SaveMissions();
   UIManager* screens = UIManager::Instance();
-  UIManager::WinScreen step = screens ? screens->NextWinScreen(levelPlayed, normalMode) : UIManager::WinScreen::Result;
-  if (UIBase* screen = WinStepScreen(step)) return screen->ShowUI();
-  ShowResult(true, false);
+  ShowWinStep(screens ? screens->NextWinScreen(levelPlayed, normalMode) : UIManager::WinScreen::Result);
 }
 
 void LevelEnd::reportLevelEnd(bool IsWin, bool IsContainerFull, int level) const {
@@ -81,6 +80,7 @@ void LevelEnd::reportLevelEnd(bool IsWin, bool IsContainerFull, int level) const
     return;
   }
   if (IsWin) {
+    if (level == 2) UItoturial::ClearAllTutorial();  // a take-back lesson left before its end
     if (PrefsManager::GetClearFlurryLevel() < level) {
       PrefsManager::SetClearFlurryLevel(level);
       FlurryManager::LevelFirstClear(level);

@@ -4,10 +4,12 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/Links.h"
+#include "game/core/MissionEvents.h"
 
 namespace {
 
@@ -90,10 +92,15 @@ void sendPropsGained(int amount, const std::string& propName) {
   for (int i = 0; i < amount; ++i) Links::ReportPropGot(propName);
 }
 
-void addProp(int& field, const std::string& key, int amount, const std::string& propName) {
+void addProp(int& field, const std::string& key, int amount, const std::string& propName, GameDefine::ToolType tool) {
   if (amount == 0) return;
+  if (readCached(field, key, 0) < 0) {  // a count stored negative counts as none
+    Log::Warning("PrefsManager: \"" + key + "\" holds " + std::to_string(field) + ", a negative count; reading 0");
+    writeCached(field, key, 0);
+  }
   addClamped(field, key, 0, amount);
   sendPropsGained(amount, propName);
+  if (amount > 0) MissionEvents::PropsGot.Invoke(int(tool), amount);
 }
 
 }  // namespace
@@ -114,7 +121,7 @@ int PrefsManager::GetCoin() { return readCached(Coin, "Coin", 0); }
 void PrefsManager::AddCoin(int value) {
   if (value == 0) return;
   addClamped(Coin, "Coin", 0, value);
-  // Coins spent (value < 0) count toward the UseCoins missions once the mission tracker exists.
+  if (value < 0) MissionEvents::CoinsSpent.Invoke(value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -value);
 }
 
 int PrefsManager::GetStar() { return readCached(Star, "Star", 0); }
@@ -138,7 +145,15 @@ void PrefsManager::SetWinTimes() { addClamped(WinTimes, "WinTimes", 0, 1); }
 
 bool PrefsManager::GetClickEnterFlag() { return readCached(ClickEnterFlag, "IsClickEnter", 0) == 1; }
 
-int PrefsManager::GetTutorial() { return readCached(TutorialFlag, "Tutorial", 0); }
+// The level-1 lesson step, 0 to 3 (done); a stored value outside is logged and read clamped.
+int PrefsManager::GetTutorial() {
+  int stored = readCached(TutorialFlag, "Tutorial", 0);
+  if (stored >= 0 && stored <= 3) return stored;
+  static int reported = std::numeric_limits<int>::min();
+  if (std::exchange(reported, stored) != stored)
+    Log::Warning("PrefsManager: stored tutorial step " + std::to_string(stored) + " is out of range");
+  return std::clamp(stored, 0, 3);
+}
 void PrefsManager::SetTutorial(int value) { setIfChanged(TutorialFlag, "Tutorial", value); }
 
 int PrefsManager::GetToolTutorial(const std::string& toolname) { return PlayerPrefs::GetInt("TutorialTool" + toolname, 0); }
@@ -177,13 +192,13 @@ int PrefsManager::GetStarBoxIndex() { return readCached(StarBox, "StarBox", 0); 
 void PrefsManager::SetStarBox() { addClamped(StarBox, "StarBox", 0, 1); }
 
 int PrefsManager::GetTakeBackNum() { return readCached(TakeBackNum, "ToolTakeBack", 0); }
-void PrefsManager::AddTakeBackNum(int value) { addProp(TakeBackNum, "ToolTakeBack", value, "BackProps"); }
+void PrefsManager::AddTakeBackNum(int value) { addProp(TakeBackNum, "ToolTakeBack", value, "BackProps", GameDefine::ToolType::TakeBack); }
 int PrefsManager::GetTipsNum() { return readCached(TipsNum, "ToolTips", 0); }
-void PrefsManager::AddTipsNum(int value) { addProp(TipsNum, "ToolTips", value, "PromptProps"); }
+void PrefsManager::AddTipsNum(int value) { addProp(TipsNum, "ToolTips", value, "PromptProps", GameDefine::ToolType::Tips); }
 int PrefsManager::GetTimeFreezeNum() { return readCached(TimeFreezeNum, "ToolTimeFreeze", 0); }
-void PrefsManager::AddTimeFreezeNum(int value) { addProp(TimeFreezeNum, "ToolTimeFreeze", value, "PauseProps"); }
+void PrefsManager::AddTimeFreezeNum(int value) { addProp(TimeFreezeNum, "ToolTimeFreeze", value, "PauseProps", GameDefine::ToolType::TimeFreeze); }
 int PrefsManager::GetShakeNum() { return readCached(ShakeNum, "ToolShake", 0); }
-void PrefsManager::AddShakeNum(int value) { addProp(ShakeNum, "ToolShake", value, "ShakeProps"); }
+void PrefsManager::AddShakeNum(int value) { addProp(ShakeNum, "ToolShake", value, "ShakeProps", GameDefine::ToolType::Shake); }
 
 int PrefsManager::GetBuffNum(int Buffindex) {
   if (!inCache(BuffNum, Buffindex)) return PlayerPrefs::GetInt(buffKey(Buffindex), -1);

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "game/core/MissionEvents.h"
 #include "game/persist/PrefsManager.h"
 
 namespace {
@@ -194,6 +195,7 @@ void Platform::HandleMessage(const std::string& method, const std::string& argum
   } else if (method == "VideoAdsClosedCallBack") {
     if (!OnVideoAdsFinished) return;
     OnVideoAdsFinished(true);
+    MissionEvents::RewardVideoWatched.Invoke();
     FlurryLogEventMap("VideoAds", "Finish", argument);
     AFADViewTrackEvent("Ads_Video_" + argument);
   } else if (method == "VideoAdsSkipCallBack") {

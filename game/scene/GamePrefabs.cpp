@@ -19,6 +19,7 @@
 #include "game/field/AnimationTool.h"
 #include "game/field/ItemBase.h"
 #include "game/screens/framework/FakeStages.h"
+#include "game/screens/framework/RewardBoxes.h"
 
 namespace {
 
@@ -86,6 +87,66 @@ GameObject* buildContainer(const std::string& style, Transform* parent) {
   return go;
 }
 
+TransformCurve Curve(const char* path, TransformCurve::Property property, std::vector<TransformCurve::Key> keys) {
+  TransformCurve curve;
+  curve.path = path;
+  curve.property = property;
+  curve.keys = std::move(keys);
+  return curve;
+}
+
+// The gift box idles with a little hop and sway; opening, it squashes, the lid springs off
+// and turns away, and the box grows as the light comes out.
+std::vector<std::shared_ptr<const AnimationClip>> giftClips() {
+  using P = TransformCurve::Property;
+  static const std::vector<std::shared_ptr<const AnimationClip>> clips = [] {
+    auto idle = std::make_shared<AnimationClip>();
+    idle->name = "Idle";
+    idle->length = 1.6f;
+    idle->wrapMode = WrapMode::Loop;
+    idle->curves = {
+        Curve("", P::Scale, {{0, glm::vec3(1)}, {0.2f, {1.06f, 0.92f, 1.06f}}, {0.45f, {0.96f, 1.06f, 0.96f}},
+                             {0.7f, glm::vec3(1)}, {1.6f, glm::vec3(1)}}),
+        Curve("", P::Rotation, {{0, {0, -8, 0}}, {0.8f, {0, 8, 0}}, {1.6f, {0, -8, 0}}}),
+        Curve("Lid", P::Position, {{0, {0, 0.8f, 0}}, {0.4f, {0, 0.86f, 0}}, {0.7f, {0, 0.8f, 0}}, {1.6f, {0, 0.8f, 0}}}),
+        Curve("Lid", P::Rotation, {{0, glm::vec3(0)}, {1.6f, glm::vec3(0)}}),
+    };
+    auto open = std::make_shared<AnimationClip>();
+    open->name = "OpenBox";
+    open->length = 1.0f;
+    open->curves = {
+        Curve("", P::Scale, {{0, glm::vec3(1)}, {0.25f, {1.15f, 0.8f, 1.15f}}, {0.4f, {0.92f, 1.12f, 0.92f}},
+                             {0.55f, glm::vec3(1)}, {1.0f, glm::vec3(1.1f)}}),
+        Curve("", P::Rotation, {{0, glm::vec3(0)}, {1.0f, glm::vec3(0)}}),
+        Curve("Lid", P::Position, {{0, {0, 0.8f, 0}}, {0.3f, {0, 0.78f, 0}}, {0.6f, {0.3f, 1.9f, 0.2f}}, {1.0f, {0.9f, 2.6f, 0.4f}}}),
+        Curve("Lid", P::Rotation, {{0, glm::vec3(0)}, {0.3f, glm::vec3(0)}, {0.6f, {-40, 30, 35}}, {1.0f, {-80, 60, 70}}}),
+    };
+    open->events = {{0.45f, "OnMidPlay"}, {1.0f, "OnFinishPlay"}};
+    return std::vector<std::shared_ptr<const AnimationClip>>{idle, open};
+  }();
+  return clips;
+}
+
+GameObject* buildGiftBox(Transform* parent) {
+  const SharedModel* body = sharedModel("Models/Other/GiftBody", false);
+  const SharedModel* lid = sharedModel("Models/Other/GiftLid", false);
+  if (!body || !lid) {
+    Log::Warning("Gift box models missing");
+    return nullptr;
+  }
+  // The root sizes the box for the preview stage; the gift inside it moves.
+  GameObject* root = GameObject::Create("ExtraBox", parent);
+  root->transform().SetLocalScale(0.6f);
+  GameObject* gift = GameObject::Create("Gift", root);
+  gift->transform().SetLocalPosition({0, -0.65f, 0});
+  withModel(GameObject::Create("Body", gift), *body);
+  withModel(GameObject::Create("Lid", gift), *lid)->transform().SetLocalPosition({0, 0.8f, 0});
+  auto* animation = gift->AddComponent<Animation>();
+  for (const auto& clip : giftClips()) animation->AddClip(clip);
+  gift->AddComponent<AnimationTool>();
+  return root;
+}
+
 }  // namespace
 
 ParticleSystem* AddEffect(GameObject* host, const EffectParams& p) {
@@ -122,6 +183,8 @@ ParticleSystem* AddEffect(GameObject* host, const char* effectName) {
 
 void RegisterGamePrefabs() {
   RegisterFakeStages();
+  RegisterRewardBoxes();
+  Resources::RegisterPrefab("Prefabs/Other/ExtraBox", buildGiftBox);
   if (auto* kinds = DataManager::GetItemDataList())
     for (const ItemData& kind : *kinds) {
       std::string res = kind.ResName;

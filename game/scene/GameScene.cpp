@@ -19,6 +19,7 @@
 #include "engine/render/Primitives.h"
 #include "game/core/BasicRoutineHandler.h"
 #include "game/data/DataManager.h"
+#include "game/data/ThemeData.h"
 #include "game/scene/GameInit.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelEnd.h"
@@ -33,14 +34,19 @@
 #include "game/field/ItemManager.h"
 #include "game/field/ParticlesManager.h"
 #include "game/field/SceneController.h"
+#include "game/persist/PrefsManager.h"
 #include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/CalendarTool.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/scene/FieldTheme.h"
+#include "game/scene/FieldThemeLook.h"
+#include "game/meta/ThemeRules.h"
 #include "game/scene/GamePrefabs.h"
+#include "game/meta/MissionManager.h"
 #include "game/scene/GameSceneLayout.h"
 #include "game/scene/GameUI.h"
+#include "game/scene/SnapshotOptions.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/menu/UIMenu.h"
@@ -120,17 +126,25 @@ Camera* buildCamera(const GameSceneLayout& l) {
 }
 
 // Floor, walls and the two far-wall colliders, under the field fitting.
-GameObject* buildField(const GameSceneLayout& l, const FieldColors& colors) {
+// A floor or wall piece whose colours follow the theme.
+GameObject* themedSolid(FieldThemeLook* look, const std::string& name, glm::vec3 size, bool wall, const FieldColors& colors,
+                        std::shared_ptr<Material> material, const glm::vec3& localPosition, Transform* parent) {
+  GameObject* go = solid(name, size, wall ? colors.wall : colors.floor, std::move(material), localPosition, parent);
+  look->pieces.push_back({go->GetComponent<MeshFilter>(), size, wall});
+  return go;
+}
+
+GameObject* buildField(const GameSceneLayout& l, const FieldColors& colors, FieldThemeLook* look) {
   auto material = std::make_shared<Material>("Lit", "Field");
   GameObject* root = GameObject::Create("SceneController");
   auto* fit = root->AddComponent<SceneController>();
   Transform* t = &root->transform();
   float w = l.fieldHalfWidth, th = l.wallThickness, h = l.wallHeight;
   float depth = l.fieldFar - l.fieldNear, midZ = (l.fieldFar + l.fieldNear) / 2;
-  GameObject* floor = solid("Floor", {2 * w + 12, 1, depth + 2 * th}, colors.floor, material, {0, -0.5f, midZ}, t);
-  solid("LeftBorder", {th, h, depth}, colors.wall, material, {-w - th / 2, h / 2, midZ}, t);
-  solid("RightBorder", {th, h, depth}, colors.wall, material, {w + th / 2, h / 2, midZ}, t);
-  GameObject* top = solid("TopBorder", {2 * w + 12, h, th}, colors.wall, material, {0, h / 2, l.fieldFar + th / 2}, t);
+  GameObject* floor = themedSolid(look, "Floor", {2 * w + 12, 1, depth + 2 * th}, false, colors, material, {0, -0.5f, midZ}, t);
+  themedSolid(look, "LeftBorder", {th, h, depth}, true, colors, material, {-w - th / 2, h / 2, midZ}, t);
+  themedSolid(look, "RightBorder", {th, h, depth}, true, colors, material, {w + th / 2, h / 2, midZ}, t);
+  GameObject* top = themedSolid(look, "TopBorder", {2 * w + 12, h, th}, true, colors, material, {0, h / 2, l.fieldFar + th / 2}, t);
   fit->OldTopCol = top->GetComponent<BoxCollider>();
   GameObject* tall = GameObject::Create("NewTopCol", t);
   auto* tallCol = tall->AddComponent<BoxCollider>();
@@ -150,7 +164,21 @@ GameObject* buildField(const GameSceneLayout& l, const FieldColors& colors) {
   return surface;
 }
 
-void buildBall(ItemManager* field, const GameSceneLayout& l) {
+// The ball's materials in theme order: the one named for each theme's box style.
+std::vector<std::shared_ptr<Material>> themeMaterials(const MeshRenderer& r) {
+  std::vector<std::shared_ptr<Material>> byTheme;
+  auto* themes = DataManager::GetThemeDataList();
+  if (!themes) return byTheme;
+  for (const ThemeData& theme : *themes)
+    for (const auto& m : r.sharedMaterials())
+      if (m && m->name == "Ball_" + theme.mContainer) {
+        byTheme.push_back(m);
+        break;
+      }
+  return byTheme;
+}
+
+void buildBall(ItemManager* field, const GameSceneLayout& l, FieldThemeLook* look) {
   GameObject* ball = GameObject::Create("Ball", &field->transform());
   ball->transform().SetLocalPosition(l.ballLocal);
   ball->transform().SetLocalScale(2.2f);
@@ -158,7 +186,13 @@ void buildBall(ItemManager* field, const GameSceneLayout& l) {
     GameObject* part = GameObject::Create(name, &ball->transform());
     if (const ModelAsset* m = Resources::Load<ModelAsset>(model)) {
       MeshRenderer* r = showModel(part, *m);
-      if (std::string(name) == "Top") field->BallRender = r;
+      if (std::string(name) == "Top") {
+        field->BallRender = r;
+        field->BallMats = themeMaterials(*r);
+      } else {
+        look->ballBottom = r;
+        look->ballMats = themeMaterials(*r);
+      }
     }
     return part;
   };
@@ -237,6 +271,7 @@ void buildManagers() {
   game->AddComponent<GameSettingManager>()->TestTypeNum = 0;
   game->AddComponent<BasicRoutineHandler>();
   game->AddComponent<CalendarTool>();
+  game->AddComponent<MissionManager>();
   GameObject::Create("AudioManager")->AddComponent<AudioManager>();
 }
 
@@ -247,12 +282,16 @@ void GameScene::StartLevelWhenReady(int level) { g_directLevel = level; }
 void GameScene::BuildGameScene() {
   const GameSceneLayout& l = GameLayout();
   DataManager::InitData();
+  ThemeRules::CheckStoredTheme([](const std::string& style) {
+    return Resources::Load<ModelAsset>("Models/Container/" + style) != nullptr;
+  });
   FieldLayers::RegisterNames();
   RegisterGamePrefabs();
   buildManagers();
   buildCamera(l);
   FieldColors colors = CurrentFieldColors().value_or(FieldColors{l.floorColor, l.wallColor});
-  GameObject* ground = buildField(l, colors);
+  auto* look = GameObject::Create("FieldThemeLook")->AddComponent<FieldThemeLook>();
+  GameObject* ground = buildField(l, colors, look);
 
   GameObject* boxObject = GameObject::Create("ItemContainer");
   boxObject->transform().SetPosition({l.boxPosition.x, 0, l.boxPosition.z});
@@ -260,8 +299,8 @@ void GameScene::BuildGameScene() {
   // The near wall keeps the heap off the box; it travels with the box when the field is fitted.
   auto wallMaterial = std::make_shared<Material>("Lit", "Field");
   float w = l.fieldHalfWidth, th = l.wallThickness, h = l.wallHeight;
-  solid("BottomBorder", {2 * w + 12, h * 0.5f, th}, colors.wall, wallMaterial, {0, h / 4, l.nearWallGap - th / 2},
-        &boxObject->transform());
+  themedSolid(look, "BottomBorder", {2 * w + 12, h * 0.5f, th}, true, colors, wallMaterial,
+              {0, h / 4, l.nearWallGap - th / 2}, &boxObject->transform());
 
   GameObject* fieldObject = GameObject::Create("ItemManager");
   auto* field = fieldObject->AddComponent<ItemManager>();
@@ -273,7 +312,8 @@ void GameScene::BuildGameScene() {
   outline->color = l.outlineColor;
   outline->SetFloat("_OutlineWidth", 3);
   field->OutLineMats = outline;
-  buildBall(field, l);
+  buildBall(field, l, look);
+  look->Apply(PrefsManager::GetCurTheme());
   field->CurMagnet = buildMagnet(l);
   buildEffects();
 
@@ -286,6 +326,7 @@ void GameScene::Register() {
   Scene::RegisterScene(kGame, "Game", [] {
     BuildGameScene();
     GameUI::Build();
+    SnapshotOptions::Attach();
     if (OnBuilt) OnBuilt();
   });
 }

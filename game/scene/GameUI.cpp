@@ -1,15 +1,27 @@
-#include "game/scene/GameUI.h"
+#include "game/data/LocalizationManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/LocalizationManager.h"
+#include "game/meta/UIExit.h"
+#include "game/meta/UIMission.h"
+#include "game/meta/UINewTheme.h"
+#include "game/meta/UIPopStore.h"
+#include "game/meta/UIPopTheme.h"
+#include "game/meta/UIRate.h"
+#include "game/meta/UIReward.h"
+#include "game/meta/UISetting.h"
+#include "game/meta/UIStarReward.h"
+#include "game/meta/UIStore.h"
+#include "game/meta/UITheme.h"
+#include "game/scene/GameUI.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIBanner.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/framework/UIStyle.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/BuyBuff.h"
@@ -18,6 +30,7 @@
 #include "game/screens/level/UIPause.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/level/UITool.h"
+#include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
 
 void GameUI::Build() {
@@ -34,6 +47,7 @@ void GameUI::Build() {
   // is made before the menu, which must own it. Drawing order is set by moving layers last.
   UIBG::Create(rootObject);
   UIGamePlay::Create(rootObject);
+  UItoturial::Create(rootObject);  // over the HUD, which its spotlight dims
   UIBanner* banner = UIBanner::Create(rootObject);
   UIBlack* black = UIBlack::Create(rootObject);
   UIMenu::Create(rootObject);
@@ -42,7 +56,19 @@ void GameUI::Build() {
   UIPause::Create(rootObject);
   UILevelStart::Create(rootObject);
   BuyBuff::Create(rootObject);
-  UITool::Create(rootObject);
+  UIStore::Create(rootObject);
+  UIPopStore::Create(rootObject);
+  UIExtraBox::Create(rootObject);
+  UINewTheme::Create(rootObject);
+  UITheme::Create(rootObject);
+  UIPopTheme::Create(rootObject);
+  UISetting::Create(rootObject);
+  UIRate::Create(rootObject);
+  UIExit::Create(rootObject);
+  UIStarReward::Create(rootObject);
+  UIMission::Create(rootObject);
+  UIReward::Create(rootObject);
+  UITool::Create(rootObject);  // the coin top-up opens over the store and the booster purchase
   banner->transform().SetAsLastSibling();
   UIFXManager::Create(rootObject);
   black->transform().SetAsLastSibling();

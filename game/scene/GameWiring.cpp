@@ -44,20 +44,10 @@ void GameWiring::Wire() {
 
 const std::vector<std::string>& GameWiring::StillToBuild() {
   static const std::vector<std::string> names = {
-      // tutorial overlay
-      "CurTutorialType", "FinishToolTutorial", "CloseTutorial",
-      // store pop-up selling one prop
-      "ShowPopStore",
-      // star boxes after a won level
-      "ShowStarReward",
       // daily challenge calendar
-      "ShowChallenge",
-      // theme pop-up
-      "ShowPopTheme",
+      "ShowChallenge", "CurDayChallengeIsFinsh", "CurSelectDayTimes",
       // game rooms
       "RoomProgress", "RoomRestart", "CloseRoom",
-      // missions
-      "UpdateMission", "UpdateMissionAndSave", "CheckFinishMission", "UnlockMission",
   };
   return names;
 }

@@ -176,6 +176,35 @@ std::optional<ModelAsset> BuildWall(const ContainerRow& box) {
   return model;
 }
 
+// The extra gift box, in two pieces so the lid can fly open: a body standing on y = 0 and a
+// lid whose underside is at y = 0, both crossed by the ribbon, the lid with its bow.
+constexpr float kGiftWidth = 1.0f, kGiftHeight = 0.8f, kLidWidth = 1.1f, kLidHeight = 0.24f;
+
+std::optional<ModelAsset> BuildGiftBody() {
+  glm::vec4 body = Hex("#8a46d0"), ribbon = Hex("#ffcf3a");
+  MeshData m = Transformed(RoundedBox({kGiftWidth, kGiftHeight, kGiftWidth}, 0.05f, 3, body), Place({0, kGiftHeight / 2, 0}));
+  Append(m, Transformed(RoundedBox({kGiftWidth + 0.04f, kGiftHeight, 0.2f}, 0.02f, 2, ribbon), Place({0, kGiftHeight / 2, 0})));
+  Append(m, Transformed(RoundedBox({0.2f, kGiftHeight, kGiftWidth + 0.04f}, 0.02f, 2, ribbon), Place({0, kGiftHeight / 2, 0})));
+  ModelAsset model = Model(m, "GiftBody", 3000);
+  model.collider.parts.push_back(BoxPart({0, kGiftHeight / 2, 0}, {kGiftWidth, kGiftHeight, kGiftWidth}));
+  return model;
+}
+
+std::optional<ModelAsset> BuildGiftLid() {
+  glm::vec4 lid = Shade(Hex("#8a46d0"), 1.15f), ribbon = Hex("#ffcf3a");
+  MeshData m = Transformed(RoundedBox({kLidWidth, kLidHeight, kLidWidth}, 0.05f, 3, lid), Place({0, kLidHeight / 2, 0}));
+  Append(m, Transformed(RoundedBox({kLidWidth + 0.04f, kLidHeight + 0.02f, 0.22f}, 0.02f, 2, ribbon), Place({0, kLidHeight / 2, 0})));
+  Append(m, Transformed(RoundedBox({0.22f, kLidHeight + 0.02f, kLidWidth + 0.04f}, 0.02f, 2, ribbon), Place({0, kLidHeight / 2, 0})));
+  for (float yaw : {45.0f, -135.0f}) {
+    MeshData loop = Transformed(Torus(0.16f, 0.055f, 16, 8, ribbon), Place({0, 0, 0}, {90, 0, 0}, {1, 1, 0.6f}));
+    Append(m, Transformed(loop, Place({0, kLidHeight + 0.1f, 0}, {0, yaw, 0}) * Place({0.15f, 0, 0}, {0, 0, 30})));
+  }
+  Append(m, Transformed(Sphere(0.09f, 14, 8, Shade(ribbon, 0.9f)), Place({0, kLidHeight + 0.05f, 0})));
+  ModelAsset model = Model(m, "GiftLid", 3000);
+  model.collider.parts.push_back(BoxPart({0, kLidHeight / 2, 0}, {kLidWidth, kLidHeight, kLidWidth}));
+  return model;
+}
+
 }  // namespace
 
 glm::vec3 BoxSlotPosition(int i) {
@@ -199,5 +228,7 @@ std::vector<FieldPiece> FieldPieces(const std::vector<ContainerRow>& boxes) {
   pieces.push_back({"Models/Field/BallBottom", allStyles, [boxes] { return BuildBallHalf(boxes, false); }});
   pieces.push_back({"Models/Field/Magnet", "magnet", [] { return BuildMagnet(); }});
   pieces.push_back({"Models/Field/Bomb", "bomb", [] { return BuildBomb(); }});
+  pieces.push_back({"Models/Other/GiftBody", "gift body", [] { return BuildGiftBody(); }});
+  pieces.push_back({"Models/Other/GiftLid", "gift lid", [] { return BuildGiftLid(); }});
   return pieces;
 }

@@ -8,7 +8,8 @@
 #include "tools/meshbake/Manifest.h"
 
 // The models of the field other than the object kinds: a collection box per style (and its
-// "_low" variant), the spawn ball halves, the magnet, the bomb, floors and walls per style.
+// "_low" variant), the spawn ball halves, the magnet, the bomb, floors and walls per style,
+// and the extra gift box (body and lid).
 struct FieldPiece {
   std::string path;    // asset path without extension, e.g. "Models/Container/Box01"
   std::string inputs;  // what the piece is made from, for the bake cache

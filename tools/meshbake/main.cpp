@@ -92,7 +92,7 @@ struct BakeJob {
 int Bake(const Options& o, const std::vector<KindRow>& kinds, const std::vector<ContainerRow>& boxes) {
   auto start = std::chrono::steady_clock::now();
   std::string out = o.Get("--out");
-  for (const char* dir : {"/Models/Items", "/Models/Container", "/Models/Field"}) Files::EnsureDirectory(out + dir);
+  for (const char* dir : {"/Models/Items", "/Models/Container", "/Models/Field", "/Models/Other"}) Files::EnsureDirectory(out + dir);
   std::vector<FieldPiece> pieces = FieldPieces(boxes);
   std::atomic<int> baked{0};
   BakeJob job{o.Get("--furniture"), &kinds, &pieces, out, BakeCache::ToolHash(), &baked};

@@ -148,6 +148,17 @@ Canvas PaintPointer(const SpriteSpec& s, const PaintContext&) {
   return c;
 }
 
+// The head of a guiding arrow, pointing down: a rounded green triangle with a white rim.
+Canvas PaintArrow(const SpriteSpec& s, const PaintContext&) {
+  Canvas c(s.width, s.height);
+  float w = float(s.width), h = float(s.height);
+  Sdf shape = Grow(Polygon({{10, 10}, {w - 10, 10}, {w * 0.5f, h - 10}}), 4);
+  Shadow(c, shape, {0, 0, 0, 0.3f}, 3, 0, 3);
+  Fill(c, shape, kWhite);
+  Fill(c, Grow(shape, -5), Vertical(Hex("#8ef06a"), Hex("#2fa526"), 0, h));
+  return c;
+}
+
 Canvas PaintGlow(const SpriteSpec& s, const PaintContext&) {
   Canvas c(s.width, s.height);
   Color color = Hex(s.Arg("color", "#ffffff"));

@@ -12,7 +12,7 @@ Canvas PaintSprite(const SpriteSpec& entry, const PaintContext& context) {
       {"star", PaintStar},       {"gift", PaintGift},                {"wheel", PaintWheel},
       {"pointer", PaintPointer}, {"glow", PaintGlow},                {"rays", PaintRays},
       {"sparkle", PaintSparkle}, {"praise", PaintPraise},            {"title", PaintTitle},
-      {"background", PaintBackground}, {"thumb", PaintThumb},
+      {"background", PaintBackground}, {"thumb", PaintThumb},      {"arrow", PaintArrow},
   };
   if (entry.source.rfind("emoji:", 0) == 0) return PaintEmoji(entry, context);
   if (entry.source.rfind("draw:", 0) == 0) {

@@ -36,6 +36,7 @@ Canvas PaintGift(const SpriteSpec&, const PaintContext&);
 Canvas PaintWheel(const SpriteSpec&, const PaintContext&);
 Canvas PaintPointer(const SpriteSpec&, const PaintContext&);
 Canvas PaintGlow(const SpriteSpec&, const PaintContext&);
+Canvas PaintArrow(const SpriteSpec&, const PaintContext&);
 Canvas PaintRays(const SpriteSpec&, const PaintContext&);
 Canvas PaintSparkle(const SpriteSpec&, const PaintContext&);
 // Lettering.cpp

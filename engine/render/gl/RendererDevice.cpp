@@ -87,7 +87,9 @@ void RendererDevice::Render(glm::ivec2 screen) {
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   if (ShaderProgram* p = shaders_.Get("Hidden/UI"))
-    uiDrawer_.Draw(ui, screen, *p, textures_, [this](uint32_t id) { return renderTextureColor(id); }, stats);
+    uiDrawer_.Draw(
+        ui, screen, *p, textures_, [this](uint32_t id) { return renderTextureColor(id); },
+        [this](const std::string& shader) { return shader.rfind("UI/", 0) == 0 ? shaders_.Get(shader) : nullptr; }, stats);
 
   drawer_.EndFrame();
   textures_.DropUnused();

@@ -252,6 +252,26 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uMainTex, vUV); }
 )";
 
+// The screen dimmed but for a round hole: "_Center" is the hole's centre in layout units from
+// the screen's centre, "_Silder" its radius in layout units; the edge fades over a few units.
+const char* kUISpotlightFragment = R"(
+uniform sampler2D uMainTex;
+uniform vec2 uScreenSize;
+uniform float uUnitScale;
+uniform vec4 _Center;
+uniform float _Silder;
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec2 centre = uScreenSize * 0.5 + _Center.xy * uUnitScale;
+  float radius = _Silder * uUnitScale;
+  float outside = smoothstep(radius, radius + 8.0 * uUnitScale, distance(gl_FragCoord.xy, centre));
+  fragColor = vColor * texture(uMainTex, vUV);
+  fragColor.a *= outside;
+}
+)";
+
 const std::map<std::string, ShaderSource>& library() {
   static const std::map<std::string, ShaderSource> shaders = {
       {"Lit", {kLitVertex, kLitFragment}},
@@ -262,6 +282,7 @@ const std::map<std::string, ShaderSource>& library() {
       {"Hidden/DepthNormals", {kDepthNormalsVertex, kDepthNormalsFragment}},
       {"Hidden/Blit", {kFullScreenVertex, kBlitFragment}},
       {"Hidden/UI", {kUIVertex, kUIFragment}},
+      {"UI/Spotlight", {kUIVertex, kUISpotlightFragment}},
       {"MyShader/EdgeEffectDepthNormal", {kFullScreenVertex, kEdgeFragment}},
   };
   return shaders;

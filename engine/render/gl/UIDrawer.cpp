@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/render/Material.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/TextureCache.h"
 
@@ -29,7 +30,8 @@ UIDrawer::~UIDrawer() {
 }
 
 void UIDrawer::Draw(const UIDrawList& list, glm::ivec2 screen, ShaderProgram& program, TextureCache& textures,
-                    const std::function<GLuint(uint32_t)>& renderTexture, FrameStats& stats) {
+                    const std::function<GLuint(uint32_t)>& renderTexture,
+                    const std::function<ShaderProgram*(const std::string&)>& shaderOf, FrameStats& stats) {
   if (list.commands.empty() || list.vertices.empty()) return;
   gl::BindVertexArray(vao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -42,17 +44,29 @@ void UIDrawer::Draw(const UIDrawList& list, glm::ivec2 screen, ShaderProgram& pr
   gl::Enable(GL_BLEND);
   gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl::Viewport(0, 0, screen.x, screen.y);
-  program.Use();
-  program.Set("uScreenSize", glm::vec2(screen));
-  program.Set("uMainTex", 0);
   gl::ActiveTexture(GL_TEXTURE0);
+  ShaderProgram* used = nullptr;
   for (const UIDrawCommand& c : list.commands) {
     if (c.indexCount == 0 || uint64_t(c.firstIndex) + c.indexCount > list.indices.size()) continue;
+    ShaderProgram* own = c.material ? shaderOf(c.material->shader) : nullptr;
+    ShaderProgram& p = own ? *own : program;
+    if (&p != used || own) {
+      p.Use();
+      p.Set("uScreenSize", glm::vec2(screen));
+      p.Set("uMainTex", 0);
+      used = &p;
+    }
+    if (own) {
+      p.Set("uUnitScale", c.unitScale);
+      p.Set("_Color", c.material->color);
+      for (const auto& [name, value] : c.material->floats()) p.Set(name, value);
+      for (const auto& [name, value] : c.material->vectors()) p.Set(name, value);
+    }
     GLuint texture = c.renderTextureId ? renderTexture(c.renderTextureId) : textures.Get(c.texture);
     if (!texture) texture = textures.white();
     gl::BindTexture(GL_TEXTURE_2D, texture);
     // Render textures have their first row at the bottom, Images at the top.
-    program.Set("uFlipV", c.renderTextureId ? 1.0f : 0.0f);
+    p.Set("uFlipV", c.renderTextureId ? 1.0f : 0.0f);
     if (c.clip) {
       gl::Enable(GL_SCISSOR_TEST);
       gl::Scissor(c.clipRect.x, c.clipRect.y, std::max(c.clipRect.z, 0), std::max(c.clipRect.w, 0));

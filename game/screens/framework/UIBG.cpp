@@ -11,7 +11,10 @@
 #include "engine/ui/FindChild.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/Tween.h"
+#include "game/core/FieldEvents.h"
 #include "game/core/GameDefine.h"
+#include "game/core/ThemeEvents.h"
 #include "game/data/DataManager.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/Tools.h"
@@ -19,6 +22,7 @@
 #include "game/screens/framework/UIBase.h"
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
+#include "game/screens/framework/UIParticleFx.h"
 #include "game/screens/framework/UISpriteAnima.h"
 
 UIBG* UIBG::Create(GameObject* root) {
@@ -26,13 +30,90 @@ UIBG* UIBG::Create(GameObject* root) {
   return UIBGLayout(themes ? int(themes->size()) : 1).Build(root)->AddComponent<UIBG>();
 }
 
+namespace {
+
+std::vector<std::string> Frames(const char* stem, int count) {
+  std::vector<std::string> frames;
+  for (int i = 0; i < count; ++i) frames.push_back(stem + std::to_string(i));
+  return frames;
+}
+
+UIParticleFx* Particles(GameObject& root, const char* path, UIParticleFx::Settings settings) {
+  GameObject* o = ui::FindChildObject(root, path);
+  if (!o) return nullptr;
+  auto* fx = o->AddComponent<UIParticleFx>();
+  fx->settings = std::move(settings);
+  return fx;
+}
+
+// The crab scuttles sideways and back, facing the way it walks, or stands and waves.
+UISpriteAnima* Crab(GameObject& crab) {
+  auto* anima = crab.AddComponent<UISpriteAnima>();
+  UISpriteAnima::Clip walk{.name = "anim01", .frames = Frames("bg_crab_walk_", 4), .fps = 10, .length = 2.4f,
+                           .restFrame = "bg_crab_walk_1"};
+  walk.motion = [](Transform& t, float length) {
+    glm::vec3 start = t.localPosition();
+    Tweens::Kill(&t);
+    t.SetLocalScale({1, 1, 1});
+    Tweens::LocalMove(t, start - glm::vec3(220, 0, 0), length / 2).SetEase(Ease::OutSine).OnComplete([&t, start, length] {
+      t.SetLocalScale({-1, 1, 1});
+      Tweens::LocalMove(t, start, length / 2).SetEase(Ease::OutSine);
+    });
+  };
+  UISpriteAnima::Clip wave{.name = "anim02", .frames = Frames("bg_crab_wave_", 4), .fps = 8, .length = 1.0f,
+                           .restFrame = "bg_crab_walk_1"};
+  anima->clips = {walk, wave};
+  return anima;
+}
+
+// A flower sways through its frames with a small punch on every match.
+UISpriteAnima* Flower(GameObject& flower, const char* stem) {
+  auto* anima = flower.AddComponent<UISpriteAnima>();
+  std::vector<std::string> frames = Frames(stem, 4);
+  frames.push_back(frames.front());
+  UISpriteAnima::Clip sway{.name = "Flower", .frames = frames, .fps = 10, .length = 0.5f, .restFrame = frames.front()};
+  sway.motion = [](Transform& t, float length) {
+    Tweens::Kill(&t);
+    t.SetLocalScale(1.0f);
+    Tweens::PunchScale(t, glm::vec3(0.12f), length, 4, 0.5f);
+  };
+  anima->clips = {sway};
+  return anima;
+}
+
+}  // namespace
+
 void UIBG::Awake() {
-  for (int i = 1;; ++i) {
-    auto* group = ui::FindChild<ui::CanvasGroup>(gameObject(), "BG" + std::to_string(i));
-    if (!group) break;
-    BGGroupList.push_back(group);
-  }
-  if (GameObject* bottom = ui::FindChildObject(gameObject(), "Bottom")) BottomRectList.push_back(&ui::RectTransform::Of(*bottom));
+  for (int i = 1; Transform* theme = transform().Find("BG" + std::to_string(i)); ++i)
+    BGGroupList.push_back(theme->gameObject().GetComponent<ui::CanvasGroup>());
+  if (Transform* bottom = transform().Find("Bottom")) BottomRectList.push_back(&ui::RectTransform::Of(bottom->gameObject()));
+  bindExtras();
+  ThemeEvents::ThemeChanged.Add([this](const std::string& id) { UpdateThemeBg(id); }, this);
+  FieldEvents::Matched.Add([this](glm::vec3) { ShowMatchEffect(); }, this);
+}
+
+void UIBG::OnDestroy() {
+  ThemeEvents::ThemeChanged.RemoveAll(this);
+  FieldEvents::Matched.RemoveAll(this);
+}
+
+void UIBG::bindExtras() {
+  GameObject& o = gameObject();
+  SpaceFx = Particles(o, "SpaceFx", {.sprites = {"fx_space_star", "fx_space_dot"}, .burst = 30, .rate = 12,
+                                     .duration = 1, .loop = true, .lifetime = {3, 3}, .speed = {10, 25},
+                                     .direction = 90, .spread = 30, .area = {720, 1280}, .gravity = {0, 0},
+                                     .size = {10, 28}, .endScale = 1, .spin = {0, 0}, .twinkle = true,
+                                     .maxParticles = 60});
+  NightFx = Particles(o, "NightFx", {.sprites = {"fx_night_firefly", "fx_night_firefly", "fx_night_star"},
+                                     .burst = 18, .rate = 4, .duration = 1, .loop = true, .lifetime = {4, 6},
+                                     .speed = {20, 40}, .area = {720, 850}, .gravity = {0, 0}, .size = {14, 26},
+                                     .endScale = 1, .spin = {0, 0}, .twinkle = true, .maxParticles = 30});
+  if (GameObject* crab = ui::FindChildObject(o, "Crab")) PangxieAnima = Crab(*crab);
+  if (GameObject* flowers = ui::FindChildObject(o, "Flowers"))
+    for (Transform* child : flowers->transform().children()) {
+      bool blossom = child->gameObject().name().rfind("Blossom", 0) == 0;
+      FlowerAnima.push_back(Flower(child->gameObject(), blossom ? "bg_blossom_" : "bg_flower_"));
+    }
 }
 
 void UIBG::LateUpdate() {

@@ -27,9 +27,11 @@ class UIBG : public SingletonComponent<UIBG> {
   bool IsShowFlower = false;
   std::vector<UISpriteAnima*> FlowerAnima;
 
-  // Builds one background per theme under root.
+  // Builds one background per theme under root, with the extras.
   static UIBG* Create(GameObject* root);
+  // Finds its parts; follows the current theme, and sways the flowers on every match.
   void Awake() override;
+  void OnDestroy() override;
   void Start() override { UpdateBg(); }
   // Shows only behind the menu and the loading bar (the field covers it in play), and reads
   // the shown theme's picture the first time it is needed.
@@ -42,6 +44,7 @@ class UIBG : public SingletonComponent<UIBG> {
 
  private:
   void loadPicture();
+  void bindExtras();
   Routine crab();
   RoutineHandle crab_;
 };

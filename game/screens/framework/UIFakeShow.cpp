@@ -91,15 +91,19 @@ std::vector<ItemBase*> UIFakeShow::ShowThemeKinds(const std::string& themeId, in
 }
 
 GameObject* UIFakeShow::ShowBox(const std::string& style, int w, int h) {
+  return ShowModel("Prefabs/Container/" + style, w, h);
+}
+
+GameObject* UIFakeShow::ShowModel(const std::string& path, int w, int h) {
   HideModels();
   InitView(w, h);
   if (!curFakeObjRoot) return nullptr;
-  GameObject* box = takeModel("Prefabs/Container/" + style, curFakeObjRoot->ExtraBox);
-  if (box) {
-    box->transform().SetLocalPosition({0, 0, 0});
-    box->transform().SetLocalEulerAngles({0, 0, 0});
+  GameObject* model = takeModel(path, curFakeObjRoot->ExtraBox);
+  if (model) {
+    model->transform().SetLocalPosition({0, 0, 0});
+    model->transform().SetLocalEulerAngles({0, 0, 0});
   }
-  return box;
+  return model;
 }
 
 ItemBase* UIFakeShow::placeKind(const std::string& itemId, Transform* anchor, float showDelay) {

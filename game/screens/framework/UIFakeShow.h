@@ -41,6 +41,8 @@ class UIFakeShow : public Cloneable<UIFakeShow> {
   std::vector<ItemBase*> ShowThemeKinds(const std::string& themeId, int w, int h);
   // A box model "Prefabs/Container/<style>" on the extra-box anchor.
   GameObject* ShowBox(const std::string& style, int w, int h);
+  // Any model template on the extra-box anchor, at rest; none when the template is missing.
+  GameObject* ShowModel(const std::string& path, int w, int h);
   void HideModels();
   const std::vector<GameObject*>& ShownModels() const { return shown_; }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/FontMaterial.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/core/GameDefine.h"
 #include "game/data/DataManager.h"
 #include "game/field/ItemManager.h"
 #include "game/field/SceneController.h"
@@ -176,11 +177,19 @@ void UIManager::CountWin() const {
   if (PrefsManager::GetCurLevel() > 3) PrefsManager::SetWinTimes();
 }
 
+bool UIManager::IsExtraBoxDue() const {
+  return PrefsManager::GetCurLevel() >= GameDefine::ExtraStartLevel &&
+         PrefsManager::GetWinTimes() % GameDefine::ExtraBoxLevelDelta == 0;
+}
+
 UIManager::WinScreen UIManager::NextWinScreen(int levelPlayed, bool normalMode) const {
   if (normalMode && CheckShowRate(levelPlayed)) return WinScreen::Rate;
+  return WinScreenAfterRate(levelPlayed, normalMode);
+}
+
+UIManager::WinScreen UIManager::WinScreenAfterRate(int levelPlayed, bool normalMode) const {
   if (normalMode && CheckShowNewTheme(levelPlayed)) return WinScreen::NewTheme;
-  if (PrefsManager::GetCurLevel() < 4 || PrefsManager::GetWinTimes() % 3 != 0) return WinScreen::Result;
-  return WinScreen::ExtraBox;
+  return IsExtraBoxDue() ? WinScreen::ExtraBox : WinScreen::Result;
 }
 
 // Root and sprites.

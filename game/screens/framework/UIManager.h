@@ -56,8 +56,12 @@ class UIManager : public SingletonComponent<UIManager> {
   ThemeData* CheckNextTheme(int levelPlayed) const;
   // Counts the win (from stored level 4 on) before the sequence runs.
   void CountWin() const;
+  // The extra box opens instead of the result screen: from stored level 4, every third win.
+  bool IsExtraBoxDue() const;
   // The first screen of the win sequence; normalMode false skips the rating and theme steps.
   WinScreen NextWinScreen(int levelPlayed, bool normalMode) const;
+  // The step after the rating prompt (or in place of it): the new theme, the extra box or the result.
+  WinScreen WinScreenAfterRate(int levelPlayed, bool normalMode = true) const;
 
   ui::RectTransform* RootRect();
   glm::vec2 GetRootSize();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/GameDefine.h"
+#include "game/core/TutorialType.h"
 
 // The four prop buttons of the HUD: what each one is called in the store, the progress store
 // and the analytics, and whether a click on one is refused, sells or performs the prop.
@@ -11,24 +12,24 @@ struct HudProps {
 
   struct Prop {
     std::string unlockFlag;  // the tutorial flag that unlocks the button
-    int tutorialType;        // the tutorial that may use the button while it runs
+    TutorialType tutorialType;  // the lesson that may use the button while it runs
     GameDefine::ToolType storeType;
     std::string analyticsName;
     bool needsDrag;          // refused while input is blocked by a running tips action
   };
   static const std::array<Prop, Count> Props;
-  static constexpr int NoTutorial = 0;
 
   struct ClickState {
     bool paused = false;
     bool unlocked = true;
     bool canDrag = true;
-    int tutorialType = NoTutorial;
+    TutorialType tutorialType = TutorialType::None;
     int stock = 0;
   };
   enum class Click { Refused, OpenStore, Perform };
   static Click Decide(int index, const ClickState& state);
 
+  // The stored count, never below 0 (a negative stored count is read as none).
   static int Stock(int index);
   static void AddStock(int index, int value);
   static bool Unlocked(int index);

@@ -7,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameEvents.h"
-#include "game/core/Links.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ParticlesManager.h"
+#include "game/meta/MissionManager.h"
 #include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/Tools.h"
@@ -37,7 +37,10 @@ void SetBackKey(bool enabled) {
   if (UIManager* manager = UIManager::Instance()) manager->SetBackListnerEnable(enabled);
 }
 
-void Mofabang() { Links::UpdateMissionAndSave(GameDefine::MissionType::Mofabang, -1, 1, false); }
+void Mofabang() {
+  if (MissionManager* missions = MissionManager::Instance())
+    missions->UpdateMissionAndSave(GameDefine::MissionType::Mofabang, -1, 1, false);
+}
 
 }  // namespace
 

@@ -87,13 +87,16 @@ void UIFXManager::Awake() {
   if (!ParentRect) ParentRect = gameObject().GetComponent<ui::RectTransform>();
   if (!MainCamera) MainCamera = &FieldCamera();
   for (const UIFXBurst& burst : UIFXBursts()) {
-    GameObject* host = ui::FindChildObject(gameObject(), burst.path);
-    if (!host || host->GetComponent<UIParticleFx>()) continue;
-    auto* fx = host->AddComponent<UIParticleFx>();
+    Transform* host = transform().Find(burst.path);  // a layer built without the layout has none
+    if (!host || host->gameObject().GetComponent<UIParticleFx>()) continue;
+    auto* fx = host->gameObject().AddComponent<UIParticleFx>();
     fx->settings = burst.settings;
     if (burst.path == "StarBurst") UIstarFX = fx;
     if (burst.path == "Confetti") ClearFx.push_back(fx);
     if (burst.path == "CoinBurst") CoinFx = CoinRainFx = fx;
+    if (burst.path == "BuyToolBurst") BuyToolFx = fx;
+    if (burst.path == "ExtraBoxFx") ExtraBoxFx = fx;
+    if (burst.path == "NewThemeFx") NewThemeFx = fx;
   }
 }
 

@@ -38,11 +38,18 @@
 #include "game/screens/level/UIBonusTime.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlayLayout.h"
+#include "game/screens/level/UItoturial.h"
+#include "game/meta/UIPopStore.h"
 #include "game/screens/framework/UIParticleFx.h"
+#include "game/meta/MissionManager.h"
 
 namespace {
 
 using Mission = GameDefine::MissionType;
+
+void reportMission(Mission type, int target, int value) {
+  if (MissionManager* missions = MissionManager::Instance()) missions->UpdateMission(type, target, value);
+}
 
 void SetFill(ui::Image* image, float amount) {
   if (image) image->fillAmount = amount;
@@ -158,7 +165,7 @@ void UIGamePlay::ShowUI() {
   IsPause = true;
   HideCombe();
   for (UIParticleFx* fx : {TimeFreeFx, BuffAddTimeFx, BuffAddTimeFx2}) SetFxState(fx, false);
-  if (Links::CloseTutorial.IsSet()) Links::CloseTutorial();
+  if (UItoturial* tutorial = UItoturial::Get()) tutorial->CloseUI();
   drawCombo();
 }
 
@@ -169,7 +176,7 @@ void UIGamePlay::CloseUI() {
   SetFxState(TimeFreeFx, false);
   combo.Update(0, Time::time);
   drawCombo();
-  if (Links::CloseTutorial.IsSet()) Links::CloseTutorial();
+  if (UItoturial* tutorial = UItoturial::Get()) tutorial->CloseUI();
 }
 
 void UIGamePlay::SetGameInfo(int time, int star, int matchnum, int curMaxTime) {
@@ -300,7 +307,7 @@ void UIGamePlay::ShowComboFx(glm::vec3 TarPos) {
   if (AudioManager* audio = Audio()) audio->PlayComboSound(n - 1);
   SetGroupState(ComboGroup, true);
   SetFxState(ComboFx, true);
-  Links::UpdateMission(Mission::Combo, n, 1);
+  reportMission(Mission::Combo, n, 1);
 }
 
 void UIGamePlay::AddStar(glm::vec3 StartPos) {
@@ -311,13 +318,13 @@ void UIGamePlay::AddStar(glm::vec3 StartPos) {
   FlyStars(stars, StartPos, flagPos(StarFlag ? &StarFlag->transform() : nullptr), [this] { StarCollect(); });
   CheckBonusTimeShow();
   ToolTipsTime = 0;
-  Links::UpdateMission(Mission::GetStar, -1, stars);
+  reportMission(Mission::GetStar, -1, stars);
 }
 
 void UIGamePlay::ShowBoomStar(glm::vec3 pos) {
   ++RealStar;
   FlyStars(1, pos, flagPos(StarFlag ? &StarFlag->transform() : nullptr), [this] { StarCollect(); });
-  Links::UpdateMission(Mission::GetStar, -1, 1);
+  reportMission(Mission::GetStar, -1, 1);
 }
 
 void UIGamePlay::StarCollect() {
@@ -410,7 +417,7 @@ float UIGamePlay::TimeToStar() {
                          flagPos(StarFlag ? &StarFlag->transform() : nullptr), stars, 0.15f, [this] { StarCollect(); });
   else
     for (int i = 0; i < stars; ++i) StarCollect();
-  Links::UpdateMission(Mission::GetStar, -1, stars);
+  reportMission(Mission::GetStar, -1, stars);
   return timefill;
 }
 
@@ -539,17 +546,19 @@ void UIGamePlay::SetToolState(int index, bool isshow) {
 void UIGamePlay::OnClickProp(int index) {
   GameController* input = GameController::Instance();
   HudProps::ClickState state{IsPause, HudProps::Unlocked(index), !input || input->CanDragFlag(),
-                             Links::CurTutorialType(), HudProps::Stock(index)};
+                             UItoturial::CurTutorialType, HudProps::Stock(index)};
   switch (HudProps::Decide(index, state)) {
     case HudProps::Click::Refused:
       return;
     case HudProps::Click::OpenStore:
-      if (!Links::ShowPopStore.IsSet()) {  // nothing to buy from: the level goes on
+      if (UIPopStore* store = UIPopStore::Get()) {
+        store->ShowUI(HudProps::Props[index].storeType);
+      } else {  // nothing to buy from: the level goes on
+        Log::Warning("UIGamePlay: no prop store");
         if (GameObject* button = PropBtns[index]) Tools::ShowDisableAnima(&button->transform());
         if (AudioManager* audio = Audio()) audio->PlayButtonSound();
         return;
       }
-      Links::ShowPopStore(HudProps::Props[index].storeType);
       GameEvents::GamePauseEvent.Invoke();
       if (AudioManager* audio = Audio()) audio->PlayButtonSound();
       return;
@@ -561,12 +570,19 @@ void UIGamePlay::OnClickProp(int index) {
 
 void UIGamePlay::performProp(int index) {
   ItemContainer* box = ItemContainer::Instance();
+  const HudProps::Prop& prop = HudProps::Props[index];
+  // A lesson whose prop the box refuses (nothing to take back) would hold the level for good:
+  // it ends, and the prop it gave stays with the player.
+  auto refused = [&] {
+    if (UItoturial::CurTutorialType == prop.tutorialType)
+      if (UItoturial* tutorial = UItoturial::Get()) tutorial->FinishToolToturial(prop.tutorialType);
+  };
   switch (index) {
     case HudProps::TakeBack:
-      if (!box || !box->TakeBack()) return;
+      if (!box || !box->TakeBack()) return refused();
       break;
     case HudProps::Tips:
-      if (!box || !box->Tips([this](int maxBack) { TipsFinishBack(maxBack); })) return;
+      if (!box || !box->Tips([this](int maxBack) { TipsFinishBack(maxBack); })) return refused();
       TipsBackCount = 0;
       if (GameController* input = GameController::Instance()) input->SetStopDragTime();
       break;
@@ -585,14 +601,14 @@ void UIGamePlay::performProp(int index) {
       if (ItemManager* field = ItemManager::Instance()) field->UseShakeTool();
       break;
   }
-  const HudProps::Prop& prop = HudProps::Props[index];
   HudProps::AddStock(index, -1);
   UpdateTools();
-  Links::UpdateMission(Mission::UseProps, index, 1);
+  reportMission(Mission::UseProps, index, 1);
   if (AudioManager* audio = Audio()) audio->PlayToolSound();
   FlurryManager::UseProps(prop.analyticsName);
   if (index != HudProps::TimeFreeze) ToolTipsTime = 0;
-  if (Links::CurTutorialType() == prop.tutorialType) Links::FinishToolTutorial(prop.tutorialType);
+  if (UItoturial::CurTutorialType == prop.tutorialType)
+    if (UItoturial* tutorial = UItoturial::Get()) tutorial->FinishToolToturial(prop.tutorialType);
 }
 
 void UIGamePlay::TipsFinishBack(int maxBack) {
@@ -612,7 +628,7 @@ void UIGamePlay::ShowTimeFreeze() {
 
 void UIGamePlay::OnClickPauseBtn() {
   bool tutorialLevel = LevelState::Current().CurLevel == 1 && PrefsManager::GetTutorial() <= 2;
-  if (IsPause || IsShowBonusTime || tutorialLevel || Links::CurTutorialType() != HudProps::NoTutorial) return;
+  if (IsPause || IsShowBonusTime || tutorialLevel || UItoturial::CurTutorialType != TutorialType::None) return;
   if (UIBase* pause = UIBase::ScreenOf(UITYPE::PAUSE)) pause->ShowUI();
   else Log::Warning("UIGamePlay: no pause screen");
   GameEvents::GamePauseEvent.Invoke();

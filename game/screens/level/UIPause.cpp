@@ -1,8 +1,5 @@
 #include "game/screens/level/UIPause.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,6 +13,8 @@
 #include "game/field/GameController.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/UIPopTheme.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
@@ -44,13 +43,10 @@ bool InChallenge() {
   return mode == Mode::ChallengeClear || mode == Mode::ChallengeMidClear || mode == Mode::ChallengeStar;
 }
 
-// The play time since the level's start (or the last report) goes to the missions.
-void SaveGameTime() {
-  LevelState& level = Played();
-  int64_t elapsed = GameDefine::GetSystemTime() - level.GameStartTime;
-  if (elapsed > 0)
-    Links::UpdateMissionAndSave(GameDefine::MissionType::GameTime, -1, int(std::min<int64_t>(elapsed, INT_MAX)), false);
-  level.SaveGameTime();
+// The play time goes to the missions, and the in-level mission counts are stored.
+void SaveProgress() {
+  Played().SaveGameTime();
+  if (MissionManager* missions = MissionManager::Instance()) missions->SaveMission();
 }
 
 void FinishBox() {
@@ -153,7 +149,7 @@ void UIPause::OnClickRestartBtn() {
   FinishBox();
   if (UIFXManager* fx = UIFXManager::Instance()) fx->ClearAllStar();
   ButtonSound();
-  SaveGameTime();
+  SaveProgress();
   leave([this] { MidShow(); }, [this] { CreateLevel(); });
   FlurryManager::LevelRefresh(Played().CurLevel);
 }
@@ -185,7 +181,7 @@ void UIPause::OnClickHomeBtn() {
   if (GameController* input = GameController::Instance()) input->IsGamePlaying = false;
   PrefsManager::SetCheckSaveFlag(0);
   FlurryManager::LevelBackHome(Played().CurLevel);
-  SaveGameTime();
+  SaveProgress();
 }
 
 void UIPause::ShowHome() {
@@ -200,7 +196,8 @@ void UIPause::ShowHome() {
 
 void UIPause::OnClickThemeBtn() {
   if (!IsShown() || leaving_) return;
-  Links::ShowPopTheme();
+  if (UIPopTheme* themes = UIPopTheme::Get()) themes->ShowUI();
+  else Log::Warning("UIPause: no theme pop-up");
   ButtonSound();
   FlurryManager::UIClickShow("PauseTheme");
 }

@@ -35,6 +35,8 @@
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UILevelStart.h"
 #include "game/screens/level/UIResultLayout.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/UIStarReward.h"
 
 namespace {
 
@@ -60,6 +62,10 @@ void ShowRewardVideo() {
 void VideoDone(bool finished) {
   if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
   Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+}
+
+void ReportSaved(Mission type) {
+  if (MissionManager* missions = MissionManager::Instance()) missions->UpdateMissionAndSave(type, -1, 1, false);
 }
 
 int ChallengeId() {
@@ -190,7 +196,7 @@ void UIResult::showWin() {
     if (level == PrefsManager::GetCurLevel()) {
       PrefsManager::SetCurLevel(level + 1);
       if (level + 1 == GameDefine::MissionUnlockLevel && GameSettingManager::IsShowMissionFlag())
-        Links::UnlockMission();
+        if (MissionManager* missions = MissionManager::Instance()) missions->UnlockMission();
     }
   }
   SetGroupState(FailGroup, false);
@@ -239,7 +245,7 @@ void UIResult::setCaptions(bool full) {
 }
 
 void UIResult::reportFail(bool full) {
-  Links::UpdateMissionAndSave(full ? Mission::FillFail : Mission::TimeOutFail, -1, 1, false);
+  ReportSaved(full ? Mission::FillFail : Mission::TimeOutFail);
   if (!isChallenge()) return;
   if (full) FlurryManager::DailyLevelFailed(ChallengeId());
   else FlurryManager::DailyLevelTimeOut(ChallengeId());
@@ -333,7 +339,9 @@ void UIResult::OnClickDoubleCollect() {
 void UIResult::DoubleVideoFinish(bool finished) {
   if (finished && !IsCollect) {
     IsCollect = true;
-    PrefsManager::AddCoin(RewardCoinNum * GameDefine::LevelRewardRate);
+    int paid = RewardCoinNum * GameDefine::LevelRewardRate;
+    PrefsManager::AddCoin(paid);
+    SetText(RewardLabel, "+" + std::to_string(paid));
     if (UIFXManager* fx = UIFXManager::Instance()) fx->ShowCoinRainFx();
     Tools::StartDelayShow(this, 1.5f, [this] { ShowNext(); });
     FlurryManager::VideoBtnFinish("AddCoin");
@@ -344,8 +352,8 @@ void UIResult::DoubleVideoFinish(bool finished) {
 void UIResult::ShowNext() {
   CloseUI();
   if (isRoom()) return ShowHome();
-  if (Links::ShowStarReward.IsSet()) return Links::ShowStarReward();
-  // Without the star boxes the level hands straight back to the menu.
+  if (UIStarReward* stars = UIStarReward::Get()) return stars->ShowUI();
+  Log::Warning("UIResult: no star box screen; the level's stars are not banked");
   ShowHome();
 }
 
@@ -393,7 +401,7 @@ void UIResult::revive() {
   CloseUI();
   if (hud) hud->ShowUI();
   GameEvents::GameResumeEvent.Invoke();
-  Links::UpdateMissionAndSave(Mission::ReviveTimes, -1, 1, false);
+  ReportSaved(Mission::ReviveTimes);
 }
 
 void UIResult::afterAdvert(std::function<void()> midfun, std::function<void()> complefun) {

@@ -40,7 +40,7 @@ Node WinPanel() {
           }),
           Panel("CollectGroup").At(TextAnchor::LowerCenter, 0, 50).Size(560, 120).Group().Children({
               Button("CollectBtn", "btn_green").Sliced().At(TextAnchor::MiddleLeft, 0, 0).Size(260, 110)
-                  .Child(Caption("Label", "Collect", 40)),
+                  .Child(LocalCaption("Label", "108110", "Collect", 40)),
               Panel("Double").At(TextAnchor::MiddleRight, 0, 0).Size(270, 110).Children({
                   VideoButton("DoubleVideoGroup", "DoubleCollectBtn", "btn_orange",
                               Label("Label", "x5").Stretch(70, 0, 0, 0).FontSize(46).Align(TextAnchor::MiddleCenter)
@@ -65,7 +65,7 @@ Node FailPanel() {
           .Child(Label("FailNameFlag", "FAILED").Stretch(0, 24, 0, 0).FontSize(50).Align(TextAnchor::MiddleCenter)
                      .Material("Outline Brown")),
       Panel("NormalGroup").At(TextAnchor::UpperCenter, 0, -140).Size(520, 240).Group().Children({
-          Label("ProgressCaption", "Progress").At(TextAnchor::UpperCenter, 0, 0).Size(520, 50)
+          LocalLabel("ProgressCaption", "108111", "Progress").At(TextAnchor::UpperCenter, 0, 0).Size(520, 50)
               .FontSize(34).Align(TextAnchor::MiddleCenter).Color({0.55f, 0.36f, 0.2f, 1}),
           Label("ProgressLabel", "0%").At(TextAnchor::UpperCenter, 0, -50).Size(520, 90).FontSize(72)
               .Align(TextAnchor::MiddleCenter).Material("Outline Brown"),

@@ -4,14 +4,15 @@
 
 #include "game/core/GameDefine.h"
 #include "game/persist/PrefsManager.h"
-#include "game/core/Links.h"
+#include "game/meta/MissionManager.h"
 
 bool MenuRules::CheckLogOn(int level) {
   if (!LogOnCounts(level)) return false;
   int64_t today = GameDefine::GetSystemDay();
   if (PrefsManager::GetLogOnDay() == today) return false;
   PrefsManager::SetLogOnDay(today);
-  Links::UpdateMissionAndSave(GameDefine::MissionType::LogOn, -1, 1, true);
+  if (MissionManager* missions = MissionManager::Instance())
+    missions->UpdateMissionAndSave(GameDefine::MissionType::LogOn, -1, 1, true);
   PrefsManager::SetCurFreeCoinTimes(0);
   if (GameDefine::GetSystemTime() - PrefsManager::GetSpinCountTime() > GameDefine::SpinRefreshTime - 1)
     PrefsManager::SetCurSpinTimes(0);

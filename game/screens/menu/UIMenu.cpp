@@ -10,6 +10,7 @@
 #include "engine/ui/FindChild.h"
 #include "engine/ui/Text.h"
 #include "game/core/Links.h"
+#include "game/core/ThemeEvents.h"
 #include "game/data/DataManager.h"
 #include "game/data/ShopData.h"
 #include "game/data/ThemeData.h"
@@ -26,6 +27,7 @@
 #include "game/screens/menu/MenuRules.h"
 #include "game/screens/menu/ThemeLogo.h"
 #include "game/screens/menu/UIMenuLayout.h"
+#include "game/meta/MissionManager.h"
 
 namespace {
 
@@ -53,6 +55,12 @@ UIMenu* UIMenu::Create(GameObject* root) {
 void UIMenu::Awake() {
   UIBase::Awake();
   bind(gameObject());
+  ThemeEvents::ThemeChanged.Add([this](const std::string& id) { UpdateThemeLogo(id); }, this);
+}
+
+void UIMenu::OnDestroy() {
+  ThemeEvents::ThemeChanged.RemoveAll(this);
+  UIBase::OnDestroy();
 }
 
 void UIMenu::bind(GameObject& root) {
@@ -163,7 +171,8 @@ void UIMenu::UpdateShopTips() {
 }
 
 void UIMenu::UpdateMissionTips() {
-  int n = Links::CheckFinishMission();
+  MissionManager* missions = MissionManager::Instance();
+  int n = missions ? missions->CheckFinishMission() : 0;
   SetGroupState(MissionTips, n > 0);
   if (n > 0 && MissionNumLabel) MissionNumLabel->text = std::to_string(n);
 }
@@ -297,8 +306,11 @@ void UIMenu::OnClickThemebgBtn() {
 }
 
 void UIMenu::OnClickMissionBtn() {
-  if (!MenuRules::MissionsOpen(StoredLevel())) return;
   ButtonSound();
+  if (!MenuRules::MissionsOpen(StoredLevel())) {
+    if (MissionBtn) Tools::ShowDisableAnima(&MissionBtn->transform());  // locked: a refusal wiggle
+    return;
+  }
   Open(UITYPE::Mission, "missions");
   FlurryManager::UIClickShow("menuMission");
 }

@@ -46,6 +46,7 @@ class UIMenu : public UIBase {
   float temptime = 0;
 
   void Awake() override;
+  void OnDestroy() override;
   void ShowUI() override;
   void CloseUI() override;
 

@@ -1,6 +1,8 @@
 #include "game/screens/menu/UIMenuLayout.h"
 
 #include <cstdio>
+#include <string_view>
+#include <utility>
 
 #include "engine/ui/Layout.h"
 
@@ -13,11 +15,22 @@ Node Dot(const char* name) {
   return Picture(name, "badge_dot").At(TextAnchor::UpperRight, 6, 6).Size(34, 34).NoRaycast().Group(false);
 }
 
+// The text key of each entry's caption.
+const char* CaptionKey(std::string_view caption) {
+  static const std::pair<std::string_view, const char*> keys[] = {
+      {"Store", "108101"}, {"Themes", "108102"}, {"Levels", "108103"}, {"Rooms", "108104"},
+      {"Missions", "108105"}, {"Spin", "108106"}, {"Free", "108107"}, {"Daily", "108108"},
+  };
+  for (auto [text, key] : keys)
+    if (text == caption) return key;
+  return "";
+}
+
 Node Entry(const char* name, const char* icon, const char* text) {
   return Button(name, "slot_booster").Size(132, 132).Children({
       Picture("Icon", icon).Size(86, 86).At(TextAnchor::MiddleCenter, 0, 10).NoRaycast(),
-      Label("Label", text).At(TextAnchor::LowerCenter, 0, -8).Size(160, 40).FontSize(26)
-          .Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
+      LocalLabel("Label", CaptionKey(text), text).At(TextAnchor::LowerCenter, 0, -8).Size(160, 40).FontSize(26)
+          .BestFit(16, 26).Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
   });
 }
 
@@ -28,7 +41,8 @@ Node Logos(int themeCount) {
     std::snprintf(icon, sizeof icon, "theme_icon_%02d", i);
     logos.push_back(Panel("Logo" + std::to_string(i)).Stretch().Group(false).Children({
         Picture("Icon", icon).At(TextAnchor::UpperCenter, 0, 0).Size(240, 240).NoRaycast(),
-        Label("NameLabel", "").At(TextAnchor::LowerCenter, 0, 60).Size(520, 70).FontSize(52)
+        // Between the two columns of entries: a long title shrinks rather than run under them.
+        Label("NameLabel", "").At(TextAnchor::LowerCenter, 0, 60).Size(380, 70).FontSize(52).BestFit(28, 52)
             .Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
         Label("LevelLabel", "").At(TextAnchor::LowerCenter, 0, 10).Size(520, 50).FontSize(34)
             .Align(TextAnchor::MiddleCenter),
@@ -70,9 +84,10 @@ Node NewLayout() {
           Entry("MissionBtn", "icon_mission", "Missions").Children({
               Dot("MissionTips").Child(Label("MissionNumLabel", "1").Stretch().FontSize(22).Align(TextAnchor::MiddleCenter)),
               Picture("MissionLockGroup", "panel_dark").Sliced().Stretch().NoRaycast().Group(false).Children({
-                  Picture("Lock", "icon_lock").Size(60, 60).At(TextAnchor::MiddleCenter, 0, 14).NoRaycast(),
-                  Label("MissionUnlockLabel", "Lv.5").At(TextAnchor::LowerCenter, 0, 6).Size(130, 40).FontSize(28)
-                      .Align(TextAnchor::MiddleCenter),
+                  // Lock and level above the caption, which stays readable below the button.
+                  Picture("Lock", "icon_lock").Size(54, 54).At(TextAnchor::MiddleCenter, 0, 26).NoRaycast(),
+                  Label("MissionUnlockLabel", "Lv.5").At(TextAnchor::MiddleCenter, 0, -22).Size(130, 36).FontSize(28)
+                      .Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
               }),
           }),
           Panel("SpinGroup").Size(132, 132).Group(false).Child(Entry("SpinBtn", "icon_spin", "Spin")

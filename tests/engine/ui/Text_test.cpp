@@ -181,10 +181,10 @@ TEST_F(TextTest, ColourTagsTintRunsAndTypewriterShowsTheFirstCharacters) {
   ASSERT_EQ(chars.size(), 15u);  // the unknown tag stays text
   EXPECT_EQ(chars[4].color, glm::vec4(1, 0.8f, 0, 1));
   EXPECT_EQ(chars[5].color, glm::vec4(1));
-  auto shortForm = ui::ParseRichText("Tap the <#00FF00>magnet</color>!", true);
-  ASSERT_EQ(shortForm.size(), 15u);
-  EXPECT_EQ(shortForm[8].color, glm::vec4(0, 1, 0, 1));
-  EXPECT_EQ(shortForm[14].color, glm::vec4(1));
+  auto shortForm = ui::ParseRichText("<#00CF00>Drag</color> it <#12>", true);
+  ASSERT_EQ(shortForm.size(), 13u);  // "<#12>" is no colour: it stays text
+  EXPECT_EQ(shortForm[0].color, glm::vec4(0, 0xCF / 255.f, 0, 1));
+  EXPECT_EQ(shortForm[4].color, glm::vec4(1));
 
   ui::Text* label = Label("Hello there", {400, 100});
   label->maxVisibleCharacters = 4;

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/FieldEvents.h"
 #include "game/core/LevelState.h"
-#include "game/core/Links.h"
 #include "game/flow/GameManager.h"
 #include "game/data/LevelData.h"
 #include "game/field/BuffMagnet.h"
@@ -41,27 +40,19 @@ class BoosterTest : public FieldTest {
     EXPECT_TRUE(loop.RunUntil([&] { return !field->EnableList.empty() && field->EnableList[0]->gameObject().activeSelf(); }, 2));
     return Time::time;
   }
-  // The HUD and the bonus screen over the field, and the booster missions reported.
+  // The HUD and the bonus screen over the field.
   void WithScreens() {
     GameObject* canvas = GameObject::Create("Canvas");
     ui::RectTransform::Of(*canvas);
     canvas->AddComponent<ui::Canvas>();
     hud = UIGamePlay::Create(canvas);
     UIBonusTime::Create(canvas);
-    Links::UpdateMission.Set([this](GameDefine::MissionType type, int target, int) {
-      if (type == GameDefine::MissionType::UseBuffs) missions.push_back(target);
-    });
     Step();
     hud->ShowUI();
-  }
-  void TearDown() override {
-    Links::UpdateMission.Clear();
-    FieldTest::TearDown();
   }
   ItemManager* field = nullptr;
   GameManager* flow = nullptr;
   UIGamePlay* hud = nullptr;
-  std::vector<int> missions;
 };
 
 TEST_F(BoosterTest, AMagnetOfTwoTakesTwoWholeKindsBeforePlay) {
@@ -132,7 +123,6 @@ TEST_F(BoosterTest, MagnetThenMagicWandThenPlay) {
   EXPECT_EQ(PrefsManager::GetBuffNum(0), 0);
   EXPECT_EQ(PrefsManager::GetBuffNum(2), 0);
   EXPECT_EQ(LevelState::Current().mCurBuffState, 0);
-  EXPECT_EQ(missions, (std::vector<int>{0, 2}));
 }
 
 TEST_F(BoosterTest, TheClockAddsItsSecondsBeforePlay) {

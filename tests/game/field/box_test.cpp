@@ -190,3 +190,33 @@ TEST_F(BoxTest, TipsOnAnEmptyBoxFliesTheHighestObjectsKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a hint can help, by the box's contents: two or more free slots always, one free slot
+// only beside a pair, a full box never.
+TEST_F(BoxTest, TipsAreOfferedByTheFreeSlotsAndThePairs) {
+  struct Case {
+    std::vector<int> box;  // kinds sent, in order
+    bool canTips;
+  };
+  const Case cases[] = {
+      {{}, true},
+      {{0, 1, 2, 3, 4}, true},           // exactly two free: no pair needed
+      {{0, 0, 1, 2, 3}, true},
+      {{0, 1, 2, 3, 4, 5}, false},       // one free, no pair
+      {{0, 0, 1, 2, 3, 4}, true},        // one free, a pair at the left
+      {{1, 2, 3, 4, 0, 0}, true},        // one free, the pair sent last
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.box.size() << " in the box");
+    for (ItemBase* item : std::vector<ItemBase*>(box->CurItemList)) item->gameObject().SetActive(false);
+    box->CurItemList.clear();
+    for (int kind : c.box) Send(Loose(kind));
+    RunSeconds(0.5f);
+    ASSERT_EQ(box->CurItemList.size(), c.box.size());
+    EXPECT_EQ(box->CanTips(), c.canTips);
+  }
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 // the pointer, the result screen, and back to the menu, with the progress kept in the store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,10 +24,18 @@
 #include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
 #include "game/scene/GameScene.h"
+#include "game/data/DataManager.h"
+#include "game/data/ThemeData.h"
+#include "game/meta/UINewTheme.h"
+#include "game/screens/framework/UIBG.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/BuffItem.h"
 #include "game/screens/level/UILevelStart.h"
 #include "game/screens/level/UIResult.h"
+#include "game/meta/UIStarReward.h"
 #include "game/screens/menu/UIMenu.h"
+#include "tests/support/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -34,6 +44,7 @@ class LoopTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    dataDir.emplace();  // each test starts as a first run: no progress, no level snapshot
     Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
     GameWiring::Wire();
     Platform::Instance();  // the native bridge, as the app makes it before the game starts
@@ -44,6 +55,7 @@ class LoopTest : public WorldTest {
     Engine::Reset();
     Platform::SetActivity(nullptr);
     WorldTest::TearDown();
+    dataDir.reset();
   }
   // Starts the game as the app does and waits for the menu.
   void Boot() {
@@ -63,18 +75,23 @@ class LoopTest : public WorldTest {
     Input::PointerUp({p.x, p.y});
     fast.Step(1);
   }
-  // Play on the menu (and from level 2 on, Play on the level start screen); the bot plays the
-  // level until the result screen opens.
+  // Play on the menu and, from level 2 on, on the level start screen once it has popped in
+  // (after tapping the magnet when its lesson asks for it).
+  void ClickPlay() {
+    Click(UIMenu::Get()->StartBtn);
+    if (PrefsManager::GetCurLevel() < 2) return;
+    UILevelStart* start = UILevelStart::Get();
+    ASSERT_TRUE(start->IsShown());
+    fast.RunSeconds(0.5f);
+    if (start->curTutorial != UILevelStart::Lesson::None) Click(&start->BuffItems[0]->gameObject());  // the lesson's magnet
+    Click(start->PlayBtn);
+    EXPECT_FALSE(start->IsShown());
+  }
+  // Play on the menu and the level start screen; the bot plays the level until the result
+  // screen opens.
   UIResult* PlayToResult(LevelBot::Strategy strategy) {
     bot->strategy = strategy;
-    Click(UIMenu::Get()->StartBtn);
-    if (PrefsManager::GetCurLevel() >= 2) {
-      UILevelStart* start = UILevelStart::Get();
-      EXPECT_TRUE(start->IsShown());
-      fast.RunSeconds(0.5f);  // the panel pops in
-      Click(start->PlayBtn);
-      EXPECT_FALSE(start->IsShown());
-    }
+    ClickPlay();
     EXPECT_TRUE(UIGamePlay::Get()->IsShown());
     EXPECT_FALSE(UIMenu::Get()->IsShown());
     bool shown = Until([] { return UIResult::Get()->IsShown(); }, 240);
@@ -83,7 +100,14 @@ class LoopTest : public WorldTest {
   }
   static bool Shown(ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
   bool MenuBack() { return Until([] { return UIMenu::Get()->IsShown(); }, 20); }
+  // After a won level's Collect: the star box screen banks the stars; its Home leads back.
+  bool HomeThroughStarBox() {
+    if (!Until([] { return UIStarReward::Get()->IsWaitingForNext(); }, 20)) return false;
+    Click(UIStarReward::Get()->HomeBtn);
+    return MenuBack();
+  }
 
+  std::optional<TempDataDir> dataDir;
   HeadlessLoop fast{1.0f / 30};
   LevelBot* bot = nullptr;
 };
@@ -100,8 +124,11 @@ TEST_F(LoopTest, AWonLevelPaysItsCoinsAndTheMenuOffersTheNextLevel) {
   EXPECT_GT(reward, 0);
   EXPECT_EQ(PrefsManager::GetCoin(), 0) << "coins are paid on Collect";
 
+  int stars = UIGamePlay::Get()->GetCurStar();
+  EXPECT_GT(stars, 0);
   Click(result->CollectBtn);
-  ASSERT_TRUE(MenuBack());
+  ASSERT_TRUE(HomeThroughStarBox());
+  EXPECT_EQ(PrefsManager::GetStar(), stars) << "the level's stars are banked in the star bar";
   EXPECT_EQ(PrefsManager::GetCoin(), reward);
   EXPECT_EQ(UIMenu::Get()->CoinLabel->text, std::to_string(reward));
   EXPECT_FALSE(UIGamePlay::Get()->IsShown());
@@ -110,6 +137,7 @@ TEST_F(LoopTest, AWonLevelPaysItsCoinsAndTheMenuOffersTheNextLevel) {
   // Play again: the stored level comes next.
   Click(UIMenu::Get()->StartBtn);
   EXPECT_EQ(LevelState::Current().CurLevel, 2);
+  EXPECT_TRUE(UILevelStart::Get()->IsShown()) << "from level 2 on, the level start screen comes first";
 }
 
 TEST_F(LoopTest, ALostLevelOffersTheReviveAndHomeReturnsToTheMenu) {
@@ -151,9 +179,11 @@ TEST_F(LoopTest, ProgressSurvivesARestart) {
   UIResult* result = PlayToResult(LevelBot::Strategy::Good);
   ASSERT_NE(result, nullptr);
   Click(result->CollectBtn);
-  ASSERT_TRUE(MenuBack());
+  ASSERT_TRUE(HomeThroughStarBox());
   int coins = PrefsManager::GetCoin();
   ASSERT_GT(coins, 0);
+  int stars = PrefsManager::GetStar();
+  ASSERT_GT(stars, 0);
 
   Engine::NotifyQuit();
   Engine::Reset();
@@ -163,7 +193,60 @@ TEST_F(LoopTest, ProgressSurvivesARestart) {
   Boot();
   EXPECT_EQ(PrefsManager::GetCurLevel(), 2);
   EXPECT_EQ(PrefsManager::GetCoin(), coins);
+  EXPECT_EQ(PrefsManager::GetStar(), stars);
   EXPECT_EQ(UIMenu::Get()->CoinLabel->text, std::to_string(coins));
+}
+
+// Plays the stored level to its win and waits for the win sequence's first screen.
+bool WinStep(UIBase* screen) { return screen && screen->IsShown(); }
+
+TEST_F(LoopTest, WinningLevelTwentyUnlocksTheSecondThemeAndTheNextLevelPlaysInIt) {
+  PrefsManager::SetCurLevel(20);
+  bot->strategy = LevelBot::Strategy::Good;
+  ClickPlay();
+  UINewTheme* screen = UINewTheme::Get();
+  ASSERT_TRUE(Until([&] { return WinStep(screen); }, 240)) << LevelBot::Describe(bot->result);
+  EXPECT_EQ(PrefsManager::GetThemeState("2"), 1);
+  EXPECT_EQ(PrefsManager::GetCurTheme(), "2");
+  ASSERT_TRUE(Until([&] { return screen->IsRevealed(); }, 10));
+  EXPECT_EQ(screen->BaseList.size(), 6u) << "the theme's six kinds in the preview";
+  Click(screen->CollectBtn);
+  ASSERT_TRUE(Until([] { return UIExtraBox::Get()->IsShown(); }, 5)) << "the first counted win: the gift box next";
+  Click(UIExtraBox::Get()->NoThankBtn);
+  ASSERT_TRUE(Until([] { return UIResult::Get()->IsShown(); }, 5)) << "then the result screen";
+  EXPECT_EQ(ItemContainer::Instance()->CurBgID, "2");
+  ASSERT_NE(ItemContainer::Instance()->ConTainerObj, nullptr);
+  EXPECT_EQ(ItemContainer::Instance()->ConTainerObj->name(), DataManager::GetThemeDataById("2")->mContainer);
+  EXPECT_EQ(UIBG::Instance()->CurBgID, "2");
+
+  EXPECT_EQ(PrefsManager::GetCurLevel(), 21);
+  UIResult::Get()->CloseUI();
+  ItemManager::Instance()->SelectItems.clear();
+  GameManager::Instance()->initLevel(21);
+  GameManager::Instance()->CreateLevel(21, false);
+  ASSERT_TRUE(Until([] { return !ItemManager::Instance()->SelectItems.empty(); }, 10));
+  const std::vector<std::string>& kinds = DataManager::GetThemeDataById("2")->GetResList();
+  int fromTheme = 0;
+  for (ItemData* kind : ItemManager::Instance()->SelectItems)
+    fromTheme += std::find(kinds.begin(), kinds.end(), kind->ID) != kinds.end();
+  EXPECT_EQ(fromTheme, GameDefine::ThemeSelectNum) << "the level draws the new theme's kinds";
+}
+
+TEST_F(LoopTest, TheFirstCountedWinFromLevelFourOpensTheGiftBoxAndItPays) {
+  PrefsManager::SetCurLevel(4);
+  bot->strategy = LevelBot::Strategy::Good;
+  ClickPlay();
+  UIExtraBox* box = UIExtraBox::Get();
+  ASSERT_TRUE(Until([&] { return WinStep(box); }, 240)) << LevelBot::Describe(bot->result);
+  ASSERT_TRUE(Shown(box->OpenBoxVideoGroup)) << "the stand-in video is ready";
+  int coins = PrefsManager::GetCoin();
+  Click(box->OpenCollectBtn);
+  ASSERT_TRUE(Until([&] { return box->IsRewardShown(); }, 10)) << "the video ends and the box opens";
+  int reward = box->CurRewardList[4];
+  Click(box->ClaimBtn);
+  EXPECT_EQ(PrefsManager::GetCoin(), coins + reward);
+  ASSERT_TRUE(Until([] { return UIResult::Get()->IsShown(); }, 5)) << "then the result screen";
+  EXPECT_FALSE(box->IsShown());
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(BootTest, AnUnsetLinkIsLoggedAtStart) {
   Links::GetLanguage.Clear();
   GameWiring::ReportUnset();
   EXPECT_TRUE(log.Contains("Link GetLanguage is not set", Log::Level::Error));
-  EXPECT_FALSE(log.Contains("Link ShowStarReward is not set", Log::Level::Error)) << "a screen still to build warns";
+  EXPECT_FALSE(log.Contains("Link ShowChallenge is not set", Log::Level::Error)) << "a screen still to build warns";
 }
 
 TEST_F(BootTest, WinsAreCountedFromStoredLevelFour) {

@@ -1,7 +1,7 @@
 // The level snapshot classes as the .NET side knows them, and a small program that writes
 // sample snapshots with the platform's binary formatter and prints the ones it reads.
 // Compiled to TrioHeap.exe, so that its assembly is the library the game's snapshots name.
-//   TrioHeap.exe write plain|shared FILE   writes a sample snapshot
+//   TrioHeap.exe write plain|shared|playable FILE   writes a sample snapshot
 //   TrioHeap.exe dump FILE                 prints a snapshot, one line per value
 using System;
 using System.Collections.Generic;
@@ -63,6 +63,17 @@ public static class SnapshotInterop {
     return level;
   }
 
+  // A level the game can rebuild: kinds of the object table, three objects in the box.
+  static LevelInfoData Playable() {
+    var level = new LevelInfoData { IsFinish = true, LevelId = 12, LevelDataId = "12", RemainTime = 140,
+                                    CurStar = 5, CurMatchNum = 1 };
+    string[] kinds = { "4", "4", "11", "11", "11", "168", "168", "168" };
+    for (int i = 0; i < kinds.Length; i++)
+      level.itemLists.Add(Item(kinds[i], i, -1.5f + 0.5f * i, 0.4f, 3.5f + 0.25f * i, 0f, 30f * i, 0f));
+    level.SelectItemLists.Add(Item("4", 0, 0f, 0f, 0f, 0f, 0f, 0f));
+    return level;
+  }
+
   static string Bits(float f) { return BitConverter.ToInt32(BitConverter.GetBytes(f), 0).ToString("x8"); }
   static string Vector(SerializableVector3 v) { return Bits(v.x) + " " + Bits(v.y) + " " + Bits(v.z); }
 
@@ -87,14 +98,15 @@ public static class SnapshotInterop {
     Console.OutputEncoding = new System.Text.UTF8Encoding(false);
     var formatter = new BinaryFormatter();
     if (args.Length == 3 && args[0] == "write") {
-      using (var file = File.Create(args[2])) formatter.Serialize(file, args[1] == "plain" ? Plain() : Shared());
+      LevelInfoData sample = args[1] == "plain" ? Plain() : args[1] == "playable" ? Playable() : Shared();
+      using (var file = File.Create(args[2])) formatter.Serialize(file, sample);
       return 0;
     }
     if (args.Length == 2 && args[0] == "dump") {
       using (var file = File.OpenRead(args[1])) Dump((LevelInfoData)formatter.Deserialize(file));
       return 0;
     }
-    Console.Error.WriteLine("usage: TrioHeap.exe write plain|shared FILE | dump FILE");
+    Console.Error.WriteLine("usage: TrioHeap.exe write plain|shared|playable FILE | dump FILE");
     return 2;
   }
 }

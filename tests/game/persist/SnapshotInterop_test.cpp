@@ -177,3 +177,15 @@ TEST_F(SnapshotInteropTest, OurBytesAreTheFormattersBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The formatter's own snapshot of a level the game rebuilds (tests/game/loop/snapshot_test.cpp
+// rebuilds it from the file kept with the tests): the kept file is the formatter's output.
+TEST_F(SnapshotInteropTest, TheKeptFormatterSnapshotIsTheFormattersOutput) {
+  auto kept = Files::ReadBytes(std::string(TRIO_SOURCE_DIR) + "/tests/game/loop/formatter-snapshot.dat");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(std::vector<uint8_t>(kept->begin(), kept->end()), monoSample("playable"));
+}
+
+}  // namespace

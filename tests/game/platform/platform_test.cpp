@@ -272,3 +272,69 @@ TEST_F(AdOverlayTest, CoverCountsDownAndCloseAnswersTheVideo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each bridge operation reaches the phone activity under its method name, with its arguments
+// in order: the activity's side of the bridge is written against these names.
+TEST_F(PlatformTest, EveryOperationCallsItsNativeMethodWithItsArguments) {
+  auto native = std::make_shared<RecordingActivity>();
+  Platform::SetActivity(native);
+  Platform::IsVibrate = true;
+  Platform::coinSkus = {"coins_small", "coins_big"};
+  struct Case {
+    std::function<void()> call;
+    std::string method;
+    std::vector<NativeValue> args;
+  };
+  const Case cases[] = {
+      {[] { Platform::GetTimeLeft(); }, "internalGetTimeLeft", {}},
+      {[] { Platform::HideFakeLoading(); }, "internalHideFakeLoading", {}},
+      {[] { Platform::IsVideoAdsReady(); }, "internalIsVideoAdsReady", {}},
+      {[] { Platform::ShowVideoAds(); }, "internalShowVideoAds", {}},
+      {[] { Platform::IsShowInterstitialAdsReady(); }, "internalShowInterstitialAdsReady", {}},
+      {[] { Platform::ShowAdsInterstitial(); }, "internalShowAdsInterstitial", {}},
+      {[] { Platform::ShowFeatureView(); }, "internalShowAdsBanner", {}},
+      {[] { Platform::HideFeatureView(); }, "internalHideAdsBanner", {}},
+      {[] { Platform::CreateBilling(); }, "internalCreateBilling", {std::string("coins_small#coins_big")}},
+      {[] { Platform::Billing("coins_big"); }, "internalBilling", {std::string("coins_big")}},
+      {[] { Platform::IsAdsFree(); }, "internalIsAdsFree", {}},
+      {[] { Platform::SetAdsFree(); }, "setAdsFree", {true}},
+      {[] { Platform::Rating(); }, "internalRating", {}},
+      {[] { Platform::SetPushLocalizationCode("ja"); }, "SetLocalizationSettings", {std::string("ja")}},
+      {[] { Platform::FlurryLogEvent("Start"); }, "flurryLogEvent", {std::string("Start")}},
+      {[] { Platform::FlurryLogEventMap("Level", "Clear", "7"); }, "flurryLogEventMap",
+       {std::string("Level"), std::string("Clear"), std::string("7")}},
+      {[] { Platform::AFADViewTrackEvent("Ads_Video_Revive"); }, "AFADViewTrackEvent", {std::string("Ads_Video_Revive")}},
+      {[] { Platform::GetPhoneModel(); }, "getModel", {}},
+      {[] { Platform::GetPhoneMemory(); }, "getPhoneMemory", {}},
+      {[] { Platform::GetAPILevel(); }, "getAPILevel", {}},
+      {[] { Platform::ShareImage("/tmp/a.png", "look", 3); }, "shareImage",
+       {std::string("/tmp/a.png"), std::string("look"), 3}},
+      {[] { Platform::ToastLong("long"); }, "showToastLong", {std::string("long")}},
+      {[] { Platform::ToastShort("short"); }, "showToastShort", {std::string("short")}},
+      {[] { Platform::SetNotificationStatus(false); }, "setNotificationStatus", {false}},
+      {[] { Platform::IsNotificationOn(); }, "isNotificationOn", {}},
+      {[] { Platform::FlurryTypeIsB(); }, "GetFlurryTypeIsB", {}},
+      {[] { Platform::SetNotificationAlarm(true, 0, 4); }, "setNotificationAlarm", {true, 0, 4}},
+      {[] { Platform::ClearNotification(); }, "ClearNotification", {}},
+      {[] { Platform::Vibrate(); }, "Vibrate", {}},
+      {[] { Platform::VibrateBig(); }, "VibrateBig", {}},
+      {[] { Platform::VibrateMid(); }, "VibrateMid", {}},
+      {[] { Platform::VibrateTwice(); }, "VibrateTwice", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    native->calls.clear();
+    c.call();
+    ASSERT_EQ(native->calls.size(), 1u);
+    EXPECT_EQ(native->calls[0].first, c.method);
+    EXPECT_EQ(native->calls[0].second, c.args);
+  }
+  native->calls.clear();
+  Platform::SetPushLocalizationCode("");
+  EXPECT_TRUE(native->calls.empty()) << "an empty language code is not sent";
+  Platform::coinSkus.clear();
+}
+
+}  // namespace

@@ -6,17 +6,15 @@
 #include "game/flow/GameManager.h"
 #include "game/field/GameController.h"
 #include "game/persist/PrefsManager.h"
-#include "game/core/Links.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 // A level in play without a field: the HUD on a canvas, the input controller, and counters
-// of the game-wide events. Links to other parts of the game start unset.
+// of the game-wide events.
 class LevelTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    clearLinks();
     input = GameObject::Create("Input")->AddComponent<GameController>();
     hud = UIGamePlay::Create(canvasObject);
     GameEvents::GameFinishedEvent.Add([this](bool win, bool full) { finishes.push_back({win, full}); }, this);
@@ -25,19 +23,10 @@ class LevelTest : public ScreenTest {
     Step();  // components start
   }
   void TearDown() override {
-    clearLinks();
     GameEvents::GameFinishedEvent.RemoveAll(this);
     GameEvents::GamePauseEvent.RemoveAll(this);
     GameEvents::GameResumeEvent.RemoveAll(this);
     ScreenTest::TearDown();
-  }
-
-  // The links a test may point at its own probes.
-  static void clearLinks() {
-    Links::CurTutorialType.Clear();
-    Links::FinishToolTutorial.Clear();
-    Links::ShowPopStore.Clear();
-    Links::UpdateMissionAndSave.Clear();
   }
 
   // Opens the HUD on a level of `seconds` with the clock unlocked, and starts play.

@@ -6,6 +6,8 @@
 #include "game/screens/level/ComboMeter.h"
 #include "game/screens/level/HudClock.h"
 #include "game/screens/level/HudProps.h"
+#include "game/meta/UIPopStore.h"
+#include "game/screens/level/UItoturial.h"
 #include "tests/game/screens/LevelFixture.h"
 
 // Countdown.
@@ -178,16 +180,17 @@ TEST_F(LevelTest, MatchesCountNoStarsOutsidePlay) {
 
 TEST_F(LevelTest, PropClicksAreRefusedSoldOrPerformed) {
   using Click = HudProps::Click;
+  using T = TutorialType;
   struct Case { const char* name; HudProps::ClickState state; int index; Click expected; };
   const Case cases[] = {
-      {"paused", {true, true, true, 0, 3}, HudProps::TimeFreeze, Click::Refused},
-      {"locked", {false, false, true, 0, 3}, HudProps::Shake, Click::Refused},
-      {"tips running", {false, true, false, 0, 3}, HudProps::TakeBack, Click::Refused},
-      {"tips running, freeze", {false, true, false, 0, 3}, HudProps::TimeFreeze, Click::Perform},
-      {"no stock", {false, true, true, 0, 0}, HudProps::Tips, Click::OpenStore},
-      {"another tutorial", {false, true, true, 4, 3}, HudProps::TimeFreeze, Click::Refused},
-      {"another tutorial, no stock", {false, true, true, 4, 0}, HudProps::TimeFreeze, Click::Refused},
-      {"own tutorial", {false, true, true, 3, 3}, HudProps::TimeFreeze, Click::Perform},
+      {"paused", {true, true, true, T::None, 3}, HudProps::TimeFreeze, Click::Refused},
+      {"locked", {false, false, true, T::None, 3}, HudProps::Shake, Click::Refused},
+      {"tips running", {false, true, false, T::None, 3}, HudProps::TakeBack, Click::Refused},
+      {"tips running, freeze", {false, true, false, T::None, 3}, HudProps::TimeFreeze, Click::Perform},
+      {"no stock", {false, true, true, T::None, 0}, HudProps::Tips, Click::OpenStore},
+      {"another tutorial", {false, true, true, T::toolShake, 3}, HudProps::TimeFreeze, Click::Refused},
+      {"another tutorial, no stock", {false, true, true, T::toolShake, 0}, HudProps::TimeFreeze, Click::Refused},
+      {"own tutorial", {false, true, true, T::toolTimeFreeze, 3}, HudProps::TimeFreeze, Click::Perform},
   };
   for (const Case& c : cases) EXPECT_EQ(HudProps::Decide(c.index, c.state), c.expected) << c.name;
 }
@@ -205,18 +208,20 @@ TEST_F(LevelTest, FreezeClickSpendsOneAndStopsTheClock) {
 }
 
 TEST_F(LevelTest, PropWithoutStockOpensTheStoreAndPauses) {
-  std::vector<GameDefine::ToolType> sold;
-  Links::ShowPopStore.Set([&](GameDefine::ToolType t) { sold.push_back(t); });
+  UIPopStore* store = UIPopStore::Create(canvasObject);
   PrefsManager::SetToolTutorial("Shake");
   PrefsManager::AddShakeNum(-PrefsManager::GetShakeNum());
   Play(60);
   hud->OnClickProp(HudProps::Shake);
-  ASSERT_EQ(sold.size(), 1u);
-  EXPECT_EQ(sold[0], GameDefine::ToolType::Shake);
+  EXPECT_TRUE(store->IsShown());
+  EXPECT_EQ(store->curNeedType, GameDefine::ToolType::Shake);
   EXPECT_EQ(pauses, 1);
   EXPECT_TRUE(hud->IsPause);
-  hud->OnClickProp(HudProps::Shake);  // paused now: refused
-  EXPECT_EQ(sold.size(), 1u);
+  hud->OnClickProp(HudProps::Shake);  // paused under the pop-up: refused
+  EXPECT_EQ(pauses, 1);
+  store->CloseUI();
+  EXPECT_EQ(resumes, 1) << "closing the pop-up resumes the level";
+  EXPECT_FALSE(hud->IsPause);
 }
 
 TEST_F(LevelTest, PropWithoutStockAndNoStoreToOpenLeavesTheLevelRunning) {
@@ -230,18 +235,17 @@ TEST_F(LevelTest, PropWithoutStockAndNoStoreToOpenLeavesTheLevelRunning) {
   EXPECT_EQ(hud->clock.GameTimeRemaining, 58);
 }
 
-TEST_F(LevelTest, PropInAnotherTutorialIsRefused) {
-  int tutorial = 2;  // the take-back tutorial
-  Links::CurTutorialType.Set([&] { return tutorial; });
-  std::vector<int> finished;
-  Links::FinishToolTutorial.Set([&](int t) { finished.push_back(t); });
+TEST_F(LevelTest, PropInAnotherLessonIsRefusedAndItsOwnEndsTheLesson) {
+  UItoturial::Create(canvasObject);
+  Step();
   PrefsManager::AddTimeFreezeNum(2 - PrefsManager::GetTimeFreezeNum());
   Play(60);
+  UItoturial::CurTutorialType = TutorialType::toolTakeBack;
   hud->OnClickProp(HudProps::TimeFreeze);
   EXPECT_EQ(PrefsManager::GetTimeFreezeNum(), 2);
   EXPECT_FALSE(hud->clock.TimeFreeze);
-  tutorial = 3;  // its own
+  UItoturial::CurTutorialType = TutorialType::toolTimeFreeze;
   hud->OnClickProp(HudProps::TimeFreeze);
   EXPECT_EQ(PrefsManager::GetTimeFreezeNum(), 1);
-  EXPECT_EQ(finished, std::vector<int>{3});
+  EXPECT_EQ(UItoturial::CurTutorialType, TutorialType::None);
 }

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Clock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/field/RotateSelf.h"
 #include "game/persist/PrefsManager.h"
 #include "game/screens/framework/UIManager.h"
-#include "game/core/Links.h"
+#include "game/data/DataManager.h"
+#include "game/meta/MissionManager.h"
 #include "game/screens/menu/MenuRules.h"
 #include "game/screens/menu/UIMenu.h"
 #include "tests/game/screens/ScreenFixture.h"
@@ -16,22 +20,27 @@ class MenuTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     Clock::SetLocalNow({2024, 3, 10, 12, 0, 0});
-    Links::UpdateMissionAndSave.Set([this](GameDefine::MissionType type, int, int value, bool) {
-      if (type == GameDefine::MissionType::LogOn) logOns += value;
-    });
+    DataManager::InitData();
+    missions = GameObject::Create("Missions")->AddComponent<MissionManager>();
     menu = UIMenu::Create(canvasObject);
   }
   void TearDown() override {
-    Links::UpdateMissionAndSave.Clear();
     Clock::UseSystemClock();
     ScreenTest::TearDown();
   }
   void ShowAtLevel(int level) {
     PrefsManager::SetCurLevel(level);
+    missions->UnlockMission();
     menu->ShowUI();
   }
+  // Log-ons the missions have stored.
+  int logOns() const {
+    for (MissionData& mission : *DataManager::GetMissionDataList())
+      if (mission.TypeNum == int(GameDefine::MissionType::LogOn)) return PrefsManager::GetMissionValue(mission.ID);
+    return -1;
+  }
+  MissionManager* missions = nullptr;
   UIMenu* menu = nullptr;
-  int logOns = 0;
 };
 
 TEST_F(MenuTest, EntriesOpenByLevel) {
@@ -51,18 +60,18 @@ TEST_F(MenuTest, EntriesOpenByLevel) {
 
 TEST_F(MenuTest, LogOnCountsOnceADayFromLevelFive) {
   ShowAtLevel(4);
-  EXPECT_EQ(logOns, 0);
+  EXPECT_EQ(logOns(), 0);
   PrefsManager::SetCurFreeCoinTimes(3);
   ShowAtLevel(5);
   menu->ShowUI();
-  EXPECT_EQ(logOns, 1);
+  EXPECT_EQ(logOns(), 1);
   EXPECT_EQ(PrefsManager::GetCurFreeCoinTimes(), 0);
   Clock::Advance(11 * 3600);  // 23:00, same day
   menu->ShowUI();
-  EXPECT_EQ(logOns, 1);
+  EXPECT_EQ(logOns(), 1);
   Clock::Advance(2 * 3600);  // the next day
   menu->ShowUI();
-  EXPECT_EQ(logOns, 2);
+  EXPECT_EQ(logOns(), 2);
 }
 
 TEST_F(MenuTest, LogOnResetsTheSpinsHalfADayAfterTheLastCount) {
@@ -106,6 +115,14 @@ TEST(MenuRules, StoreMarkerShowsWhenTheNextPriceIsAffordable) {
 
 TEST_F(MenuTest, MissionsIgnoreClicksBelowLevelFive) {
   ShowAtLevel(4);
-  menu->OnClickMissionBtn();  // no missions screen either way; must not open or crash
+  menu->OnClickMissionBtn();
   EXPECT_EQ(UIManager::curUIType, UITYPE::MENU);
+  auto tilt = [&] {
+    float z = menu->MissionBtn->transform().localEulerAngles().z;
+    return std::min(std::abs(z), std::abs(z - 360));
+  };
+  Step(9);
+  EXPECT_GT(tilt(), 1.f) << "the locked button wiggles";
+  Step(30);
+  EXPECT_LT(tilt(), 0.01f) << "and comes to rest upright";
 }

@@ -115,3 +115,16 @@ TEST_F(ReviveTest, CollectPaysOnce) {
   result->DoubleVideoFinish(true);
   EXPECT_EQ(PrefsManager::GetCoin(), coins + result->RewardCoinNum);
 }
+
+TEST_F(ReviveTest, TheWatchedVideoPaysFiveTimesAndSaysSo) {
+  int coins = PrefsManager::GetCoin();
+  result->ShowUI(true, false);
+  int reward = result->RewardCoinNum;
+  EXPECT_EQ(result->RewardLabel->text, "+" + std::to_string(reward));
+  result->DoubleVideoFinish(false);
+  EXPECT_EQ(PrefsManager::GetCoin(), coins) << "a skipped video pays nothing";
+  EXPECT_EQ(result->RewardLabel->text, "+" + std::to_string(reward));
+  result->DoubleVideoFinish(true);
+  EXPECT_EQ(PrefsManager::GetCoin(), coins + 5 * reward);
+  EXPECT_EQ(result->RewardLabel->text, "+" + std::to_string(5 * reward));
+}

@@ -1,0 +1,49 @@
+#include "game/meta/UIExit.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "game/meta/UIExitLayout.h"
+#include "game/platform/AudioManager.h"
+#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/UIManager.h"
+
+UIExit* UIExit::Create(GameObject* root) { return UIExitLayout().Build(root)->AddComponent<UIExit>(); }
+
+UIExit* UIExit::Get() { return dynamic_cast<UIExit*>(UIBase::ScreenOf(UITYPE::Exit)); }
+
+void UIExit::Awake() {
+  UIBase::Awake();
+  PopGroup = ui::FindChild<ui::CanvasGroup>(gameObject(), "PopGroup");
+  auto button = [&](const char* path, void (UIExit::*click)()) {
+    GameObject* o = ui::FindChildObject(gameObject(), path);
+    if (o) EventTriggerListener::Get(o)->onClick = [this, click](GameObject*) { (this->*click)(); };
+    return o;
+  };
+  ExitBtn = button("PopGroup/ExitBtn", &UIExit::OnClickExitBtn);
+  CancleBtn = button("PopGroup/CancleBtn", &UIExit::OnClickCancleBtn);
+}
+
+void UIExit::ShowUI() {
+  UIBase::ShowUI();
+  SetGroupState(PopGroup, false);
+  ShowAnima(PopGroup, true);
+}
+
+void UIExit::CloseUI() {
+  UIBase::CloseUI();
+  UIManager::curUIType = UITYPE::MENU;
+}
+
+void UIExit::OnClickExitBtn() {
+  PlayerPrefs::Save();
+  Engine::RequestQuit();
+}
+
+void UIExit::OnClickCancleBtn() {
+  ShowAlphaAnima(CurGroup, false, [this] { CloseUI(); });
+  ShowAnima(PopGroup, false, [this] { CloseUI(); });
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonSound();
+}

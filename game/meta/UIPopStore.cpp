@@ -1,0 +1,164 @@
+#include "game/meta/UIPopStore.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameEvents.h"
+#include "game/data/StrDictionary.h"
+#include "game/meta/StoreRules.h"
+#include "game/meta/UIPopStoreLayout.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/AdPacing.h"
+#include "game/platform/AudioManager.h"
+#include "game/platform/ExpandMethod.h"
+#include "game/platform/FlurryManager.h"
+#include "game/platform/Platform.h"
+#include "game/platform/Tools.h"
+#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/UIManager.h"
+#include "game/screens/level/HudProps.h"
+#include "game/screens/level/UIGamePlay.h"
+
+namespace {
+
+void ButtonSound() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonSound();
+}
+
+void SetSprite(ui::Image* image, const char* name) {
+  UIManager* manager = UIManager::Instance();
+  if (!image || !manager) return;
+  if (auto sprite = manager->GetSprite(name)) image->sprite = sprite;
+}
+
+}  // namespace
+
+UIPopStore* UIPopStore::Get() { return dynamic_cast<UIPopStore*>(UIBase::ScreenOf(UITYPE::PopStore)); }
+
+UIPopStore* UIPopStore::Create(GameObject* root) { return UIPopStoreLayout().Build(root)->AddComponent<UIPopStore>(); }
+
+void UIPopStore::Awake() {
+  UIBase::Awake();
+  bind(gameObject());
+  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
+}
+
+void UIPopStore::OnDestroy() {
+  Platform::OnVideoAdsStateChange.RemoveAll(this);
+  UIBase::OnDestroy();
+}
+
+void UIPopStore::bind(GameObject& root) {
+  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
+  auto button = [&](const char* path, std::function<void()> click) {
+    GameObject* o = ui::FindChildObject(root, path);
+    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
+    return o;
+  };
+  PopGroup = group("PopGroup");
+  CoinLabel = ui::FindChild<ui::Text>(root, "PopGroup/Coins/CoinLabel");
+  DecLabel = ui::FindChild<ui::Text>(root, "PopGroup/DecLabel");
+  BuyToolSp = ui::FindChild<ui::Image>(root, "PopGroup/ToolBg/BuyToolSp");
+  BuyBtnSp = ui::FindChild<ui::Image>(root, "PopGroup/Buttons/BuyBtn");
+  FreeVideoGroup = group("PopGroup/Buttons/Video/FreeVideoGroup");
+  FreeVideoNoGroup = group("PopGroup/Buttons/Video/FreeVideoNoGroup");
+  CloseBtn = button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
+  BuyBtn = button("PopGroup/Buttons/BuyBtn", [this] { OnClickBuyBtn(); });
+  FreeVideoBtn = button("PopGroup/Buttons/Video/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoBtn(); });
+  FreeVideoNoBtn = button("PopGroup/Buttons/Video/FreeVideoNoGroup/FreeVideoNoBtn", [this] { OnClickVideoNoBtn(); });
+}
+
+void UIPopStore::ShowUI(GameDefine::ToolType type) {
+  const StoreRules::Prop* prop = StoreRules::PropOf(type);
+  if (!prop) {
+    Log::Warning("UIPopStore: " + std::to_string(int(type)) + " is not a prop");
+    return;
+  }
+  UIBase::ShowUI();
+  IsBuyFlag = false;
+  IsShowVideoFlag = true;
+  if (CoinLabel) CoinLabel->text = std::to_string(PrefsManager::GetCoin());
+  curNeedType = type;
+  ExpandMethod::SetLocalText(DecLabel, StrDictionary::GetDictionaryString(prop->textKey, prop->text));
+  SetSprite(BuyToolSp, prop->icon);
+  if (BuyToolSp) BuyToolSp->SetNativeSize();
+  UpdateVideoBtn(Platform::IsVideoAdsReady());
+  UpdateBuySp();
+  SetGroupState(PopGroup, false);
+  ShowAnima(PopGroup, true);
+  FlurryManager::UIShow("PopStore");
+}
+
+void UIPopStore::UpdateBuySp() { SetSprite(BuyBtnSp, StoreRules::PriceSprite(PrefsManager::GetCoin(), StoreRules::PropPrice)); }
+
+void UIPopStore::UpdateVideoBtn(bool ready) {
+  if (!IsShowVideoFlag) return;
+  SetGroupState(FreeVideoGroup, ready);
+  SetGroupState(FreeVideoNoGroup, !ready);
+}
+
+void UIPopStore::give() {
+  const StoreRules::Prop* prop = StoreRules::PropOf(curNeedType);
+  HudProps::AddStock(prop->index, 1);
+  IsBuyFlag = true;
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->UpdateTools();
+}
+
+void UIPopStore::OnClickBuyBtn() {
+  if (IsBuyFlag || PrefsManager::GetCoin() < StoreRules::PropPrice) {
+    ButtonSound();
+    if (BuyBtn && !IsBuyFlag) Tools::ShowDisableAnima(&BuyBtn->transform());
+    return;
+  }
+  PrefsManager::AddCoin(-StoreRules::PropPrice);
+  UpdateBuySp();
+  if (CoinLabel) CoinLabel->text = std::to_string(PrefsManager::GetCoin());
+  give();
+  FlurryManager::BuyProps(StoreRules::PropOf(curNeedType)->buyName);
+  CloseUIFun();
+}
+
+void UIPopStore::OnClickVideoBtn() {
+  if (IsBuyFlag || !Platform::IsVideoAdsReady()) return;
+  ButtonSound();
+  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
+  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
+  FlurryManager::VideoBtnClick(StoreRules::PropOf(curNeedType)->videoName);
+}
+
+void UIPopStore::VideoFinish(bool completed) {
+  if (completed && !IsBuyFlag) {
+    give();
+    FlurryManager::VideoBtnFinish(StoreRules::PropOf(curNeedType)->videoName);
+    Tools::StartDelayShow(this, 0.5f, [this] { CloseUIFun(); });
+  }
+  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
+  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+}
+
+void UIPopStore::OnClickCloseBtn() {
+  ButtonSound();
+  CloseUIFun();
+}
+
+void UIPopStore::OnClickVideoNoBtn() {
+  ButtonSound();
+  if (FreeVideoNoBtn) Tools::ShowDisableAnima(&FreeVideoNoBtn->transform());
+}
+
+void UIPopStore::CloseUIFun() {
+  if (!IsShown()) return;
+  ShowAlphaAnima(CurGroup, false);
+  ShowAnima(PopGroup, false, [this] { CloseUI(); });
+}
+
+void UIPopStore::CloseUI() {
+  bool wasOpen = IsShowVideoFlag;
+  UIBase::CloseUI();
+  IsShowVideoFlag = false;
+  UIManager::curUIType = UITYPE::GAMEPLAY;
+  if (wasOpen) GameEvents::GameResumeEvent.Invoke();
+}

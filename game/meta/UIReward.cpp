@@ -1,0 +1,280 @@
+#include "game/meta/UIReward.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/RawImage.h"
+#include "game/data/FreeCoinsRewardData.h"
+#include "game/data/MissionProgressData.h"
+#include "game/data/MonthRewardData.h"
+#include "game/data/SpinRewardData.h"
+#include "game/field/AnimationTool.h"
+#include "game/platform/AdPacing.h"
+#include "game/platform/AudioManager.h"
+#include "game/platform/FlurryManager.h"
+#include "game/platform/Platform.h"
+#include "game/platform/QualityManager.h"
+#include "game/platform/Tools.h"
+#include "game/meta/RewardRules.h"
+#include "game/meta/UIMission.h"
+#include "game/meta/UIRewardLayout.h"
+#include "game/meta/UIrewardItem.h"
+#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/UIFakeShow.h"
+#include "game/screens/framework/UIManager.h"
+#include "game/screens/framework/UIParticleFx.h"
+#include "game/screens/level/UIFXManager.h"
+#include "game/screens/menu/UIMenu.h"
+
+namespace {
+
+UIReward* g_reward = nullptr;
+
+void ButtonSound() {
+  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
+}
+
+void BackKey(bool enabled) {
+  if (UIManager* manager = UIManager::Instance()) manager->SetBackListnerEnable(enabled);
+}
+
+UIParticleFx* Particles(GameObject& root, const char* path, UIParticleFx::Settings settings) {
+  GameObject* o = ui::FindChildObject(root, path);
+  if (!o) return nullptr;
+  auto* fx = o->AddComponent<UIParticleFx>();
+  fx->settings = std::move(settings);
+  o->SetActive(false);
+  return fx;
+}
+
+}  // namespace
+
+UIReward* UIReward::Get() { return g_reward; }
+
+UIReward* UIReward::Create(GameObject* root) {
+  GameObject* o = UIRewardLayout().Build(root);
+  if (GameObject* image = ui::FindChildObject(*o, "BoxImage")) image->AddComponent<UIFakeShow>();
+  for (int i = 0; i < 5; ++i)
+    if (GameObject* cell = ui::FindChildObject(*o, "RewardGroup/Cell" + std::to_string(i))) cell->AddComponent<UIrewardItem>();
+  return o->AddComponent<UIReward>();
+}
+
+void UIReward::Awake() {
+  UIBase::Awake();
+  g_reward = this;
+  bind(gameObject());
+  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
+}
+
+void UIReward::OnDestroy() {
+  Platform::OnVideoAdsStateChange.RemoveAll(this);
+  if (g_reward == this) g_reward = nullptr;
+  UIBase::OnDestroy();
+}
+
+void UIReward::bind(GameObject& root) {
+  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
+  auto button = [&](const std::string& path, std::function<void(GameObject*)> click) {
+    GameObject* o = ui::FindChildObject(root, path);
+    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
+    return o;
+  };
+  OpenBoxBtnGroup = group("OpenBoxBtnGroup");
+  DoubleVideoGroup = group("OpenBoxBtnGroup/Double/DoubleVideoGroup");
+  DoubleVideoNoGroup = group("OpenBoxBtnGroup/Double/DoubleVideoNoGroup");
+  CollectBtn = button("OpenBoxBtnGroup/CollectBtn", [this](GameObject*) { OnClickCollectBtn(); });
+  DoubleCollectBtn = button("OpenBoxBtnGroup/Double/DoubleVideoGroup/DoubleCollectBtn",
+                            [this](GameObject*) { OnClickDoubleCollect(); });
+  DoubleVideoNoBtn = button("OpenBoxBtnGroup/Double/DoubleVideoNoGroup/DoubleVideoNoBtn",
+                            [this](GameObject* b) { OnClickVideoNoBtn(b); });
+  RewardGroup = group("RewardGroup");
+  for (int i = 0; i < 5; ++i)
+    if (GameObject* cell = ui::FindChildObject(root, "RewardGroup/Cell" + std::to_string(i)))
+      rewardList[size_t(i)] = cell->GetComponent<UIrewardItem>();
+  LightGroup = group("LightGroup");
+  if (GameObject* image = ui::FindChildObject(root, "BoxImage")) {
+    BoxImage = image->GetComponent<ui::RawImage>();
+    FakeBox = image->GetComponent<UIFakeShow>();
+  }
+  PenfaFx = Particles(root, "PenfaFx", {.sprites = {"fx_sparkle", "star_small", "fx_coin_fly"}, .burst = 36,
+                                        .lifetime = {0.6f, 1.1f}, .speed = {300, 650}, .size = {22, 44}});
+  BoxIdelFx = Particles(root, "BoxIdelFx", {.sprites = {"fx_sparkle"}, .burst = 0, .rate = 10, .duration = 1,
+                                            .loop = true, .lifetime = {0.6f, 1.0f}, .speed = {40, 120},
+                                            .area = {300, 200}, .gravity = {0, 60}, .size = {16, 34}, .twinkle = true});
+}
+
+glm::vec3 UIReward::uiPosOf(glm::vec3 world) const {
+  UIFXManager* fx = UIFXManager::Instance();
+  return fx ? glm::vec3(fx->GetUIPosByUICamera(world), 0) : glm::vec3(0, 177, 0);
+}
+
+// Showing.
+
+void UIReward::ShowUI(MissionProgressData& data, glm::vec3 startpos) { ShowUI(MissionBox, data.GetRewardList(), startpos); }
+void UIReward::ShowUI(FreeCoinsRewardData& data, glm::vec3 startpos) { ShowUI(FreeCoins, data.GetRewardList(), startpos); }
+void UIReward::ShowUI(SpinRewardData& data, int SpinTimes) { ShowUI(SpinPrize, data.GetRewardList(), {0, 0, 0}, SpinTimes); }
+void UIReward::ShowUI(MonthRewardData& data, glm::vec3 startpos) { ShowUI(MonthBox, data.GetRewardList(), startpos); }
+
+void UIReward::ShowUI(int type, const RewardArray& list, glm::vec3 startpos, int SpinTimes) {
+  gameObject().SetActive(true);
+  InitInfo();
+  SetGroupState(CurGroup, true);
+  transform().SetAsLastSibling();
+  IsCollect = false;
+  RewardType = type;
+  DoubleRate = 2;
+  CurRewardList = list;
+  CoinCallBack = nullptr;
+  CloseCallBack = nullptr;
+  BackKey(false);
+  StopAllCoroutines();
+  if (type == MissionBox || type == FreeCoins) {
+    SetGroupState(LightGroup, false);
+    InitShowBox(type == MissionBox ? "Prefabs/Other/MissionBox" : "Prefabs/Other/StarBox");
+    if (BoxImage) BoxImage->color = GameDefine::UIShowColor;
+    SetFxState(BoxIdelFx, true);
+    SetGroupState(OpenBoxBtnGroup, false);
+    SetGroupState(RewardGroup, false);
+    if (BoxImage) {
+      Transform& box = BoxImage->transform();
+      Tweens::Kill(&box);
+      box.SetLocalPosition(uiPosOf(startpos));
+      box.SetLocalScale(0.01f);
+      if (type == MissionBox) {
+        Tweens::Scale(box, 1.f, 0.5f).SetEase(Ease::OutBack);
+        Tweens::LocalMove(box, {0, 177, 0}, 0.5f);
+      } else {
+        Tweens::Scale(box, 1.f, 0.3f).SetEase(Ease::OutBack);
+        RewardShow::Jump(box, {0, 177, 0}, 150, 0.3f);
+      }
+    }
+    Tools::StartDelayShow(this, 1.f, [this] { ShowOpenBox(); });
+    return;
+  }
+  if (BoxImage) BoxImage->color = GameDefine::UIHideColor;
+  UpdateVideoBtn(Platform::IsVideoAdsReady());
+  SetGroupState(OpenBoxBtnGroup, false);
+  ShowAlphaAnima(OpenBoxBtnGroup, true);
+  RewardShow::Fill(rewardList, CurRewardList, true);
+  if (!RewardGroup) return;
+  Transform& row = RewardGroup->transform();
+  Tweens::Kill(&row);
+  if (type == SpinPrize) {
+    spintimes = SpinTimes;
+    row.SetLocalPosition({0, 0, 0});
+    row.SetLocalScale(0.01f);
+    Tweens::Scale(row, 1.f, 0.3f).SetEase(Ease::OutBack);
+    SetGroupState(RewardGroup, true);
+    SetGroupState(LightGroup, true);
+    if (QualityManager::WillShowFx())
+      if (UIFXManager* fx = UIFXManager::Instance()) fx->ShowSpinFx();
+    return;
+  }
+  SetGroupState(RewardGroup, true);
+  SetGroupState(LightGroup, false);
+  row.SetLocalPosition(uiPosOf(startpos) + glm::vec3(0, -166, 0));
+  row.SetLocalScale(0.01f);
+  Tweens::LocalMove(row, {0, 0, 0}, 0.5f);
+  Tweens::Scale(row, 1.f, 0.5f);
+  if (QualityManager::WillShowFx()) StartCoroutine(RewardShow::Sparkle(RewardGroup, rewardList));
+}
+
+void UIReward::InitShowBox(const char* path) {
+  if (GiftBox) GameObject::Destroy(GiftBox);
+  GiftBox = RewardShow::ShowBox(FakeBox, path);
+  GiftAnima = GiftBox ? GiftBox->GetComponent<AnimationTool>() : nullptr;
+  if (GiftAnima) GiftAnima->PlayAnimator("OpenBox", 0, nullptr, nullptr);
+}
+
+void UIReward::ShowOpenBox() {
+  if (GiftAnima) GiftAnima->PlayAnimator("OpenBox", 1, nullptr, [this] { ShowOpenBoxFinish(); });
+  else ShowOpenBoxFinish();
+  if (auto* audio = AudioManager::Instance()) audio->PlayProgerssBoxSound();
+  Tools::StartDelayShow(this, 0.4f, [this] { ShowResult(); });
+}
+
+void UIReward::ShowOpenBoxFinish() {
+  if (BoxImage) BoxImage->color = GameDefine::UIHideColor;
+  SetFxState(BoxIdelFx, false);
+}
+
+void UIReward::ShowResult() {
+  SetFxState(PenfaFx, true);
+  UpdateVideoBtn(Platform::IsVideoAdsReady());
+  ShowAlphaAnima(OpenBoxBtnGroup, true);
+  RewardShow::Fill(rewardList, CurRewardList, true);
+  if (RewardGroup) RewardShow::Entrance(RewardGroup->transform());
+  SetGroupState(RewardGroup, true);
+  if (QualityManager::WillShowFx()) StartCoroutine(RewardShow::Sparkle(RewardGroup, rewardList));
+}
+
+void UIReward::UpdateVideoBtn(bool ready) {
+  if (!CurGroup || CurGroup->alpha == 0) return;
+  SetGroupState(DoubleVideoGroup, ready);
+  SetGroupState(DoubleVideoNoGroup, !ready);
+}
+
+// Buttons.
+
+void UIReward::paid(int rate) {
+  RewardRules::Pay(CurRewardList, rate);
+  if (CurRewardList[4] <= 0) return;
+  if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
+  if (RewardType == MissionBox)
+    if (UIMission* missions = UIMission::Get()) missions->CointTimerFinish();
+  if (CoinCallBack) CoinCallBack();
+}
+
+void UIReward::OnClickCollectBtn() {
+  if (IsCollect) return;
+  IsCollect = true;
+  ButtonSound();
+  paid(1);
+  CloseUI();
+}
+
+void UIReward::OnClickDoubleCollect() {
+  if (IsCollect || !Platform::IsVideoAdsReady()) return;
+  ButtonSound();
+  Platform::OnVideoAdsFinished = [this](bool completed) { DoubleVideoFinish(completed); };
+  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
+  FlurryManager::VideoBtnClick(RewardRules::DoubleVideoName(RewardType));
+}
+
+void UIReward::DoubleVideoFinish(bool completed) {
+  if (completed && !IsCollect) {
+    IsCollect = true;
+    paid(DoubleRate);
+    RewardShow::ShowDoubled(rewardList, DoubleRate);
+    FlurryManager::VideoBtnFinish(RewardRules::DoubleVideoName(RewardType));
+    CloseUI();
+  }
+  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
+  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+}
+
+void UIReward::OnClickVideoNoBtn(GameObject* button) {
+  ButtonSound();
+  if (button) Tools::ShowDisableAnima(&button->transform());
+}
+
+void UIReward::CloseUI() {
+  SetGroupState(RewardGroup, false);
+  UIBase::CloseUI();
+  BackKey(true);
+  RewardShow::DisableAll(rewardList);
+  if (GiftBox) GameObject::Destroy(GiftBox);
+  GiftBox = nullptr;
+  GiftAnima = nullptr;
+  if (FakeBox) FakeBox->DisableFake();
+  SetFxState(PenfaFx, false);
+  SetFxState(BoxIdelFx, false);
+  if (UIFXManager* fx = UIFXManager::Instance()) fx->HideSpinFx();
+  if (RewardType == MissionBox)
+    if (UIMission* missions = UIMission::Get()) missions->UpdateTarget();
+  std::function<void()> closed = std::move(CloseCallBack);
+  CloseCallBack = nullptr;
+  if (closed && !(RewardType == SpinPrize && spintimes < 2)) closed();
+}

@@ -1,0 +1,46 @@
+#include "game/meta/UIRewardLayout.h"
+
+#include "engine/ui/Layout.h"
+#include "game/meta/RewardCells.h"
+
+namespace {
+
+using namespace ui::layout;
+using ui::TextAnchor;
+
+Node Caption(std::string name, std::string text, float size) {
+  return Label(std::move(name), std::move(text)).Stretch().FontSize(size).Align(TextAnchor::MiddleCenter)
+      .Material("Outline Brown");
+}
+
+Node VideoButton(const char* group, const char* button, const char* sprite, bool shown) {
+  return Panel(group).Stretch().Group(shown).Child(Button(button, sprite).Sliced().Stretch().Children({
+      Picture("Video", "icon_video").At(TextAnchor::MiddleLeft, 22, 0).Size(62, 62).NoRaycast(),
+      Caption("Label", "x2", 46).Stretch(70, 0, 0, 0),
+  }));
+}
+
+}  // namespace
+
+Node CollectButtons(const char* name) {
+  return Panel(name).At(TextAnchor::MiddleCenter, 0, -230).Size(580, 120).Group(false).Children({
+      Button("CollectBtn", "btn_green").Sliced().At(TextAnchor::MiddleLeft, 0, 0).Size(270, 112)
+          .Child(Caption("Label", "Collect", 42)),
+      Panel("Double").At(TextAnchor::MiddleRight, 0, 0).Size(270, 112).Children({
+          VideoButton("DoubleVideoGroup", "DoubleCollectBtn", "btn_orange", true),
+          VideoButton("DoubleVideoNoGroup", "DoubleVideoNoBtn", "btn_grey", false),
+      }),
+  });
+}
+
+Node UIRewardLayout() {
+  return Panel("UIReward").Stretch().Group(false).Children({
+      Picture("Dim").Stretch().Color({0, 0, 0, 0.72f}),
+      Picture("LightGroup", "fx_rays").At(TextAnchor::MiddleCenter, 0, 40).Size(760, 760).NoRaycast().Group(false),
+      Panel("PenfaFx").At(TextAnchor::MiddleCenter, 0, 177).Size(10, 10),
+      Panel("BoxIdelFx").At(TextAnchor::MiddleCenter, 0, 177).Size(10, 10),
+      Raw("BoxImage").At(TextAnchor::MiddleCenter, 0, 177).Size(512, 512),
+      RewardCells("RewardGroup"),
+      CollectButtons("OpenBoxBtnGroup"),
+  });
+}

@@ -1,0 +1,318 @@
+#include "game/meta/UIStore.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/meta/StoreRules.h"
+#include "game/meta/UIPage.h"
+#include "game/meta/UIPageItem.h"
+#include "game/meta/UIStoreLayout.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/AdPacing.h"
+#include "game/platform/AudioManager.h"
+#include "game/platform/FlurryManager.h"
+#include "game/platform/Platform.h"
+#include "game/platform/Tools.h"
+#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/UIManager.h"
+#include "game/screens/level/HudProps.h"
+#include "game/screens/level/UIFXManager.h"
+#include "game/screens/menu/UIMenu.h"
+
+namespace {
+
+constexpr glm::vec4 kSelectedLabel{137 / 255.f, 51 / 255.f, 64 / 255.f, 1};
+
+void ButtonSound() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonSound();
+}
+
+void SetSprite(ui::Image* image, const char* name) {
+  UIManager* manager = UIManager::Instance();
+  if (!image || !manager) return;
+  if (auto sprite = manager->GetSprite(name)) image->sprite = sprite;
+}
+
+void Wiggle(GameObject* button) {
+  if (button) Tools::ShowDisableAnima(&button->transform());
+}
+
+}  // namespace
+
+UIStore* UIStore::Get() { return dynamic_cast<UIStore*>(UIBase::ScreenOf(UITYPE::STORE)); }
+
+UIStore* UIStore::Create(GameObject* root) {
+  auto* shop = DataManager::GetShopDataList();
+  return UIStoreLayout(shop ? int(shop->size()) : 0).Build(root)->AddComponent<UIStore>();
+}
+
+void UIStore::Awake() {
+  UIBase::Awake();
+  bind(gameObject());
+  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
+  CoinTimer.OnTimeChange = [this](float t) {
+    float k = CoinSlipMaxTime > 0 ? std::min(t / CoinSlipMaxTime, 1.0f) : 1.0f;
+    if (CoinLabel) CoinLabel->text = std::to_string(int(StartCoinNum + (TargetCoinNum - StartCoinNum) * k));
+  };
+  CoinTimer.OnTimeUp = [this] { UpdateCoin(); };
+}
+
+void UIStore::OnDestroy() {
+  Platform::OnVideoAdsStateChange.RemoveAll(this);
+  UIBase::OnDestroy();
+}
+
+void UIStore::bind(GameObject& root) {
+  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, "PopGroup/" + path); };
+  auto text = [&](const std::string& path) { return ui::FindChild<ui::Text>(root, "PopGroup/" + path); };
+  auto object = [&](const std::string& path) { return ui::FindChildObject(root, "PopGroup/" + path); };
+  auto button = [&](const std::string& path, std::function<void()> click) {
+    GameObject* o = object(path);
+    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
+    else Log::Warning("UIStore: no button " + path);
+    return o;
+  };
+  PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
+  if (GameObject* o = object("Coins/CoinTra")) CoinTra = &o->transform();
+  CoinLabel = text("Coins/CoinLabel");
+  ItemSelectGroup = group("ItemBtn/ItemSelectGroup");
+  PropsSelectGroup = group("PropsBtn/PropsSelectGroup");
+  ItemLabel = text("ItemBtn/ItemLabel");
+  PropsLabel = text("PropsBtn/PropsLabel");
+  ItemPage = group("ItemPage");
+  PropsPage = group("PropsPage");
+  VideoGroup = group("Bottom/VideoBtnTra/VideoGroup");
+  VideoNoGroup = group("Bottom/VideoBtnTra/VideoNoGroup");
+  if (GameObject* o = object("Bottom/VideoBtnTra")) VideoBtnTra = &o->transform();
+  RandomGroup = group("Bottom/RandomGroup");
+  RandomCoinLabel = text("Bottom/RandomGroup/RandomBtn/RandomCoinLabel");
+  RandomBtnSp = ui::FindChild<ui::Image>(root, "PopGroup/Bottom/RandomGroup/RandomBtn");
+
+  CloseBtn = button("CloseBtn", [this] { OnClickCloseBtn(); });
+  VideoBtn = button("Bottom/VideoBtnTra/VideoGroup/VideoBtn", [this] { OnClickVideoBtn(); });
+  VideoNoBtn = button("Bottom/VideoBtnTra/VideoNoGroup/VideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  ItemBtn = button("ItemBtn", [this] { OnClickItemPageBtn(); });
+  PropsBtn = button("PropsBtn", [this] { OnClickPropsPageBtn(); });
+  RandomBtn = button("Bottom/RandomGroup/RandomBtn", [this] { OnClickRandomBtn(); });
+  const char* rows[4] = {"TakeBack", "Tips", "TimeFreeze", "Shake"};
+  const char* buttons[4] = {"TakebackBtn", "TipsBtn", "TimeFreezeBtn", "ShakeBtn"};
+  GameObject** props[4] = {&TakebackBtn, &TipsBtn, &TimeFreezeBtn, &ShakeBtn};
+  for (int i = 0; i < 4; ++i) {
+    std::string row = std::string("PropsPage/") + rows[i];
+    *props[i] = button(row + "/" + buttons[i], [this, i] { buyProp(i); });
+    if (GameObject* icon = object(row + "/Icon")) ToolsTra[size_t(i)] = &icon->transform();
+    BuySp[size_t(i)] = *props[i] ? (*props[i])->GetComponent<ui::Image>() : nullptr;
+  }
+
+  if (GameObject* grid = object("ItemPage/Grid")) {
+    UIItemPage = grid->AddComponent<UIPage>();
+    for (Transform* cell : grid->transform().children()) {
+      auto* item = cell->gameObject().AddComponent<UIPageItem>();
+      item->Flag = ui::FindChild<ui::Image>(cell->gameObject(), "Flag");
+      item->LockFlag = ui::FindChild<ui::Image>(cell->gameObject(), "LockFlag");
+      UIItemPage->ItemList.push_back(item);
+    }
+  }
+}
+
+// Showing.
+
+void UIStore::loadShop() {
+  if (!ShopDataList.empty()) return;
+  auto* shop = DataManager::GetShopDataList();
+  if (!shop) {
+    Log::Warning("UIStore: no store table");
+    return;
+  }
+  for (const ShopData& record : *shop) {
+    if (!DataManager::GetItemDataById(record.ResID)) {
+      Log::Warning("UIStore: store item " + record.ID + " sells kind " + record.ResID + ", which does not exist; skipped");
+      continue;
+    }
+    ShopDataList.push_back(&record);
+  }
+}
+
+void UIStore::ShowUI() {
+  UIBase::ShowUI();
+  UpdateCoin();
+  RandomFlag = false;
+  ShowAlphaAnima(CurGroup, true);
+  SetGroupState(PopGroup, false);
+  ShowAnima(PopGroup, true);
+  loadShop();
+  CurPage = -1;
+  OnClickItemPageBtn();
+  UpdateVideoBtn(Platform::IsVideoAdsReady());
+}
+
+void UIStore::CloseUI() {
+  UIBase::CloseUI();
+  UIManager::curUIType = UITYPE::MENU;
+  if (UIMenu* menu = UIMenu::Get()) menu->UpdateShopTips();
+}
+
+void UIStore::OnClickCloseBtn() {
+  if (RandomFlag) return;
+  CloseUI();
+  ButtonSound();
+}
+
+void UIStore::Update() { CoinTimer.TimerUpdate(Time::deltaTime); }
+
+void UIStore::UpdateCoin() {
+  if (CoinLabel) CoinLabel->text = std::to_string(PrefsManager::GetCoin());
+  if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
+}
+
+void UIStore::UpdateCoinWithTime(int add, float t) {
+  StartCoinNum = PrefsManager::GetCoin();
+  PrefsManager::AddCoin(add);
+  TargetCoinNum = PrefsManager::GetCoin();
+  CoinSlipMaxTime = t;
+  CoinTimer.SetTimerStart(t, true);
+}
+
+// Tabs.
+
+void UIStore::OnClickItemPageBtn() {
+  if (RandomFlag || CurPage == 1) return;
+  CurPage = 1;
+  UpdatePageItemSelect();
+  UpdateShopItems();
+  ButtonSound();
+}
+
+void UIStore::OnClickPropsPageBtn() {
+  if (RandomFlag || CurPage == 2) return;
+  CurPage = 2;
+  UpdateBottomBtn();
+  UpdatePageItemSelect();
+  SetGroupState(ItemPage, false);
+  SetGroupState(PropsPage, true);
+  ButtonSound();
+  UpdateBuySp();
+}
+
+void UIStore::UpdatePageItemSelect() {
+  SetGroupState(ItemSelectGroup, CurPage == 1);
+  SetGroupState(PropsSelectGroup, CurPage == 2);
+  if (ItemLabel) ItemLabel->color = CurPage == 1 ? kSelectedLabel : glm::vec4(1);
+  if (PropsLabel) PropsLabel->color = CurPage == 2 ? kSelectedLabel : glm::vec4(1);
+}
+
+void UIStore::UpdateShopItems() {
+  UpdateRandomBtn();
+  UpdateBottomBtn();
+  SetGroupState(ItemPage, true);
+  SetGroupState(PropsPage, false);
+  if (UIItemPage) UIItemPage->ShowInfo(ShopDataList);
+}
+
+// The bottom row.
+
+void UIStore::UpdateRandomBtn() {
+  if (PriceList.empty())
+    for (const ShopData* record : ShopDataList) PriceList.push_back(record->mPrice);
+  CurUnlockIndex = int(std::count_if(ShopDataList.begin(), ShopDataList.end(),
+                                     [](const ShopData* r) { return PrefsManager::GetShopItemState(r->ID) == 1; }));
+  CurRandomCoin = StoreRules::RandomPrice(PriceList, CurUnlockIndex);
+  if (RandomCoinLabel) RandomCoinLabel->text = std::to_string(CurRandomCoin);
+}
+
+void UIStore::UpdateBottomBtn() {
+  bool random = CurPage == 1 && !AllOwned();
+  if (VideoBtnTra) {
+    glm::vec3 p = VideoBtnTra->localPosition();
+    VideoBtnTra->SetLocalPosition({random ? -150.f : 0.f, p.y, p.z});
+  }
+  SetGroupState(RandomGroup, random);
+  if (random) SetSprite(RandomBtnSp, StoreRules::PriceSprite(PrefsManager::GetCoin(), CurRandomCoin));
+}
+
+void UIStore::UpdateBuySp() {
+  for (ui::Image* image : BuySp) SetSprite(image, StoreRules::PropBuySprite(PrefsManager::GetCoin()));
+}
+
+void UIStore::UpdateVideoBtn(bool ready) {
+  if (!CurGroup || CurGroup->alpha == 0) return;
+  SetGroupState(VideoGroup, ready);
+  SetGroupState(VideoNoGroup, !ready);
+}
+
+// Buying.
+
+void UIStore::buyProp(int index) {
+  ButtonSound();
+  if (PrefsManager::GetCoin() < StoreRules::PropPrice) {
+    Wiggle(std::array{TakebackBtn, TipsBtn, TimeFreezeBtn, ShakeBtn}[size_t(index)]);
+    return;
+  }
+  PrefsManager::AddCoin(-StoreRules::PropPrice);
+  UpdateCoin();
+  HudProps::AddStock(index, 1);
+  UpdateBuySp();
+  if (UIFXManager* fx = UIFXManager::Instance(); fx && ToolsTra[size_t(index)])
+    fx->ShowBuyToolFx(ToolsTra[size_t(index)]->position());
+  FlurryManager::BuyProps(StoreRules::PropOf(GameDefine::ToolType(index))->buyName);
+}
+
+void UIStore::OnClickRandomBtn() {
+  if (RandomFlag) return;
+  ButtonSound();
+  if (AllOwned() || PrefsManager::GetCoin() < CurRandomCoin) {
+    Wiggle(RandomBtn);
+    return;
+  }
+  PrefsManager::AddCoin(-CurRandomCoin);
+  UpdateCoin();
+  RandomFlag = true;
+  if (UIManager* manager = UIManager::Instance()) manager->SetBackListnerEnable(false);
+  if (UIItemPage) UIItemPage->ShowRandom([this] { RandomFinish(); });
+  else RandomFinish();
+}
+
+void UIStore::RandomFinish() {
+  RandomFlag = false;
+  if (UIManager* manager = UIManager::Instance()) manager->SetBackListnerEnable(true);
+  UpdateRandomBtn();
+  UpdateBottomBtn();
+}
+
+void UIStore::OnClickVideoBtn() {
+  if (!Platform::IsVideoAdsReady()) return;
+  ButtonSound();
+  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
+  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
+  FlurryManager::VideoBtnClick("ShopAddCoin");
+}
+
+void UIStore::VideoFinish(bool completed) {
+  if (completed) {
+    StartCoroutine(videoReward());
+    FlurryManager::VideoBtnFinish("ShopAddCoin");
+  }
+  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
+  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+}
+
+Routine UIStore::videoReward() {
+  co_await WaitForSeconds(0.5f);
+  UpdateCoinWithTime(StoreRules::VideoCoins, 1);
+  if (UIFXManager* fx = UIFXManager::Instance(); fx && VideoBtn && CoinTra)
+    fx->PlayCoinCollectNew(&VideoBtn->transform(), CoinTra->position(), 16, 130);
+  UpdateBottomBtn();
+  if (CurPage == 2) UpdateBuySp();
+}
+
+void UIStore::OnClickVideoNoBtn() {
+  ButtonSound();
+  Wiggle(VideoNoBtn);
+}
