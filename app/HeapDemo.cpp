@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/HeapDemoLayout.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,8 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/platform/QualityManager.h"
+#include "game/scene/GameInit.h"
 
 namespace {
 
@@ -116,6 +119,9 @@ GameObject* solid(GameObject* go) {
   return go;
 }
 
+// The game's rule: the weak tiers draw objects one by one and without the edge picture.
+bool richTier() { return int(QualityManager::CurrentQuality()) >= int(Quality::Medium); }
+
 void buildCameraAndLight(const HeapDemoLayout& l) {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
@@ -125,7 +131,7 @@ void buildCameraAndLight(const HeapDemoLayout& l) {
   camera->nearClipPlane = 5;
   camera->farClipPlane = 70;
   camera->backgroundColor = l.backgroundColor;
-  cam->AddComponent<DemoEdges>();
+  if (richTier()) cam->AddComponent<DemoEdges>();
   cam->transform().SetEulerAngles({l.cameraPitch, 0, 0});
   cam->transform().SetPosition(l.cameraTarget - cam->transform().forward() * l.cameraDistance);
 
@@ -205,7 +211,7 @@ std::vector<glm::vec3> heapPositions(const std::vector<float>& radii, glm::vec2 
 
 void buildHeap(const HeapDemoLayout& l) {
   auto itemMaterial = std::make_shared<Material>("Lit", "Item");
-  itemMaterial->enableInstancing = true;
+  itemMaterial->enableInstancing = richTier();
   std::vector<std::shared_ptr<MeshData>> meshes;
   for (const DemoKind& k : l.kinds) meshes.push_back(meshOf(k));
 
@@ -273,11 +279,16 @@ bool StartDemo(const std::string& name) {
     Log::Error("Unknown demo " + name + " (there is: heap)");
     return false;
   }
-  const HeapDemoLayout& l = HeapLayout();
-  buildCameraAndLight(l);
-  buildField(l);
-  buildHeap(l);
-  buildSparkle(l);
-  Log::Info("Demo heap: " + std::to_string(l.objectCount) + " objects of " + std::to_string(l.kinds.size()) + " kinds");
+  // Built on the first frame, once the window's renderer is known: the tier depends on it.
+  Engine::Post([] {
+    GameInit::ApplyQuality();
+    const HeapDemoLayout& l = HeapLayout();
+    buildCameraAndLight(l);
+    buildField(l);
+    buildHeap(l);
+    buildSparkle(l);
+    Log::Info("Demo heap: " + std::to_string(l.objectCount) + " objects of " + std::to_string(l.kinds.size()) +
+              " kinds, quality " + QualityManager::TierName(QualityManager::CurrentQuality()));
+  });
   return true;
 }

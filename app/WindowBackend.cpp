@@ -132,6 +132,7 @@ bool RunWindow(const WindowRun& run) {
     QualityManager::GraphicsMemoryMegabytes = *videoMemory;
     if (QualityManager::hasInit) Log::Warning("Quality: the tier was decided before the driver reported its video memory");
   }
+  QualityManager::SoftwareRenderer = context->IsSoftwareRenderer();
   Renderer renderer;
   EventPump events(context->window());
   const bool fixedStep = !run.screenshot.empty();

@@ -1,77 +1,144 @@
-// A 300-object level played by the bot headless: the cost of creating it, and of each frame
-// once the heap has dropped (whole frame, and the game's own share beside physics).
+// A level of 300 objects (100 kinds) played by the bot headless, in either play style, as a
+// player gets it: the cost of creating the level, how long the dropped heap takes to come to
+// rest, and each frame while the bot picks (whole frame, physics, the game's own share, bodies
+// simulated), then during a shake. Also at 150 objects; a level holds each kind three times and
+// the catalogue allows about a hundred kinds, so physics_bench shows the growth beyond 300.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/bot/LevelBot.h"
-#include "game/scene/GameWiring.h"
-#include "game/flow/GameManager.h"
 #include "game/field/ItemManager.h"
 #include "game/field/SceneController.h"
+#include "game/flow/GameManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/GameWiring.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.f / 60;
+
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-void BM_HundredKindLevel(benchmark::State& state) {
+// Time spent in the physics step of the current frame. Its two hooks live as long as the
+// process and stand on either side of the physics world's own, which is added on first use.
+struct PhysicsClock {
+  Clock::time_point start;
+  double ms = 0;
+};
+PhysicsClock& physicsClock() {
+  static PhysicsClock& clock = [] () -> PhysicsClock& {
+    static PhysicsClock c;
+    Engine::hooks().physicsStep.Add([](float) { c.start = Clock::now(); });
+    PhysicsWorld::Get();  // its step hook now comes between the two
+    Engine::hooks().physicsStep.Add([](float) { c.ms += msSince(c.start); });
+    return c;
+  }();
+  return clock;
+}
+
+int awakeBodies() {
+  PhysicsWorld* world = PhysicsWorld::Existing();
+  return world ? world->CountAwake() : 0;
+}
+
+struct Frames {
+  std::vector<double> total, physics, awake;
+  void Run(int count, const LevelBot* bot) {
+    for (int i = 0; i < count && !(bot && bot->result.finished); ++i) {
+      physicsClock().ms = 0;
+      auto t = Clock::now();
+      Engine::Frame(kFrame);
+      total.push_back(msSince(t));
+      physics.push_back(physicsClock().ms);
+      awake.push_back(awakeBodies());
+    }
+  }
+  static double Mean(const std::vector<double>& v) {
+    return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+  }
+  double P99() const {
+    if (total.empty()) return 0;
+    std::vector<double> sorted = total;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[sorted.size() * 99 / 100];
+  }
+};
+
+// state.range(0): 1 tap style, 0 drag style; range(1): objects on the field.
+void BM_LevelPlayedByBot(benchmark::State& state) {
   Files::SetPersistentDataPath("/tmp/trioheap-bench");
+  physicsClock();
+  int objects = int(state.range(1));
   for (auto _ : state) {
     Engine::Reset();
     GameSettingManager::StyleOverride = state.range(0) == 1;
     GameWiring::Wire();
-    Clock::time_point physicsStart;
-    double physicsMs = 0;
-    Engine::hooks().physicsStep.Add([&](float) { physicsStart = Clock::now(); });
     GameScene::BuildGameScene();
-    Engine::hooks().physicsStep.Add([&](float) { physicsMs += msSince(physicsStart); });
-    GameSettingManager::Instance()->TestTypeNum = 100;  // 300 objects
-    auto* bot = GameObject::Create("Bot")->AddComponent<LevelBot>();
-    Engine::Frame(1.f / 60);
+    GameSettingManager::Instance()->TestTypeNum = objects / 3;
+    Engine::Frame(kFrame);
     SceneController::Instance()->ChangeScreen();
 
+    // The heap thrown in and left alone: how long until every body rests.
     auto t = Clock::now();
     GameManager::Instance()->CreateLevel(150, false);
     double createMs = msSince(t);
-    for (int i = 0; i < 900 && !bot->result.finished && bot->result.moves == 0; ++i) Engine::Frame(1.f / 60);
-
-    std::vector<double> frames, game;
-    for (int i = 0; i < 1200 && !bot->result.finished; ++i) {
-      physicsMs = 0;
-      t = Clock::now();
-      Engine::Frame(1.f / 60);
-      double ms = msSince(t);
-      frames.push_back(ms);
-      game.push_back(ms - physicsMs);
+    double restSeconds = -1;
+    for (int i = 0; i < 60 * 10 && restSeconds < 0; ++i) {
+      Engine::Frame(kFrame);
+      if (i > 60 && awakeBodies() == 0) restSeconds = double(i + 1) * kFrame;
     }
-    GameManager::Instance()->CreateLevel(150, true);  // again, from the pool
+
+    // The same level again, from the pool, played by the bot.
+    auto* bot = GameObject::Create("Bot")->AddComponent<LevelBot>();
+    Engine::Frame(kFrame);
     t = Clock::now();
     ItemManager::Instance()->ClearItems();
     GameManager::Instance()->CreateLevel(150, true);
-    double pooledMs = msSince(t);
+    double againMs = msSince(t);
+    for (int i = 0; i < 900 && !bot->result.finished && bot->result.moves == 0; ++i) Engine::Frame(kFrame);
+    int onField = int(ItemManager::Instance()->EnableList.size());
+    Frames play, shake;
+    play.Run(1200, bot);
+    if (!bot->result.finished && ItemManager::Instance()) {
+      ItemManager::Instance()->UseShakeTool();
+      shake.Run(120, bot);
+    }
 
-    std::sort(frames.begin(), frames.end());
-    double mean = 0, gameMean = 0;
-    for (double f : frames) mean += f;
-    for (double g : game) gameMean += g;
     state.counters["create_ms"] = createMs;
-    state.counters["create_again_ms"] = pooledMs;
-    state.counters["frame_mean_ms"] = mean / double(std::max<size_t>(frames.size(), 1));
-    state.counters["frame_p99_ms"] = frames.empty() ? 0 : frames[frames.size() * 99 / 100];
-    state.counters["game_mean_ms"] = gameMean / double(std::max<size_t>(game.size(), 1));
-    state.counters["objects"] = double(ItemManager::Instance()->EnableList.size());
+    state.counters["create_again_ms"] = againMs;
+    state.counters["rest_s"] = restSeconds;  // from the level's creation; -1: not within 10 s
+    state.counters["frame_mean_ms"] = Frames::Mean(play.total);
+    state.counters["frame_p99_ms"] = play.P99();
+    state.counters["physics_mean_ms"] = Frames::Mean(play.physics);
+    state.counters["game_mean_ms"] = Frames::Mean(play.total) - Frames::Mean(play.physics);
+    state.counters["awake_mean"] = Frames::Mean(play.awake);
+    state.counters["objects"] = onField;
+    state.counters["frame_us_per_object"] = 1000 * Frames::Mean(play.total) / std::max(onField, 1);
+    state.counters["shake_mean_ms"] = Frames::Mean(shake.total);
+    state.counters["shake_p99_ms"] = shake.P99();
+    state.counters["shake_physics_ms"] = Frames::Mean(shake.physics);
+    state.counters["shake_awake"] = Frames::Mean(shake.awake);
+    state.counters["moves"] = bot->result.moves;
   }
   GameSettingManager::StyleOverride.reset();
   Engine::Reset();
 }
-BENCHMARK(BM_HundredKindLevel)->Arg(1)->Arg(0)->ArgName("tap")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelPlayedByBot)
+    ->ArgNames({"tap", "objects"})
+    ->Args({1, 300})
+    ->Args({0, 300})
+    ->Args({1, 150})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,9 @@
-// The heap of a big level: 300 mixed objects dropped in five waves onto a walled field of
-// 7 × 14. Measured through the engine's physics and through Bullet alone on the same bodies.
+// The heap of a big level: 300 objects of 100 of the game's kinds (their baked hulls, at their
+// play scale) dropped in waves of 60 onto a walled field of 7 × 14, then picked from the top
+// once a second as a player does; also 150, 450 and 600 objects, to show how the cost grows. Measured through the engine's physics and, on the very same
+// shapes and poses, through Bullet alone: once as it comes (an island sleeps as a whole, boxes
+// of turned local bounds) and once with the engine's resting world and tight boxes, so the
+// engine's own share shows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,80 +14,68 @@
 #include <numeric>
 #include <vector>
 
+#include "engine/assets/ModelAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CompoundCollider.h"
-#include "engine/physics/ConeCollider.h"
-#include "engine/physics/CylinderCollider.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/TightCompoundShape.h"
+#include "game/data/DataManager.h"
 
 namespace {
 
-constexpr int kObjects = 300;
-constexpr int kWaves = 5;
-constexpr int kWaveFrames = 15;  // a wave every 0.25 s
+constexpr int kKinds = 100;
+constexpr int kWaveFrames = 15;  // a wave of 60 every 0.25 s
+constexpr int kPickFrames = 60;  // a pick a second
+constexpr int kPicks = 12;
 constexpr float kDt = 1 / 60.f;
 constexpr int kItemLayer = 9;
 
+struct Kind {
+  std::shared_ptr<const ColliderData> collider;
+  float scale = 1;
+};
+
+// The first kinds of the item table that have a model, as the field scales them.
+const std::vector<Kind>& kinds() {
+  static std::vector<Kind> list = [] {
+    DataManager::InitData();
+    std::vector<Kind> out;
+    for (const ItemData& item : *DataManager::GetItemDataList()) {
+      if (int(out.size()) == kKinds) break;
+      const ModelAsset* model = Resources::Load<ModelAsset>("Models/Items/" + item.ResName);
+      if (!model || model->collider.parts.empty()) continue;
+      out.push_back({std::make_shared<const ColliderData>(model->collider), float(item.ScaleRatio) / 100.f});
+    }
+    return out;
+  }();
+  return list;
+}
+
 struct Drop {
-  ColliderPart::Kind kind;  // Hull and "two parts" (Box) stand for the model-like shapes
-  bool compound;
+  const Kind* kind;
   glm::vec3 position;
   glm::quat rotation;
 };
 
-std::vector<glm::vec3> gemPoints() {
-  std::vector<glm::vec3> p;
-  for (int i = 0; i < kMaxHullPoints; ++i) {
-    float y = 1 - 2 * (i + 0.5f) / kMaxHullPoints, r = std::sqrt(1 - y * y), a = 2.39996f * i;
-    p.push_back({0.35f * r * std::cos(a), 0.25f * y, 0.3f * r * std::sin(a)});
-  }
-  return p;
-}
-
-std::vector<ColliderPart> partsOf(const Drop& d) {
-  using Kind = ColliderPart::Kind;
-  ColliderPart part;
-  part.kind = d.kind;
-  switch (d.kind) {
-    case Kind::Sphere: part.size = glm::vec3(0.35f); break;
-    case Kind::Box: part.size = glm::vec3(0.6f); break;
-    case Kind::Cylinder: part.size = {0.3f, 0.6f, 0.3f}; break;
-    case Kind::Cone: part.size = {0.35f, 0.7f, 0.35f}; break;
-    case Kind::Hull: part.points = gemPoints(); break;
-    case Kind::Capsule: break;
-  }
-  if (!d.compound) return {part};
-  ColliderPart handle = part, head;
-  handle.size = {0.2f, 0.2f, 0.6f};
-  handle.center = {0, 0, -0.2f};
-  head.kind = Kind::Sphere;
-  head.size = glm::vec3(0.25f);
-  head.center = {0, 0, 0.2f};
-  return {handle, head};
-}
-
-std::vector<Drop> plan(uint32_t seed) {
-  using Kind = ColliderPart::Kind;
-  const Kind kinds[] = {Kind::Sphere, Kind::Box, Kind::Cylinder, Kind::Cone, Kind::Hull, Kind::Box};
+std::vector<Drop> plan(uint32_t seed, int objects) {
   Random::InitState(seed);
   std::vector<Drop> drops;
-  for (int i = 0; i < kObjects; ++i) {
+  const auto& k = kinds();
+  for (int i = 0; i < objects && !k.empty(); ++i) {
     int slot = i % 60;  // a 6 × 10 grid of drop points
-    glm::vec3 p(-2.9f + (slot % 6) * 1.16f, 4, -6.3f + (slot / 6) * 1.4f);
+    glm::vec3 p(-2.9f + float(slot % 6) * 1.16f, 4, -6.3f + float(slot / 6) * 1.4f);
     p += Random::insideUnitSphere() * 0.3f;
     glm::vec3 euler(Random::Range(0.f, 360.f), Random::Range(0.f, 360.f), Random::Range(0.f, 360.f));
-    // Normalised as a Transform stores it, so both runs start from the very same poses.
-    drops.push_back({kinds[i % 6], i % 6 == 5, p, glm::normalize(EulerToQuat(euler))});
+    // Normalised as a Transform stores it, so every run starts from the very same poses.
+    drops.push_back({&k[size_t(i % int(k.size()))], p, glm::normalize(EulerToQuat(euler))});
   }
   return drops;
 }
@@ -94,16 +86,19 @@ struct Walls {
 const Walls kField[] = {{{0, -0.5f, 0}, {9, 1, 16}},  {{-4, 1.5f, 0}, {1, 3, 16}}, {{4, 1.5f, 0}, {1, 3, 16}},
                         {{0, 1.5f, -7.5f}, {9, 3, 1}}, {{0, 1.5f, 7.5f}, {9, 3, 1}}};
 
-// One way of running the heap: drop a wave, step, count the awake.
+// One way of running the heap.
 struct Sim {
   std::function<void(const Drop&)> drop;
   std::function<void()> step;
   std::function<int()> awake;
+  std::function<void()> pickTop;  // removes the highest object, as a pick does
 };
 
+std::vector<GameObject*> g_objects;
 struct Figures {
-  std::vector<double> dropMs, settledMs;
-  float secondsToSleep = -1;  // after the last wave
+  std::vector<double> dropMs, restMs, pickMs;
+  double awakeDuringPicks = 0;
+  float secondsToRest = -1;  // after the last wave; -1: not within 20 s
 };
 
 Figures run(Sim& sim, const std::vector<Drop>& drops) {
@@ -114,19 +109,28 @@ Figures run(Sim& sim, const std::vector<Drop>& drops) {
     sim.step();
     into.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
   };
+  int waves = (int(drops.size()) + 59) / 60;
   int frame = 0;
-  for (; frame < kWaves * kWaveFrames; ++frame) {
+  for (; frame < waves * kWaveFrames; ++frame) {
     if (frame % kWaveFrames == 0)
-      for (int i = frame / kWaveFrames * 60; i < (frame / kWaveFrames + 1) * 60; ++i) sim.drop(drops[i]);
+      for (int i = frame / kWaveFrames * 60; i < (frame / kWaveFrames + 1) * 60 && i < int(drops.size()); ++i)
+        sim.drop(drops[size_t(i)]);
     timedStep(f.dropMs);
   }
-  int lastDrop = (kWaves - 1) * kWaveFrames;
+  int lastDrop = (waves - 1) * kWaveFrames;
   while (sim.awake() > 0 && frame < lastDrop + 60 * 20) {
     timedStep(f.dropMs);
     ++frame;
   }
-  if (sim.awake() == 0) f.secondsToSleep = (frame - lastDrop) * kDt;
-  for (int i = 0; i < 300; ++i) timedStep(f.settledMs);
+  if (sim.awake() == 0) f.secondsToRest = float(frame - lastDrop) * kDt;
+  for (int i = 0; i < 120; ++i) timedStep(f.restMs);
+  long awake = 0;
+  for (int i = 0; i < kPicks * kPickFrames; ++i) {
+    if (i % kPickFrames == 0) sim.pickTop();
+    timedStep(f.pickMs);
+    awake += sim.awake();
+  }
+  f.awakeDuringPicks = double(awake) / double(kPicks * kPickFrames);
   return f;
 }
 
@@ -136,166 +140,239 @@ void dropObject(const Drop& d) {
   GameObject* o = GameObject::Create("item");
   o->SetLayer(kItemLayer);
   o->transform().SetPositionAndRotation(d.position, d.rotation);
-  auto parts = partsOf(d);
-  if (d.compound) {
-    o->AddComponent<CompoundCollider>()->SetData(ColliderData{parts});
-  } else if (d.kind == ColliderPart::Kind::Hull) {
-    o->AddComponent<MeshCollider>()->SetPoints(parts[0].points);
-  } else {
-    const ColliderPart& p = parts[0];
-    switch (d.kind) {
-      case ColliderPart::Kind::Sphere: o->AddComponent<SphereCollider>()->SetRadius(p.size.x); break;
-      case ColliderPart::Kind::Box: o->AddComponent<BoxCollider>()->SetSize(p.size); break;
-      case ColliderPart::Kind::Cylinder: {
-        auto* c = o->AddComponent<CylinderCollider>();
-        c->SetRadius(p.size.x);
-        c->SetHeight(p.size.y);
-        break;
-      }
-      default: {
-        auto* c = o->AddComponent<ConeCollider>();
-        c->SetRadius(p.size.x);
-        c->SetHeight(p.size.y);
-        break;
-      }
-    }
-  }
+  o->transform().SetLocalScale(d.kind->scale);
+  o->AddComponent<CompoundCollider>()->SetData(d.kind->collider);
   o->AddComponent<Rigidbody>();
+  g_objects.push_back(o);
 }
 
-void buildField() {
+void pickTopObject() {
+  auto top = std::max_element(g_objects.begin(), g_objects.end(), [](GameObject* a, GameObject* b) {
+    return a->transform().position().y < b->transform().position().y;
+  });
+  if (top == g_objects.end()) return;
+  GameObject::DestroyImmediate(*top);
+  g_objects.erase(top);
+}
+
+Sim engineSim() {
+  Engine::Reset();
+  g_objects.clear();
   for (const Walls& w : kField) {
     GameObject* o = GameObject::Create("wall");
     o->transform().SetPosition(w.center);
     o->AddComponent<BoxCollider>()->SetSize(w.size);
   }
+  return {dropObject, [] { PhysicsWorld::Get().Step(kDt); }, [] { return PhysicsWorld::Get().CountAwake(); },
+          pickTopObject};
 }
 
-Sim engineSim() {
-  Engine::Reset();
-  buildField();
-  return {dropObject, [] { PhysicsWorld::Get().Step(kDt); }, [] { return PhysicsWorld::Get().CountAwake(); }};
-}
+// --- Bullet alone ------------------------------------------------------------------------
 
-// --- Bullet alone, tuned the same way -----------------------------------------------
-
-struct RawWorld {
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-  std::vector<std::unique_ptr<btCollisionShape>> shapes;
-  std::vector<std::unique_ptr<btRigidBody>> bodies;
-
-  RawWorld() {
-    world.setGravity(btVector3(0, -9.81f, 0));
-    world.setForceUpdateAllAabbs(false);
-    gDeactivationTime = PhysicsWorld::kSleepDelay;
+// `resting`: the engine's world and tight shapes, tuned as the engine tunes them; otherwise
+// Bullet's own world and shapes with island sleeping at the thresholds a heap needs there.
+class RawWorld {
+ public:
+  explicit RawWorld(bool resting) : resting_(resting) {
+    if (resting) {
+      auto* w = new RestingWorld(&dispatcher_, &broadphase_, &solver_, &config_);
+      w->restDelay = PhysicsWorld::kRestDelay;
+      w->wakeSpeed = PhysicsWorld::kWakeSpeed;
+      w->wakeGrace = PhysicsWorld::kWakeGrace;
+      world_.reset(w);
+    } else {
+      world_ = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &config_);
+    }
+    world_->setGravity(btVector3(0, -9.81f, 0));
+    world_->setForceUpdateAllAabbs(false);
+    gDeactivationTime = resting ? PhysicsWorld::kRestDelay : 0.4f;
     for (const Walls& w : kField) {
-      shapes.push_back(std::make_unique<btBoxShape>(ToBt(w.size * 0.5f)));
-      add(0, shapes.back().get(), btTransform(btQuaternion::getIdentity(), ToBt(w.center)));
+      shapes_.push_back(std::make_unique<btBoxShape>(ToBt(w.size * 0.5f)));
+      add(0, shapes_.back().get(), btTransform(btQuaternion::getIdentity(), ToBt(w.center)));
     }
   }
   ~RawWorld() {
-    for (auto& b : bodies) world.removeRigidBody(b.get());
+    for (auto& b : bodies_)
+      if (b->isInWorld()) world_->removeRigidBody(b.get());
   }
+
+  void drop(const Drop& d) {
+    std::vector<std::pair<btTransform, btCollisionShape*>> placed;
+    glm::vec3 scale(d.kind->scale);
+    for (const ColliderPart& part : d.kind->collider->parts) {
+      auto shape = resting_ ? MakeShape(part, scale) : plainShape(part, scale);
+      if (!shape) continue;
+      btTransform local = PlacesItself(part) ? btTransform::getIdentity() : ToBt(part.center * scale, part.rotation);
+      placed.push_back({local, shape.get()});
+      shapes_.push_back(std::move(shape));
+    }
+    btCollisionShape* root = placed.front().second;
+    if (placed.size() > 1) {
+      std::unique_ptr<btCompoundShape> compound;
+      if (resting_)
+        compound = std::make_unique<TightCompoundShape>(false, int(placed.size()));
+      else
+        compound = std::make_unique<btCompoundShape>(false, int(placed.size()));
+      for (auto& [pose, shape] : placed) compound->addChildShape(pose, shape);
+      root = compound.get();
+      shapes_.push_back(std::move(compound));
+    }
+    items_.push_back(add(1, root, ToBt(d.position, d.rotation)));
+  }
+
+  void step() { world_->stepSimulation(kDt, 0); }
+
+  int awake() const {
+    int n = 0;
+    for (btRigidBody* b : items_) n += b->isActive();
+    return n;
+  }
+
+  void pickTop() {
+    auto top = std::max_element(items_.begin(), items_.end(), [](btRigidBody* a, btRigidBody* b) {
+      return a->getWorldTransform().getOrigin().y() < b->getWorldTransform().getOrigin().y();
+    });
+    if (top == items_.end()) return;
+    if (resting_) {
+      static_cast<RestingWorld&>(*world_).WakeAround(**top);
+    } else {  // what lay on it must not float: wake what touches it
+      for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+        if (m->getBody0() == *top) const_cast<btCollisionObject*>(m->getBody1())->activate();
+        if (m->getBody1() == *top) const_cast<btCollisionObject*>(m->getBody0())->activate();
+      }
+    }
+    world_->removeRigidBody(*top);
+    items_.erase(top);
+  }
+
+ private:
+  static std::unique_ptr<btCollisionShape> plainShape(const ColliderPart& part, const glm::vec3& scale) {
+    if (part.kind != ColliderPart::Kind::Hull) return MakeShape(part, scale);
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const glm::vec3& p : ReduceHullPoints(part.points))
+      hull->addPoint(ToBt(scale * (part.center + part.rotation * p)), false);
+    hull->recalcLocalAabb();
+    return hull;
+  }
+
   btRigidBody* add(float mass, btCollisionShape* shape, const btTransform& pose) {
     btVector3 inertia(0, 0, 0);
     if (mass > 0) shape->calculateLocalInertia(mass, inertia);
-    bodies.push_back(std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia)));
-    btRigidBody* b = bodies.back().get();
+    bodies_.push_back(std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia)));
+    btRigidBody* b = bodies_.back().get();
     b->setWorldTransform(pose);
     b->setFriction(PhysicsWorld::kFriction);
     if (mass > 0) {
       b->setDamping(0, 1 - std::pow(1 + 0.05f * kDt, -1 / kDt));
       b->setRollingFriction(PhysicsWorld::kRollingFriction);
       b->setSpinningFriction(PhysicsWorld::kRollingFriction);
-      b->setSleepingThresholds(1.6f, 2.5f);
+      if (resting_)
+        b->setSleepingThresholds(PhysicsWorld::kLinearRest, PhysicsWorld::kAngularRest);
+      else
+        b->setSleepingThresholds(1.6f, 2.5f);
       btVector3 c;
       btScalar r;
       shape->getBoundingSphere(c, r);
       b->setCcdMotionThreshold(r * 0.5f);
       b->setCcdSweptSphereRadius(r * 0.4f);
     }
-    world.addRigidBody(b, mass > 0 ? 1 << kItemLayer : 1, -1);
+    world_->addRigidBody(b, mass > 0 ? 1 << kItemLayer : 1, -1);
     return b;
   }
-  void drop(const Drop& d) {
-    auto parts = partsOf(d);
-    btCollisionShape* root;
-    if (parts.size() == 1) {
-      shapes.push_back(MakeShape(parts[0], glm::vec3(1)));
-      root = shapes.back().get();
-    } else {
-      auto compound = std::make_unique<btCompoundShape>(false, 2);
-      for (auto& p : parts) {
-        shapes.push_back(MakeShape(p, glm::vec3(1)));
-        compound->addChildShape(ToBt(p.center, p.rotation), shapes.back().get());
-      }
-      root = compound.get();
-      shapes.push_back(std::move(compound));
-    }
-    add(1, root, ToBt(d.position, d.rotation));
-  }
-  int awake() const {
-    int n = 0;
-    for (auto& b : bodies) n += !b->isStaticObject() && b->isActive();
-    return n;
-  }
+
+  bool resting_;
+  btDefaultCollisionConfiguration config_;
+  btCollisionDispatcher dispatcher_{&config_};
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+  std::vector<std::unique_ptr<btRigidBody>> bodies_;
+  std::vector<btRigidBody*> items_;
 };
 
-double mean(const std::vector<double>& v) { return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / v.size(); }
+Sim rawSim(RawWorld& w) {
+  return {[&w](const Drop& d) { w.drop(d); }, [&w] { w.step(); }, [&w] { return w.awake(); }, [&w] { w.pickTop(); }};
+}
+
+double mean(const std::vector<double>& v) { return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()); }
 double p99(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
-  return v[size_t(v.size() * 0.99)];
+  return v[size_t(double(v.size()) * 0.99)];
 }
 
-void BM_HeapDropAndSettle(benchmark::State& state) {
-  Figures wrapped, raw;
-  float sleepSum = 0, rawSleepSum = 0;
-  constexpr int kRounds = 5;
+struct Totals {
+  Figures all;
+  float restSum = 0, restMax = 0;
+  bool neverRested = false;
+  double awakeSum = 0;
+  void add(const Figures& f) {
+    all.dropMs.insert(all.dropMs.end(), f.dropMs.begin(), f.dropMs.end());
+    all.restMs.insert(all.restMs.end(), f.restMs.begin(), f.restMs.end());
+    all.pickMs.insert(all.pickMs.end(), f.pickMs.begin(), f.pickMs.end());
+    restSum += f.secondsToRest;
+    restMax = std::max(restMax, f.secondsToRest);
+    neverRested |= f.secondsToRest < 0;
+    awakeSum += f.awakeDuringPicks;
+  }
+  void report(benchmark::State& state, const std::string& prefix, int rounds) const {
+    state.counters[prefix + "rest_s_max"] = neverRested ? -1 : restMax;  // after the last wave; -1: not within 20 s
+    state.counters[prefix + "rest_s_mean"] = restSum / float(rounds);
+    state.counters[prefix + "drop_mean_ms"] = mean(all.dropMs);
+    state.counters[prefix + "drop_p99_ms"] = p99(all.dropMs);
+    state.counters[prefix + "rested_mean_ms"] = mean(all.restMs);
+    state.counters[prefix + "pick_mean_ms"] = mean(all.pickMs);
+    state.counters[prefix + "pick_p99_ms"] = p99(all.pickMs);
+    state.counters[prefix + "pick_awake"] = awakeSum / rounds;
+  }
+};
+
+// state.range(0): objects dropped.
+void BM_HeapDropRestAndPick(benchmark::State& state) {
+  if (kinds().empty()) {
+    state.SkipWithError("no item models (build the assets first)");
+    return;
+  }
+  Totals engine, raw, plain;
+  constexpr int kRounds = 3;
+  int objects = int(state.range(0));
   for (auto _ : state) {
-    for (int round = 0; round < kRounds; ++round) {  // alternate, so both see the same machine
-      auto drops = plan(2024 + round);  // a heap is chaotic: several drops, not one
+    for (int round = 0; round < kRounds; ++round) {     // interleaved, so all see the same machine
+      auto drops = plan(2024 + uint32_t(round), objects);  // a heap is chaotic: several drops, not one
       Sim e = engineSim();
-      Figures w = run(e, drops);
-      auto rawWorld = std::make_unique<RawWorld>();
-      Sim r{[&](const Drop& d) { rawWorld->drop(d); }, [&] { rawWorld->world.stepSimulation(kDt, 0); },
-            [&] { return rawWorld->awake(); }};
-      Figures b = run(r, drops);
-      wrapped.dropMs.insert(wrapped.dropMs.end(), w.dropMs.begin(), w.dropMs.end());
-      wrapped.settledMs.insert(wrapped.settledMs.end(), w.settledMs.begin(), w.settledMs.end());
-      raw.dropMs.insert(raw.dropMs.end(), b.dropMs.begin(), b.dropMs.end());
-      raw.settledMs.insert(raw.settledMs.end(), b.settledMs.begin(), b.settledMs.end());
-      wrapped.secondsToSleep = std::max(wrapped.secondsToSleep, w.secondsToSleep);
-      raw.secondsToSleep = std::max(raw.secondsToSleep, b.secondsToSleep);
-      sleepSum += w.secondsToSleep;
-      rawSleepSum += b.secondsToSleep;
+      engine.add(run(e, drops));
+      auto resting = std::make_unique<RawWorld>(true);
+      Sim r = rawSim(*resting);
+      raw.add(run(r, drops));
+      resting.reset();
+      auto bullet = std::make_unique<RawWorld>(false);
+      Sim b = rawSim(*bullet);
+      plain.add(run(b, drops));
     }
   }
   Engine::Reset();
-  state.counters["asleep_s_max"] = wrapped.secondsToSleep;  // after the last wave; -1: never
-  state.counters["asleep_s_mean"] = sleepSum / kRounds;
-  state.counters["raw_asleep_s_max"] = raw.secondsToSleep;
-  state.counters["raw_asleep_s_mean"] = rawSleepSum / kRounds;
-  state.counters["drop_mean_ms"] = mean(wrapped.dropMs);
-  state.counters["drop_p99_ms"] = p99(wrapped.dropMs);
-  state.counters["settled_mean_ms"] = mean(wrapped.settledMs);
-  state.counters["raw_drop_mean_ms"] = mean(raw.dropMs);
-  state.counters["raw_drop_p99_ms"] = p99(raw.dropMs);
-  state.counters["raw_settled_mean_ms"] = mean(raw.settledMs);
-  state.counters["ratio_drop"] = mean(wrapped.dropMs) / mean(raw.dropMs);
-  state.counters["ratio_settled"] = mean(wrapped.settledMs) / mean(raw.settledMs);
+  engine.report(state, "", kRounds);
+  raw.report(state, "raw_", kRounds);
+  plain.report(state, "bullet_", kRounds);
+  state.counters["ratio_drop"] = mean(engine.all.dropMs) / mean(raw.all.dropMs);
+  state.counters["ratio_pick"] = mean(engine.all.pickMs) / mean(raw.all.pickMs);
+  state.counters["pick_us_per_object"] = 1000 * mean(engine.all.pickMs) / objects;
+  state.counters["bullet_pick_us_per_object"] = 1000 * mean(plain.all.pickMs) / objects;
 }
-BENCHMARK(BM_HeapDropAndSettle)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeapDropRestAndPick)->ArgName("objects")->Arg(300)->Arg(150)->Arg(450)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// One pick ray from the camera's side down through the settled heap.
+// One pick ray from the camera's side down through the rested heap.
 void BM_PickRayThroughHeap(benchmark::State& state) {
-  auto drops = plan(2024);
+  if (kinds().empty()) {
+    state.SkipWithError("no item models (build the assets first)");
+    return;
+  }
+  auto drops = plan(2024, 300);
   Sim e = engineSim();
-  run(e, drops);
+  for (const Drop& d : drops) e.drop(d);
+  for (int i = 0; i < 300; ++i) e.step();
   Random::InitState(5);
   std::vector<Ray> rays;
   for (int i = 0; i < 256; ++i) {

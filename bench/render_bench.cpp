@@ -1,76 +1,44 @@
-// Frame time and draw calls of a heap of 300 objects of 100 kinds, rendered offscreen.
+// Frames of level 40 as the player sees it, rendered offscreen at a small phone's size: the
+// game's own scene, materials, edge effect and HUD, in each quality tier, while the heap drops
+// (objects moving) and once it rests. On a machine without a GPU this is the software renderer;
+// run with LP_NUM_THREADS=0 it draws on this thread, and the process's CPU time per frame is a
+// figure other programs on the machine barely disturb.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Files.h"
 #include "engine/core/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Primitives.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GL.h"
 #include "engine/render/gl/GLContext.h"
+#include "engine/ui/UISystem.h"
+#include "game/field/SceneController.h"
+#include "game/flow/GameManager.h"
+#include "game/platform/GameSettingManager.h"
+#include "game/platform/QualityManager.h"
+#include "game/scene/GameInit.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameWiring.h"
 
 namespace {
 
-constexpr int kWidth = 720, kHeight = 1280;
+constexpr int kWidth = 399, kHeight = 711;
+constexpr float kFrame = 1.f / 60;
 
-std::shared_ptr<MeshData> kind(int k) {
-  glm::vec4 color(0.3f + 0.07f * float(k % 10), 0.9f - 0.08f * float(k % 7), 0.4f + 0.05f * float(k % 11), 1);
-  float s = 0.7f + 0.003f * float(k);
-  switch (k % 5) {
-    case 0: return Primitives::RoundedBox(glm::vec3(s * 0.8f), s * 0.12f, color);
-    case 1: return Primitives::Sphere(s * 0.5f, color, 18 + k % 6);
-    case 2: return Primitives::Cylinder(s * 0.35f, s, color, 20 + k % 4);
-    case 3: return Primitives::Cone(s * 0.45f, s, color, 20 + k % 4);
-    default: return Primitives::Torus(s * 0.3f, s * 0.14f, color, 20 + k % 6);
-  }
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
-
-struct HeapScene {
-  std::vector<GameObject*> items;
-  std::shared_ptr<Material> itemMaterial = std::make_shared<Material>("Lit", "Item");
-
-  explicit HeapScene(bool instancing) {
-    Engine::Reset();
-    Screen::width = kWidth;
-    Screen::height = kHeight;
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    Camera* camera = cam->AddComponent<Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 8.6f;
-    camera->nearClipPlane = 5;
-    camera->farClipPlane = 70;
-    cam->transform().SetEulerAngles({56, 0, 0});
-    cam->transform().SetPosition(glm::vec3(0, 0, -1.6f) - cam->transform().forward() * 30.0f);
-    GameObject::Create("Sun")->AddComponent<Light>()->transform().SetEulerAngles({55, 25, 0});
-    auto floorMaterial = std::make_shared<Material>("Lit", "Floor");
-    GameObject* floor = GameObject::Create("Floor");
-    floor->AddComponent<MeshFilter>(Primitives::RoundedBox({8, 0.6f, 15}, 0.2f));
-    floor->AddComponent<MeshRenderer>(floorMaterial);
-    floor->transform().SetPosition({0, -0.3f, 0});
-
-    itemMaterial->enableInstancing = instancing;
-    std::vector<std::shared_ptr<MeshData>> kinds;
-    for (int k = 0; k < 100; ++k) kinds.push_back(kind(k));
-    for (int i = 0; i < 300; ++i) {
-      GameObject* go = GameObject::Create("Item");
-      go->AddComponent<MeshFilter>(kinds[size_t(i % 100)]);
-      go->AddComponent<MeshRenderer>(itemMaterial);
-      go->transform().SetPosition({float(i % 9) * 0.75f - 3, 0.4f + float(i / 90) * 0.7f, float(i / 9 % 10) * 1.2f - 5.5f});
-      go->transform().SetEulerAngles({float(i * 37 % 360), float(i * 73 % 360), 0});
-      items.push_back(go);
-    }
-  }
-  ~HeapScene() { Engine::Reset(); }
-};
 
 std::unique_ptr<GLContext>& context() {
   static std::unique_ptr<GLContext> c = [] {
@@ -82,51 +50,65 @@ std::unique_ptr<GLContext>& context() {
   return c;
 }
 
-// Render settings of the quality tiers: 0 no anti-aliasing and no shadows (Low), 1 low shadows
-// without cascades (Medium), 2 medium shadows with 2 cascades and 4x anti-aliasing (High).
-RenderSettings tier(int t) {
-  RenderSettings s;
-  s.antiAliasing = t == 2 ? 4 : 0;
-  s.shadows = t == 0 ? ShadowQuality::Off : t == 1 ? ShadowQuality::Low : ShadowQuality::Medium;
-  s.shadowCascades = t == 2 ? 2 : 0;
-  return s;
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
-// state.range(0): instancing on; range(1): objects moving every frame (the heap falling);
-// range(2): quality tier as above.
-void BM_HeapFrame(benchmark::State& state) {
+// state.range(0): the tier (0 Worst, 100 Low, 200 Medium, 300 High).
+void BM_LevelFortyFrame(benchmark::State& state) {
   if (!context()) {
     state.SkipWithError("no OpenGL context");
     return;
   }
-  RenderSettings::Current() = tier(int(state.range(2)));
-  HeapScene scene(state.range(0) != 0);
-  bool moving = state.range(1) != 0;
-  Renderer renderer;
-  int frame = 0;
+  Files::SetPersistentDataPath("/tmp/trioheap-bench");
+  std::vector<double> dropping, resting, cpu, dropCpu, restCpu;
+  FrameStats last;
   for (auto _ : state) {
-    if (moving)
-      for (GameObject* go : scene.items) go->transform().Translate({0, std::sin(float(frame) * 0.1f) * 0.01f, 0}, true);
-    renderer.Render({kWidth, kHeight});
-    gl::Finish();
-    ++frame;
-  }
-  const FrameStats& s = renderer.stats();
-  state.counters["draw_calls"] = s.drawCalls;
-  state.counters["shadow_calls"] = s.shadowDrawCalls;
-  state.counters["triangles"] = s.triangles;
-  state.counters["cpu_ms"] = s.cpuMilliseconds;
-}
+    Engine::Reset();
+    QualityManager::Reset();
+    QualityManager::Override(Quality(state.range(0)));
+    GameInit::ApplyQuality();
+    Screen::width = kWidth;
+    Screen::height = kHeight;
+    GameSettingManager::StyleOverride = true;
+    GameWiring::Wire();
+    GameScene::BuildGameScene();
+    Engine::Frame(kFrame);
+    SceneController::Instance()->ChangeScreen();
+    GameManager::Instance()->CreateLevel(40, false);
 
-BENCHMARK(BM_HeapFrame)
-    ->ArgNames({"instancing", "moving", "tier"})
-    ->Args({1, 0, 2})
-    ->Args({1, 1, 2})
-    ->Args({0, 0, 2})
-    ->Args({1, 0, 1})
-    ->Args({1, 1, 1})
-    ->Args({1, 0, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+    Renderer renderer;
+    auto frame = [&](std::vector<double>& wall, std::vector<double>& used) {
+      Engine::Frame(kFrame);
+      auto t = Clock::now();
+      double c = processCpuMs();
+      renderer.SubmitUI(ui::CurrentDrawList());
+      renderer.Render({kWidth, kHeight});
+      gl::Finish();
+      wall.push_back(msSince(t));
+      used.push_back(processCpuMs() - c);
+      cpu.push_back(renderer.stats().cpuMilliseconds);
+    };
+    for (int i = 0; i < 90; ++i) frame(dropping, dropCpu);  // thrown in and falling
+    std::vector<double> settling, settlingCpu;
+    for (int i = 0; i < 300; ++i) frame(settling, settlingCpu);
+    for (int i = 0; i < 60; ++i) frame(resting, restCpu);
+    last = renderer.stats();
+  }
+  state.counters["drop_median_ms"] = median(dropping);
+  state.counters["rest_median_ms"] = median(resting);
+  state.counters["drop_process_cpu_ms"] = median(dropCpu);
+  state.counters["rest_process_cpu_ms"] = median(restCpu);
+  state.counters["issue_median_ms"] = median(cpu);  // the renderer's own time issuing the frame
+  state.counters["draw_calls"] = last.drawCalls;
+  state.counters["shadow_calls"] = last.shadowDrawCalls;
+  state.counters["triangles"] = last.triangles;
+  GameSettingManager::StyleOverride.reset();
+  QualityManager::Reset();
+  Engine::Reset();
+}
+BENCHMARK(BM_LevelFortyFrame)->ArgName("tier")->Arg(0)->Arg(100)->Arg(200)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,7 +25,17 @@ void GameObject::DestroyImmediate(GameObject* object) {
 
 GameObject* GameObject::Find(std::string_view nameOrPath) { return Scene::Current().Find(nameOrPath); }
 
-void GameObject::SetLayer(int layer) { layer_ = layer < 0 ? 0 : layer > 31 ? 31 : layer; }
+namespace {
+uint64_t g_layerChanges = 0;
+}
+
+void GameObject::SetLayer(int layer) {
+  int clamped = layer < 0 ? 0 : layer > 31 ? 31 : layer;
+  if (clamped != layer_) ++g_layerChanges;
+  layer_ = clamped;
+}
+
+uint64_t GameObject::LayerChanges() { return g_layerChanges; }
 
 void GameObject::SetLayerRecursively(int layer) {
   SetLayer(layer);

@@ -36,6 +36,7 @@ class GameObject {
   int layer() const { return layer_; }
   void SetLayer(int layer);
   void SetLayerRecursively(int layer);
+  static uint64_t LayerChanges();  // counts layer changes of all objects; lets caches notice them
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 

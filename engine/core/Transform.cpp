@@ -52,6 +52,8 @@ void Transform::markDirty() {
 
 uint64_t Transform::version() const { return version_; }
 
+uint64_t Transform::LatestVersion() { return g_transformVersion; }
+
 void Transform::updateWorld() const {
   if (!dirty_) return;
   glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *

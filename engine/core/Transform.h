@@ -71,6 +71,8 @@ class Transform {
 
   // Bumped on every change of this transform or an ancestor; lets caches cheaply notice moves.
   uint64_t version() const;
+  // The newest version of any transform: unchanged means nothing moved anywhere.
+  static uint64_t LatestVersion();
 
  private:
   friend class GameObject;

@@ -11,9 +11,7 @@
 namespace {
 
 struct Manager {
-  std::vector<std::shared_ptr<Tween>> active;
-  std::vector<const Tween*> nested;  // owned by a sequence; driven by it, not by Update
-  bool IsNested(const Tween* t) const { return std::find(nested.begin(), nested.end(), t) != nested.end(); }
+  std::vector<std::shared_ptr<Tween>> active;  // nested ones too: driven by their sequence, not by Update
 };
 
 Manager& manager() {
@@ -121,7 +119,7 @@ void Tween::Restart() {
 // ---- Sequence ----------------------------------------------------------------------------
 
 float Sequence::place(float at, Tween& tween) {
-  manager().nested.push_back(&tween);
+  tween.nested_ = true;
   items_.push_back({at, tween.Ref(), nullptr});
   float end = at + tween.delay_ + tween.Duration(true);
   if (std::isfinite(end)) duration_ = std::max(duration_, end);
@@ -320,12 +318,19 @@ Sequence& CreateSequence() {
   return ref;
 }
 
+// The matching tweens, held, so that callbacks may add or kill tweens while they are handled.
+static std::vector<std::shared_ptr<Tween>> activeWhere(const std::function<bool(const Tween&)>& match) {
+  std::vector<std::shared_ptr<Tween>> found;
+  for (auto& t : manager().active)
+    if (t->IsActive() && match(*t)) found.push_back(t);
+  return found;
+}
+
 static int killWhere(const std::function<bool(const Tween&)>& match, bool complete) {
   int n = 0;
-  auto snapshot = manager().active;
-  for (auto& t : snapshot)
-    if (t->IsActive() && match(*t)) {
-      t->Kill(complete && !manager().IsNested(t.get()));
+  for (auto& t : activeWhere(match))
+    if (t->IsActive()) {  // a sequence killed before may have taken it along
+      t->Kill(complete && !t->isNested());
       ++n;
     }
   return n;
@@ -338,9 +343,8 @@ int Kill(const void* target, bool complete) {
 
 int Complete(const void* target) {
   int n = 0;
-  auto snapshot = manager().active;
-  for (auto& t : snapshot)
-    if (t->IsActive() && t->target() == target && !manager().IsNested(t.get())) {
+  for (auto& t : activeWhere([target](const Tween& t) { return t.target() == target && !t.isNested(); }))
+    if (t->IsActive()) {
       t->Complete();
       ++n;
     }
@@ -369,15 +373,11 @@ void Update(float scaledDelta, float unscaledDelta) {
   size_t count = m.active.size();  // tweens made during the pass start next frame
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<Tween> t = m.active[i];
-    if (!t->IsActive() || m.IsNested(t.get())) continue;
+    if (!t->IsActive() || t->isNested()) continue;
     if (t->owner() && t->owner()->pausedInHierarchy()) continue;
     t->Advance(t->ignoresTimeScale() ? unscaledDelta : scaledDelta);
   }
-  std::erase_if(m.active, [&m](const std::shared_ptr<Tween>& t) {
-    bool dead = !t->IsActive();
-    if (dead) std::erase(m.nested, t.get());
-    return dead;
-  });
+  std::erase_if(m.active, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
 }
 
 }  // namespace Tweens

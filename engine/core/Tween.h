@@ -55,6 +55,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Driven by the manager (or by the sequence that holds it). False once finished or killed.
   bool Advance(float dt);
   bool ignoresTimeScale() const { return unscaled_; }
+  bool isNested() const { return nested_; }  // held and driven by a sequence
 
  protected:
   friend class Sequence;
@@ -82,6 +83,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float elapsed_ = 0;  // delay included
   int completedLoops_ = 0;
   bool begun_ = false, playing_ = true, complete_ = false, killed_ = false;
+  bool nested_ = false;
 
  protected:
   bool relative() const { return relative_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/vector_relational.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
+#include "engine/physics/TightCompoundShape.h"
 
 namespace {
 
@@ -49,14 +51,24 @@ PhysicsBody::~PhysicsBody() {
 
 void PhysicsBody::AddCollider(Collider& collider) {
   colliders_.push_back(&collider);
-  shapeDirty_ = true;
+  MarkShapeDirty();
 }
 
 void PhysicsBody::RemoveCollider(Collider& collider) {
   std::erase(colliders_, &collider);
   std::replace(partColliders_.begin(), partColliders_.end(), &collider, static_cast<Collider*>(nullptr));
   std::erase_if(childPoses_, [&](const ChildPose& p) { return p.collider == &collider; });
+  MarkShapeDirty();
+}
+
+void PhysicsBody::MarkShapeDirty() {
   shapeDirty_ = true;
+  world_.NoteChange();
+}
+
+void PhysicsBody::MarkMovePending() {
+  movePending_ = true;
+  world_.NoteChange();
 }
 
 Collider* PhysicsBody::ColliderOfPart(int part) const {
@@ -78,7 +90,7 @@ void PhysicsBody::ApplyFilter() {
   if (!computeFilter() || !inWorld_) return;
   leaveWorld();
   enterWorld();
-  if (isDynamic()) body_->activate(true);  // it may now fall where it rested
+  if (isDynamic()) Wake();  // it may now fall where it rested
 }
 
 bool PhysicsBody::computeFilter() {
@@ -141,14 +153,14 @@ void PhysicsBody::configureTuning() {
   b.setLinearFactor(freeAxes(rb.constraints(), FreezePositionX));
   b.setAngularFactor(freeAxes(rb.constraints(), FreezeRotationX));
   b.setSleepingThresholds(world_.linearSleepThreshold(), world_.angularSleepThreshold());
-  if (isDynamic()) b.activate(true);
+  if (isDynamic()) Wake();
 }
 
 void PhysicsBody::syncSlow() {
   if (owner_.layer() != layer_) ApplyFilter();
   const Transform& t = owner_.transform();
   bool moved = t.version() != poseVersion_;
-  if (moved && t.lossyScale() != builtScale_) shapeDirty_ = true;
+  if (moved && t.lossyScale() != scale_ && !rescale(t.lossyScale())) shapeDirty_ = true;
   if (!childPoses_.empty() && childCollidersMoved()) shapeDirty_ = true;
   if (shapeDirty_)
     rebuild();
@@ -166,16 +178,38 @@ void PhysicsBody::writeSlow() {
   recordVersions();
 }
 
-void PhysicsBody::WakeTouching() {
-  btDispatcher& dispatcher = *world_.dynamics().getDispatcher();
-  for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
-    btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-    if (m->getNumContacts() == 0) continue;
-    if (m->getBody0() == body_.get())
-      const_cast<btCollisionObject*>(m->getBody1())->activate();
-    else if (m->getBody1() == body_.get())
-      const_cast<btCollisionObject*>(m->getBody0())->activate();
-  }
+void PhysicsBody::Wake() {
+  if (inWorld_)
+    world_.dynamics().Wake(*body_);
+  else
+    body_->activate(true);
+}
+
+void PhysicsBody::Rest() {
+  if (!inWorld_) return;
+  if (isDynamic())
+    world_.dynamics().Rest(*body_);
+  else
+    body_->setActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsBody::WakeNeighbours() {
+  if (inWorld_) world_.dynamics().WakeAround(*body_);
+}
+
+bool PhysicsBody::rescale(const glm::vec3& scale) {
+  if (!hasParts_ || !childPoses_.empty() || glm::any(glm::equal(builtScale_, glm::vec3(0)))) return false;
+  glm::vec3 ratio = scale / builtScale_;
+  float r = ratio.x;
+  if (!(std::abs(r) > 1e-6f) || std::abs(ratio.y - r) > 1e-4f * std::abs(r) || std::abs(ratio.z - r) > 1e-4f * std::abs(r))
+    return false;  // only an even change of size keeps the shapes
+  WakeNeighbours();
+  Wake();
+  body_->getCollisionShape()->setLocalScaling(btVector3(std::abs(r), std::abs(r), std::abs(r)));
+  scale_ = scale;
+  configureMotion();  // inertia and swept radius follow the size
+  if (inWorld_) world_.dynamics().updateSingleAabb(body_.get());
+  return true;
 }
 
 void PhysicsBody::rebuild() {
@@ -183,7 +217,7 @@ void PhysicsBody::rebuild() {
   shapes_.clear();
   partColliders_.clear();
   childPoses_.clear();
-  builtScale_ = owner_.transform().lossyScale();
+  builtScale_ = scale_ = owner_.transform().lossyScale();
 
   std::vector<std::pair<btTransform, btCollisionShape*>> placed;
   std::vector<ColliderPart> parts;
@@ -208,7 +242,7 @@ void PhysicsBody::rebuild() {
   if (placed.size() == 1 && isIdentity(placed[0].first)) {
     root = placed[0].second;
   } else if (hasParts_) {
-    auto compound = std::make_unique<btCompoundShape>(placed.size() > 8, int(placed.size()));
+    auto compound = std::make_unique<TightCompoundShape>(placed.size() > 8, int(placed.size()));
     for (auto& [pose, shape] : placed) compound->addChildShape(pose, shape);
     root = compound.get();
     shapes_.push_back(std::move(compound));
@@ -226,11 +260,13 @@ void PhysicsBody::rebuild() {
 }
 
 void PhysicsBody::teleport(const btTransform& pose) {
-  WakeTouching();
+  WakeNeighbours();
   body_->setWorldTransform(pose);
   body_->setInterpolationWorldTransform(pose);
-  if (rigidbody_) body_->activate(true);
-  if (inWorld_) world_.dynamics().updateSingleAabb(body_.get());
+  if (rigidbody_) Wake();
+  if (!inWorld_) return;
+  world_.dynamics().updateSingleAabb(body_.get());
+  WakeNeighbours();
 }
 
 void PhysicsBody::applyMoves() {
@@ -245,7 +281,7 @@ void PhysicsBody::applyMoves() {
   if (!rigidbody_->isKinematic()) return teleport(pose);
   // Kinematic: Bullet derives the body's velocity from the move, so it pushes what it meets.
   body_->setWorldTransform(pose);
-  body_->activate(true);
+  Wake();
   if (inWorld_) world_.dynamics().updateSingleAabb(body_.get());
 }
 
@@ -255,7 +291,7 @@ void PhysicsBody::enterWorld() {
 }
 
 void PhysicsBody::leaveWorld() {
-  WakeTouching();
+  WakeNeighbours();
   world_.dynamics().removeRigidBody(body_.get());
   inWorld_ = false;
 }

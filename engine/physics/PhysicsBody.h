@@ -34,8 +34,8 @@ class PhysicsBody {
   void RemoveCollider(Collider& collider);
   // The collider a shape part belongs to (part index of the compound, -1 when not one).
   Collider* ColliderOfPart(int part) const;
-  void MarkShapeDirty() { shapeDirty_ = true; }
-  void MarkMovePending() { movePending_ = true; }  // MovePosition or MoveRotation was called
+  void MarkShapeDirty();
+  void MarkMovePending();  // MovePosition or MoveRotation was called
 
   // Mass and motion type (static, kinematic, dynamic) from the Rigidbody.
   void ApplyMotion();
@@ -56,8 +56,12 @@ class PhysicsBody {
     if (inWorld_ && (pendingWrite_ || (isDynamic() && body_->isActive()))) writeSlow();
   }
 
-  // Wakes the bodies resting on this one (Bullet leaves them asleep when it moves or goes).
-  void WakeTouching();
+  // Brings a resting or sleeping body back into the simulation.
+  void Wake();
+  // Lets a dynamic body rest where it is.
+  void Rest();
+  // Wakes the resting bodies around this one (before it moves or goes, and after it moved).
+  void WakeNeighbours();
 
  private:
   struct ChildPose {
@@ -70,6 +74,7 @@ class PhysicsBody {
   void syncSlow();
   void writeSlow();
   void rebuild();
+  bool rescale(const glm::vec3& scale);  // false when the shape must be built again
   void configureMotion();
   void configureTuning();
   bool computeFilter();  // true when group or mask changed
@@ -90,7 +95,8 @@ class PhysicsBody {
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
   std::unique_ptr<btRigidBody> body_;
   std::vector<ChildPose> childPoses_;  // colliders on objects below the owner
-  glm::vec3 builtScale_{0};
+  glm::vec3 builtScale_{0};  // the scale the shapes were made with
+  glm::vec3 scale_{0};       // the scale they have now
   uint64_t poseVersion_ = 0;
   int layer_ = -1;
   int group_ = 0;

@@ -42,11 +42,14 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld* PhysicsWorld::Existing() { return g_world.get(); }
 
 PhysicsWorld::PhysicsWorld() {
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &config_);
+  world_ = std::make_unique<RestingWorld>(&dispatcher_, &broadphase_, &solver_, &config_);
   world_->setGravity(ToBt(gravity_));
-  // Only bodies that moved need new bounds; a sleeping heap then costs next to nothing.
+  // Only bodies that moved need new bounds; a resting heap then costs next to nothing.
   world_->setForceUpdateAllAabbs(false);
-  gDeactivationTime = kSleepDelay;
+  world_->restDelay = kRestDelay;
+  world_->wakeSpeed = kWakeSpeed;
+  world_->wakeGrace = kWakeGrace;
+  gDeactivationTime = kRestDelay;  // kinematic bodies
   std::fill(std::begin(collide_), std::end(collide_), Layers::kEverything);
 }
 
@@ -97,7 +100,10 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::Sync() {
+  Stamp now{Transform::LatestVersion(), GameObject::LayerChanges(), changes_};
+  if (now == synced_) return;
   for (auto& body : bodies_) body->SyncFromTransform();
+  synced_ = now;  // what changed during the pass is seen next time
 }
 
 int PhysicsWorld::CountAwake() const {
@@ -150,6 +156,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rigidbody) {
 }
 
 PhysicsBody& PhysicsWorld::makeBody(GameObject& owner, Rigidbody* rigidbody) {
+  NoteChange();
   bodies_.push_back(std::make_unique<PhysicsBody>(*this, owner, rigidbody));
   PhysicsBody& body = *bodies_.back();
   if (!rigidbody) staticBodies_[&owner] = &body;
@@ -157,6 +164,7 @@ PhysicsBody& PhysicsWorld::makeBody(GameObject& owner, Rigidbody* rigidbody) {
 }
 
 void PhysicsWorld::destroyBody(PhysicsBody& body) {
+  NoteChange();
   if (!body.rigidbody()) staticBodies_.erase(&body.owner());
   auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](auto& b) { return b.get() == &body; });
   if (it != bodies_.end()) bodies_.erase(it);

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/RestingWorld.h"
+
 class Collider;
 class GameObject;
 class PhysicsBody;
@@ -20,9 +22,15 @@ class PhysicsWorld {
   // circles, which would keep a whole heap awake.
   static constexpr float kFriction = 0.8f;
   static constexpr float kRollingFriction = 0.15f;
-  // Seconds a body must stay below the sleep thresholds before it sleeps (short enough that a
-  // settled heap of 300 sleeps within 3 s of the last drop).
-  static constexpr float kSleepDelay = 0.4f;
+  // How bodies come to rest and wake (see RestingWorld), tuned so that a dropped heap of 300
+  // is wholly at rest about 2 s after the last object left the drop point: seconds below the
+  // sleep thresholds before a body rests, the default thresholds (units/s, rad/s), the speed
+  // of a touching surface that wakes a resting body, and how long a woken body is simulated.
+  static constexpr float kRestDelay = 0.25f;
+  static constexpr float kLinearRest = 0.5f;
+  static constexpr float kAngularRest = 1.2f;
+  static constexpr float kWakeSpeed = 0.5f;
+  static constexpr float kWakeGrace = 0.15f;
 
   static PhysicsWorld& Get();
   static PhysicsWorld* Existing();  // none until something physical was created
@@ -35,9 +43,8 @@ class PhysicsWorld {
   glm::vec3 gravity() const { return gravity_; }
   void SetGravity(const glm::vec3& gravity);
 
-  // A body sleeps once its speeds stayed below these (units/s, rad/s) for a second. A heap
-  // is one island: it sleeps only when every body in it is slow enough, so the thresholds are
-  // well above Bullet's defaults.
+  // A body rests once its speeds stayed below these (units/s, rad/s) for kRestDelay. Each
+  // body rests on its own, so a settling heap stops body by body.
   float linearSleepThreshold() const { return linearSleep_; }
   float angularSleepThreshold() const { return angularSleep_; }
   void SetSleepThresholds(float linear, float angular);
@@ -54,12 +61,14 @@ class PhysicsWorld {
   // One step of the simulation: bodies follow colliders and transforms changed by code, the
   // world moves on, transforms follow the bodies.
   void Step(float seconds);
-  // Brings bodies up to date with their colliders and transforms (done by Step and by rays).
+  // Brings bodies up to date with their colliders and transforms (done by Step and by rays);
+  // costs nothing when no transform, layer or collider changed since the last time.
   void Sync();
+  void NoteChange() { ++changes_; }  // a body's shape or pending move changed
 
   size_t bodyCount() const { return bodies_.size(); }
-  int CountAwake() const;  // dynamic bodies not asleep
-  btDiscreteDynamicsWorld& dynamics() { return *world_; }
+  int CountAwake() const;  // dynamic bodies simulated (neither resting nor asleep)
+  RestingWorld& dynamics() { return *world_; }
   btCollisionShape& placeholderShape() { return placeholder_; }
 
   // Called by the components as they come and go.
@@ -78,7 +87,7 @@ class PhysicsWorld {
   btCollisionDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<RestingWorld> world_;
   btSphereShape placeholder_{0.01f};
 
   bool paused_ = false;
@@ -86,6 +95,12 @@ class PhysicsWorld {
   std::unordered_map<const GameObject*, PhysicsBody*> staticBodies_;
   uint32_t collide_[32];
   glm::vec3 gravity_{0, -9.81f, 0};
-  float linearSleep_ = 1.6f;
-  float angularSleep_ = 2.5f;
+  float linearSleep_ = kLinearRest;
+  float angularSleep_ = kAngularRest;
+  struct Stamp {
+    uint64_t transforms = 0, layers = 0, changes = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  Stamp synced_;
+  uint64_t changes_ = 1;
 };

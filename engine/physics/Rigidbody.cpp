@@ -60,7 +60,7 @@ glm::vec3 Rigidbody::velocity() const { return body_ ? ToGlm(body_->body().getLi
 void Rigidbody::SetVelocity(const glm::vec3& v) {
   if (!body_ || isKinematic_) return;
   body_->body().setLinearVelocity(ToBt(v) * body_->body().getLinearFactor());
-  if (glm::dot(v, v) > 0) body_->body().activate(true);
+  if (glm::dot(v, v) > 0) body_->Wake();
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
@@ -70,7 +70,7 @@ glm::vec3 Rigidbody::angularVelocity() const {
 void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
   if (!body_ || isKinematic_) return;
   body_->body().setAngularVelocity(ToBt(w) * body_->body().getAngularFactor());
-  if (glm::dot(w, w) > 0) body_->body().activate(true);
+  if (glm::dot(w, w) > 0) body_->Wake();
 }
 
 glm::vec3 Rigidbody::position() const {
@@ -84,8 +84,8 @@ glm::quat Rigidbody::rotation() const {
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   if (!body_ || isKinematic_) return;
   body_->SyncFromTransform();  // a body made this frame gets its mass first, or the push is lost
+  body_->Wake();
   btRigidBody& b = body_->body();
-  b.activate(true);
   switch (mode) {
     case ForceMode::Force: b.applyCentralForce(ToBt(force)); break;
     case ForceMode::Acceleration: b.applyCentralForce(ToBt(force * mass_)); break;
@@ -99,8 +99,8 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
   if (!body_ || isKinematic_) return;
   body_->SyncFromTransform();
+  body_->Wake();
   btRigidBody& b = body_->body();
-  b.activate(true);
   btVector3 t = ToBt(torque);
   switch (mode) {
     case ForceMode::Force: b.applyTorque(t); break;
@@ -116,11 +116,11 @@ void Rigidbody::Sleep() {
   if (!body_) return;
   body_->body().setLinearVelocity(btVector3(0, 0, 0));
   body_->body().setAngularVelocity(btVector3(0, 0, 0));
-  body_->body().setActivationState(ISLAND_SLEEPING);
+  body_->Rest();
 }
 
 void Rigidbody::WakeUp() {
-  if (body_) body_->body().activate(true);
+  if (body_) body_->Wake();
 }
 
 void Rigidbody::MovePosition(const glm::vec3& position) {

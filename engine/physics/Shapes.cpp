@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/TightHullShape.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ glm::vec3 scaleAlongPart(const glm::quat& rotation, const glm::vec3& scale) {
 }
 
 std::unique_ptr<btCollisionShape> makeHull(const ColliderPart& part, const glm::vec3& scale) {
-  auto hull = std::make_unique<btConvexHullShape>();
+  auto hull = std::make_unique<TightHullShape>();
   for (const glm::vec3& p : ReduceHullPoints(part.points))
     hull->addPoint(ToBt(scale * (part.center + part.rotation * p)), false);
   hull->recalcLocalAabb();

@@ -23,8 +23,14 @@ void batchInstanced(const std::vector<DrawItem>& items, const std::vector<int>& 
   DrawBatch merged{DrawBatch::Kind::Merged, material, {}};
   for (const MeshRange& key : order) {
     auto& list = byMesh[key];
-    if (int(list.size()) >= minInstances) out.push_back({DrawBatch::Kind::Instanced, material, list});
-    else merged.items.insert(merged.items.end(), list.begin(), list.end());
+    if (int(list.size()) >= minInstances) {
+      out.push_back({DrawBatch::Kind::Instanced, material, list});
+      continue;
+    }
+    std::vector<int> moving;
+    for (int i : list) (items[i].moving ? moving : merged.items).push_back(i);
+    if (moving.size() == 1) out.push_back({DrawBatch::Kind::Single, material, moving});
+    if (moving.size() > 1) out.push_back({DrawBatch::Kind::Instanced, material, moving});
   }
   std::sort(merged.items.begin(), merged.items.end());
   if (!CanMerge(*material)) {

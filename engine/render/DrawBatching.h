@@ -13,11 +13,14 @@ struct DrawItem {
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
   glm::mat4 model{1};
+  bool moving = false;  // its object moved lately: merging it would mean rebuilding every frame
 };
 
 // Draw calls made from the items. Objects whose material has instancing on are drawn together:
 // a mesh seen at least `minInstances` times in one instanced call, the rest of the material's
-// objects merged into one buffer and drawn in one call. Everything else is drawn one by one.
+// still objects merged into one buffer and drawn in one call, its moving objects instanced by
+// mesh (a merged buffer is built on the CPU; instances move by their matrices alone).
+// Everything else is drawn one by one.
 struct DrawBatch {
   enum class Kind { Single, Instanced, Merged };
   Kind kind = Kind::Single;

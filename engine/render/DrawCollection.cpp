@@ -17,12 +17,13 @@ DrawCollection CollectDrawItems(uint32_t cullingMask) {
     if (!filter || !filter->sharedMesh || filter->sharedMesh->indices.empty()) continue;
     const std::shared_ptr<MeshData>& mesh = filter->sharedMesh;
     const glm::mat4& model = r->transform().localToWorldMatrix();
+    bool moving = r->MovedLately();
     const auto& materials = r->sharedMaterials();
     std::vector<SubMesh> parts = mesh->subMeshes;
     if (parts.empty()) parts.push_back({0, uint32_t(mesh->indices.size()), 0});
     auto add = [&](const Material* m, uint32_t first, uint32_t count) {
       if (uint64_t(first) + count > mesh->indices.size()) return;  // a sub-mesh past the indices
-      out.items.push_back({mesh.get(), m, first, count, model});
+      out.items.push_back({mesh.get(), m, first, count, model, moving});
       out.meshes.push_back(mesh);
       out.castShadows.push_back(r->castShadows);
     };

@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/MeshFilter.h"
 
 namespace {
@@ -14,6 +15,15 @@ std::vector<MeshRenderer*>& registry() {
 }  // namespace
 
 MeshFilter* MeshRenderer::meshFilter() const { return gameObject().GetComponent<MeshFilter>(); }
+
+bool MeshRenderer::MovedLately() const {
+  uint64_t version = transform().version();
+  if (version != seenVersion_) {
+    if (seenVersion_ != 0) lastMoveFrame_ = Time::frameCount;
+    seenVersion_ = version;
+  }
+  return lastMoveFrame_ >= 0 && Time::frameCount - lastMoveFrame_ < kStillFrames;
+}
 
 const std::vector<MeshRenderer*>& MeshRenderer::all() { return registry(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,10 @@ class MeshRenderer : public Cloneable<MeshRenderer> {
   bool castShadows = true;
 
   MeshFilter* meshFilter() const;
+  // True while the object moved within the last kStillFrames frames (not for being placed
+  // before it was first drawn).
+  bool MovedLately() const;
+  static constexpr int64_t kStillFrames = 30;
   static const std::vector<MeshRenderer*>& all();  // enabled renderers of active objects
 
   void OnEnable() override;
@@ -29,4 +34,6 @@ class MeshRenderer : public Cloneable<MeshRenderer> {
 
  private:
   std::vector<std::shared_ptr<Material>> materials_;
+  mutable uint64_t seenVersion_ = 0;
+  mutable int64_t lastMoveFrame_ = -1;  // none yet
 };

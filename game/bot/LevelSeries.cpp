@@ -111,6 +111,7 @@ void LevelSeries::startLevel() {
   bot_->result = {};
   onLevelStart_ = pausedThisLevel_ = false;
   playStart_ = -1;
+  rateAsked_ = false;
   UIMenu::Get()->OnClickStart();
   step_ = Step::Playing;
 }

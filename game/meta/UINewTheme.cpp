@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kPreviewSize = 720;
+constexpr int kPreviewSize = 580;  // the preview fits inside the panel
 
 std::vector<ui::CanvasGroup*> GroupsUnder(GameObject& root, const char* path) {
   std::vector<ui::CanvasGroup*> groups;

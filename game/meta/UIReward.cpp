@@ -117,7 +117,8 @@ void UIReward::ShowUI(FreeCoinsRewardData& data, glm::vec3 startpos) { ShowUI(Fr
 void UIReward::ShowUI(SpinRewardData& data, int SpinTimes) { ShowUI(SpinPrize, data.GetRewardList(), {0, 0, 0}, SpinTimes); }
 void UIReward::ShowUI(MonthRewardData& data, glm::vec3 startpos) { ShowUI(MonthBox, data.GetRewardList(), startpos); }
 
-void UIReward::ShowUI(int type, const RewardArray& list, glm::vec3 startpos, int SpinTimes) {
+void UIReward::ShowUI(int type, const RewardArray& list, glm::vec3 startpos, int SpinTimes,
+                      std::function<void()> onClosed) {
   gameObject().SetActive(true);
   InitInfo();
   SetGroupState(CurGroup, true);
@@ -127,7 +128,8 @@ void UIReward::ShowUI(int type, const RewardArray& list, glm::vec3 startpos, int
   DoubleRate = 2;
   CurRewardList = list;
   CoinCallBack = nullptr;
-  CloseCallBack = nullptr;
+  CloseCallBack = std::move(onClosed);
+  spintimes = SpinTimes;
   BackKey(false);
   StopAllCoroutines();
   if (type == MissionBox || type == FreeCoins) {
@@ -162,7 +164,6 @@ void UIReward::ShowUI(int type, const RewardArray& list, glm::vec3 startpos, int
   Transform& row = RewardGroup->transform();
   Tweens::Kill(&row);
   if (type == SpinPrize) {
-    spintimes = SpinTimes;
     row.SetLocalPosition({0, 0, 0});
     row.SetLocalScale(0.01f);
     Tweens::Scale(row, 1.f, 0.3f).SetEase(Ease::OutBack);

@@ -27,14 +27,15 @@ class RawImage;
 //   UIReward::Get()->ShowUI(freeCoinsRecord, buttonWorldPos); // 2 free coins: a box hops in
 //   UIReward::Get()->ShowUI(spinRecord, spinTimes);           // 3 spin prize: shown at once
 //   UIReward::Get()->ShowUI(monthRecord, boxWorldPos);        // 4 month box: shown at once
-// or with any list: ShowUI(type, list, worldPos, spinTimes).
+// or with any list and a completion callback: ShowUI(type, list, worldPos, spinTimes, onClosed).
 // World positions are in the UI camera's space (a UI element's transform().position()).
 //
-// Callbacks, set after ShowUI (ShowUI clears both):
+// Callbacks (ShowUI clears both, then takes onClosed as the CloseCallBack):
 // - CoinCallBack: after coins were paid (collect or double), so the opener redraws its coin
 //   label (its CointTimerFinish). The menu's coins are redrawn here.
-// - CloseCallBack: when the screen has closed (the spin wheel's UpdateInfo, for spin counts
-//   of 2 or more; the missions screen's bar is moved on here for type 1).
+// - CloseCallBack: when the screen has closed, whichever button closed it (the spin wheel's
+//   UpdateInfo); for a spin prize only when the spin count is 2 or more. The missions
+//   screen's bar is moved on here for type 1 without a callback.
 class UIReward : public UIBase {
  public:
   using RewardArray = std::array<int, 5>;
@@ -69,7 +70,8 @@ class UIReward : public UIBase {
   void ShowUI(FreeCoinsRewardData& data, glm::vec3 startpos);
   void ShowUI(SpinRewardData& data, int SpinTimes);
   void ShowUI(MonthRewardData& data, glm::vec3 startpos);
-  void ShowUI(int type, const RewardArray& list, glm::vec3 startpos, int SpinTimes = 0);
+  void ShowUI(int type, const RewardArray& list, glm::vec3 startpos, int SpinTimes = 0,
+              std::function<void()> onClosed = {});
   void CloseUI() override;
   void UpdateVideoBtn(bool ready);
 

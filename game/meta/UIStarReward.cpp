@@ -17,6 +17,7 @@
 #include "game/field/ItemManager.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/RewardRules.h"
+#include "game/meta/UIChallenge.h"
 #include "game/meta/UIStarRewardLayout.h"
 #include "game/meta/UIrewardItem.h"
 #include "game/persist/PrefsManager.h"
@@ -282,7 +283,8 @@ void UIStarReward::OnClickVideoNoBtn(GameObject* button) {
 // Leaving.
 
 void UIStarReward::ShowNextBtnGroup(float delay) {
-  bool dayFinished = Challenge() && Links::CurDayChallengeIsFinsh();
+  UIChallenge* calendar = UIChallenge::Get();
+  bool dayFinished = Challenge() && calendar && calendar->CurDayChallengeIsFinsh();
   if (RewardRules::ShowsNextButtons(LevelState::Current().CurGameMode, dayFinished)) return ShowAlphaAnima(BtnGroup, true);
   auto back = [this] {
     IsClickBack = true;
@@ -318,7 +320,8 @@ void UIStarReward::ShowHome() {
   if (UIGamePlay* hud = UIGamePlay::Get()) hud->CloseUI();
   if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
   else Log::Warning("UIStarReward: no menu to go home to");
-  if (Challenge()) Links::ShowChallenge();
+  if (Challenge())
+    if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
 }
 
 void UIStarReward::OnClickNextBtn() {
@@ -336,7 +339,10 @@ void UIStarReward::MidShow() {
 }
 
 void UIStarReward::CreateLevel() {
-  if (Challenge()) return Links::CreateChallengeLevel(Links::CurSelectDayTimes(), -1, false);
+  if (Challenge()) {
+    UIChallenge* calendar = UIChallenge::Get();
+    return Links::CreateChallengeLevel(calendar ? calendar->curSelectDayTimes : 0, -1, false);
+  }
   int level = LevelState::Current().CurLevel + 1;
   Links::InitLevel(level);
   auto play = [level] { Links::CreateLevel(level, false); };

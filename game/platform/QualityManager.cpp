@@ -59,11 +59,13 @@ void QualityManager::DetectQuality() {
   Quality a = GetMemoryQuality(system);
   Quality b = GetGMemoryQuality(graphics);
   currentQuality = int(a) < int(b) ? a : b;
+  if (SoftwareRenderer && int(currentQuality) > int(Quality::Low)) currentQuality = Quality::Low;
   Log::Info(std::string("Quality :") + TierName(currentQuality));
   Log::Info("Mem: " + std::to_string(system));
   Log::Info("Graphic Mem :" + std::to_string(graphics));
   Log::Info(std::string("IsNoShadow:") + (IsNoShadow ? "True" : "False"));
   Log::Info(std::string("IsNoantiAliasing:") + (IsNoantiAliasing ? "True" : "False"));
+  if (SoftwareRenderer) Log::Info("Software renderer: Low at most");
 }
 
 void QualityManager::Override(Quality tier) {
@@ -89,5 +91,6 @@ void QualityManager::Reset() {
   hasInit = false;
   IsNoShadow = false;
   IsNoantiAliasing = false;
+  SoftwareRenderer = false;
   currentQuality = Quality::Low;
 }

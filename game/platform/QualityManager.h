@@ -27,6 +27,8 @@ struct QualityManager {
   static inline std::optional<int64_t> ReportedSystemMemoryMegabytes;
   static inline std::optional<int64_t> GraphicsMemoryMegabytes;
   static inline int64_t DefaultGraphicsMemoryMegabytes = 2048;  // when the driver reports none
+  // The renderer draws on the CPU: whatever the memory, the tier is at most Low.
+  static inline bool SoftwareRenderer = false;
   static void Override(Quality tier);
   static bool ParseTier(const std::string& name, Quality& tier);
   static void Reset();  // decide again on next use (tests)

@@ -18,6 +18,7 @@
 #include "game/data/DataManager.h"
 #include "game/field/AnimationTool.h"
 #include "game/field/ItemBase.h"
+#include "game/rooms/ShopItemsLayout.h"
 #include "game/screens/framework/FakeStages.h"
 #include "game/screens/framework/RewardBoxes.h"
 
@@ -183,6 +184,7 @@ ParticleSystem* AddEffect(GameObject* host, const char* effectName) {
 
 void RegisterGamePrefabs() {
   RegisterFakeStages();
+  ShopItemsLayout::Register();
   RegisterRewardBoxes();
   Resources::RegisterPrefab("Prefabs/Other/ExtraBox", buildGiftBox);
   if (auto* kinds = DataManager::GetItemDataList())

@@ -2,8 +2,8 @@
 
 // Registers the templates the field loads by path: "Prefabs/Items/<ResName>" for every object
 // kind (model, collider, rigid body, play object), "Prefabs/Container/<style>" and its "_low"
-// variant (box model with its "MatchIdle" clip), the model preview stages, and the field's
-// effects.
+// variant (box model with its "MatchIdle" clip), the model preview stages, the rooms' shelves
+// ("Prefabs/Game/..."), and the field's effects.
 void RegisterGamePrefabs();
 
 class GameObject;

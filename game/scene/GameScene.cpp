@@ -17,6 +17,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/core/BasicRoutineHandler.h"
 #include "game/data/DataManager.h"
 #include "game/data/ThemeData.h"
@@ -39,6 +46,7 @@
 #include "game/platform/AudioManager.h"
 #include "game/platform/CalendarTool.h"
 #include "game/platform/GameSettingManager.h"
+#include "game/platform/QualityManager.h"
 #include "game/scene/FieldTheme.h"
 #include "game/scene/FieldThemeLook.h"
 #include "game/meta/ThemeRules.h"
@@ -47,6 +55,7 @@
 #include "game/scene/GameSceneLayout.h"
 #include "game/scene/GameUI.h"
 #include "game/scene/SnapshotOptions.h"
+#include "game/screens/framework/UILoadingLayout.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/menu/UIMenu.h"
@@ -117,7 +126,8 @@ Camera* buildCamera(const GameSceneLayout& l) {
   go->transform().SetEulerAngles({l.cameraPitch, 0, 0});
   go->transform().SetPosition(l.viewCentre - go->transform().forward() * l.cameraDistance);
   go->AddComponent<CameraController>();
-  go->AddComponent<EdgeEffectDepthNormal>();
+  // The edge picture costs a second pass over the field and a full-screen filter: weak tiers go without.
+  if (int(QualityManager::CurrentQuality()) >= int(Quality::Medium)) go->AddComponent<EdgeEffectDepthNormal>();
 
   GameObject* sun = GameObject::Create("Directional Light");
   sun->AddComponent<Light>()->shadowDistance = 45;
@@ -321,8 +331,32 @@ void GameScene::BuildGameScene() {
   if (g_directLevel > 0) GameObject::Create("DirectLevelStart")->AddComponent<DirectLevelStart>()->level = g_directLevel;
 }
 
+namespace {
+
+// The boot scene shows the loading picture and bar from its first frame; the loader fills the
+// bar and the game scene's loading screen, built from the same layout, carries on from there.
+void buildBoot() {
+  GameObject* root = GameObject::Create("BootUI");
+  ui::RectTransform::Of(*root);
+  root->AddComponent<ui::Canvas>();
+  // No screen manager yet to find sprites through: the loading screen's come from the main atlas.
+  ui::layout::Style& style = ui::layout::CurrentStyle();
+  auto managersLookup = style.sprite;
+  const ui::SpriteAtlas* atlas = Resources::Load<ui::SpriteAtlas>("Atlas/Match");
+  style.sprite = [atlas](std::string_view name) {
+    return atlas && atlas->HasSprite(name) ? atlas->GetSprite(name) : std::shared_ptr<const ui::Sprite>();
+  };
+  GameObject* loading = UILoadingLayout().Build(root);
+  style.sprite = managersLookup;
+  if (auto* group = loading->GetComponent<ui::CanvasGroup>()) group->alpha = 1;
+  auto* init = GameObject::Create("GameInit")->AddComponent<GameInit>();
+  init->slider = ui::FindChild<ui::Image>(*loading, "Bar/Fill");
+}
+
+}  // namespace
+
 void GameScene::Register() {
-  Scene::RegisterScene(kBoot, "Boot", [] { GameObject::Create("GameInit")->AddComponent<GameInit>(); });
+  Scene::RegisterScene(kBoot, "Boot", buildBoot);
   Scene::RegisterScene(kGame, "Game", [] {
     BuildGameScene();
     GameUI::Build();

@@ -1,9 +1,13 @@
-#include "game/data/LocalizationManager.h"
+#include "game/scene/GameUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/LocalizationManager.h"
+#include "game/meta/UIChaStart.h"
+#include "game/meta/UIChallenge.h"
 #include "game/meta/UIExit.h"
+#include "game/meta/UIFreeCoin.h"
 #include "game/meta/UIMission.h"
 #include "game/meta/UINewTheme.h"
 #include "game/meta/UIPopStore.h"
@@ -11,10 +15,10 @@
 #include "game/meta/UIRate.h"
 #include "game/meta/UIReward.h"
 #include "game/meta/UISetting.h"
+#include "game/meta/UISpin.h"
 #include "game/meta/UIStarReward.h"
 #include "game/meta/UIStore.h"
 #include "game/meta/UITheme.h"
-#include "game/scene/GameUI.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIBanner.h"
 #include "game/screens/framework/UIBlack.h"
@@ -32,6 +36,10 @@
 #include "game/screens/level/UITool.h"
 #include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
+#include "game/rooms/UIClickGame.h"
+#include "game/rooms/UIDragGame.h"
+#include "game/rooms/UIGameRoom.h"
+#include "game/rooms/UIGameRoomPause.h"
 
 void GameUI::Build() {
   LocalizationManager::Instance()->InitLanguage({});
@@ -51,22 +59,31 @@ void GameUI::Build() {
   UIBanner* banner = UIBanner::Create(rootObject);
   UIBlack* black = UIBlack::Create(rootObject);
   UIMenu::Create(rootObject);
+  UIGameRoom::Create(rootObject);
+  UIClickGame::Create(rootObject);
+  UIDragGame::Create(rootObject, false);
+  UIDragGame::Create(rootObject, true);
+  UIGameRoomPause::Create(rootObject);
   UIResult::Create(rootObject);
   UIBonusTime::Create(rootObject);
   UIPause::Create(rootObject);
   UILevelStart::Create(rootObject);
   BuyBuff::Create(rootObject);
-  UIStore::Create(rootObject);
-  UIPopStore::Create(rootObject);
   UIExtraBox::Create(rootObject);
   UINewTheme::Create(rootObject);
   UITheme::Create(rootObject);
   UIPopTheme::Create(rootObject);
+  UIStore::Create(rootObject);
+  UIPopStore::Create(rootObject);
   UISetting::Create(rootObject);
   UIRate::Create(rootObject);
   UIExit::Create(rootObject);
   UIStarReward::Create(rootObject);
   UIMission::Create(rootObject);
+  UIChallenge::Create(rootObject);
+  UIChaStart::Create(rootObject);
+  UISpin::Create(rootObject);
+  UIFreeCoin::Create(rootObject);
   UIReward::Create(rootObject);
   UITool::Create(rootObject);  // the coin top-up opens over the store and the booster purchase
   banner->transform().SetAsLastSibling();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -21,10 +22,21 @@
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/MissionItem.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/UIMission.h"
 #include "game/meta/UIPopStore.h"
+#include "game/meta/UIReward.h"
+#include "game/meta/UIStarReward.h"
 #include "game/meta/UIStore.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
+#include "game/meta/ChallengeRules.h"
+#include "game/meta/UIChaStart.h"
+#include "game/meta/UIChallenge.h"
+#include "game/meta/UIFreeCoin.h"
+#include "game/meta/UISpin.h"
+#include "game/platform/CalendarTool.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
@@ -32,6 +44,7 @@
 #include "game/screens/level/BuffItem.h"
 #include "game/screens/level/BuyBuff.h"
 #include "game/screens/level/UIBonusTime.h"
+#include "game/screens/level/TeleLabel.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UILevelStart.h"
 #include "game/screens/level/UIExtraBox.h"
@@ -44,6 +57,13 @@
 #include "game/meta/UINewTheme.h"
 #include "game/meta/UIPopTheme.h"
 #include "game/meta/UITheme.h"
+#include "engine/ui/RectTransform.h"
+#include "game/rooms/ClickContainer.h"
+#include "game/rooms/ClickItem.h"
+#include "game/rooms/GameItem.h"
+#include "game/rooms/ShopItems.h"
+#include "game/rooms/UIClickGame.h"
+#include "game/rooms/UIGameRoom.h"
 
 namespace {
 
@@ -151,8 +171,12 @@ Routine OpenTimeOut(Request request) {
   co_await ResultShown();
 }
 
+// The lesson's overlay is up and its bubble has typed its text out.
 auto LessonShown() {
-  return WaitUntil([] { return UItoturial::Get() && UItoturial::Get()->IsShown(); });
+  return WaitUntil([] {
+    UItoturial* lesson = UItoturial::Get();
+    return lesson && lesson->IsShown() && !(lesson->TipsLabel && lesson->TipsLabel->IsRevealing());
+  });
 }
 
 // Level 1 for a player who has not had its lesson: the hand on the first object.
@@ -259,6 +283,79 @@ Routine OpenRate(Request) {
   co_await WaitUntil([] { return UIBase::ScreenOf(UITYPE::RATE) && UIBase::ScreenOf(UITYPE::RATE)->IsShown(); });
 }
 
+// The daily challenge calendar opened from the menu at level 12: three days of this month
+// finished, today one challenge in.
+Routine OpenChallenge(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 12));
+  co_await MenuUp();
+  LocalDateTime today = Clock::LocalNow();
+  for (int day = 1; day < today.day && day <= 3; ++day)
+    PrefsManager::SetChaDayTimes(CalendarTool::GetDayStr({today.year, today.month, day}), -1);
+  PrefsManager::SetMonthCurRewardNum(CalendarTool::GetMonthStr(today), std::min(today.day - 1, 3));
+  PrefsManager::SetChaDayTimes(CalendarTool::GetDayStr(today), 1);
+  if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
+}
+
+// Yesterday chosen on the calendar: its challenges wait for a video.
+Routine OpenChallengePast(Request request) {
+  co_await OpenChallenge(request);
+  UIChallenge* calendar = UIChallenge::Get();
+  if (!calendar) co_return;
+  LocalDateTime today = Clock::LocalNow();
+  calendar->OnSelectDay(ChallengeRules::AddDays({today.year, today.month, today.day}, -1));
+}
+
+// Today's third challenge just won with six days already in the month: the finish flag flies
+// to the month bar and the 7-point box opens on the reward screen.
+Routine OpenChallengeBox(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 12));
+  co_await MenuUp();
+  LocalDateTime today = Clock::LocalNow();
+  PrefsManager::SetMonthCurRewardNum(CalendarTool::GetMonthStr(today), 6);
+  PrefsManager::SetChaDayTimes(CalendarTool::GetDayStr(today), 3);
+  if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
+  co_await WaitUntil([] { return UIReward::Get() && UIReward::Get()->IsShown(); });
+}
+
+// Today's third challenge, the star target, started from the calendar: its start pop-up.
+Routine OpenChallengeStart(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 12));
+  co_await MenuUp();
+  PrefsManager::SetChaDayTimes(CalendarTool::GetDayStr(Clock::LocalNow()), 2);
+  UIChallenge* calendar = UIChallenge::Get();
+  if (!calendar) co_return;
+  calendar->ShowUI();
+  calendar->OnClickPlayBtn();
+  co_await WaitUntil([] { return UIChaStart::Get() && UIChaStart::Get()->IsShown(); });
+}
+
+// The free spin pressed: the picture is taken with the wheel still turning.
+Routine OpenSpin(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 7));
+  co_await MenuUp();
+  UISpin* wheel = UISpin::Get();
+  if (!wheel) co_return;
+  wheel->ShowUI();
+  co_await WaitForSeconds(0.5f);
+  wheel->OnClickSpinBtn();
+}
+
+// Both spins used an hour ago: the wheel rests, counting down the eleven hours left.
+Routine OpenSpinRest(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 7));
+  PrefsManager::SetSpinCountTime(GameDefine::GetSystemTime() - 3600);
+  co_await MenuUp();
+  if (UISpin* wheel = UISpin::Get()) wheel->ShowUI();
+}
+
+// Three of the day's five coin videos watched.
+Routine OpenFreeCoins(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 9));
+  co_await MenuUp();
+  PrefsManager::SetCurFreeCoinTimes(3);  // after the menu's new-day step, which resets it
+  if (UIFreeCoin* coins = UIFreeCoin::Get()) coins->ShowUI();
+}
+
 Routine OpenThemes(Request) { co_await OpenFromMenu(UITYPE::THEME); }
 
 // The chapter list with the level chooser of the chapter in play.
@@ -313,6 +410,118 @@ Routine OpenGiftBox(bool open) {
 
 Routine OpenExtraBox(Request) { co_await OpenGiftBox(false); }
 Routine OpenExtraBoxOpened(Request) { co_await OpenGiftBox(true); }
+// Missions open from level 5; a few levels' worth of progress, two phases to claim.
+void PlayedIntoMissions() {
+  using Mission = GameDefine::MissionType;
+  PrefsManager::SetCurLevel(9);
+  MissionManager* missions = MissionManager::Instance();
+  if (!missions) return;
+  missions->UnlockMission();
+  missions->UpdateMission(Mission::GetStar, -1, 420);
+  missions->UpdateMission(Mission::MatchItem, -1, 36);
+  missions->UpdateMission(Mission::Combo, 4, 12);
+  missions->SaveMission();
+  missions->UpdateMissionAndSave(Mission::LogOn, -1, 3, false);
+}
+
+Routine OpenMissions(Request) {
+  co_await MenuUp();
+  PlayedIntoMissions();
+  if (UIMenu* menu = UIMenu::Get()) menu->ShowUI();
+  if (UIMission* screen = UIMission::Get()) screen->ShowUI();
+}
+
+// The fifth phase claimed on the missions screen fills the mission bar: its box opens on the
+// shared reward screen.
+Routine OpenMissionBox(Request request) {
+  co_await OpenMissions(request);
+  UIMission* screen = UIMission::Get();
+  if (!screen) co_return;
+  while (PrefsManager::GetTargetMissionValue() < 4) PrefsManager::SetTargetMissionValue(1);
+  screen->UpdateTarget();
+  MissionItem* claimable = nullptr;
+  for (MissionItem* row : screen->ItemList)
+    if (row->IsCompleteFlag && row->gameObject().activeSelf()) claimable = row;
+  if (!claimable) {
+    Log::Warning("ScreenCatalog: no mission to claim");
+    co_return;
+  }
+  claimable->OnClickCollectBtn();
+  co_await WaitUntil([] {
+    UIReward* reward = UIReward::Get();
+    return reward && reward->IsShown() && reward->RewardGroup && reward->RewardGroup->alpha == 1;
+  });
+}
+
+// A won level's Collect leads to the star box screen; the level's stars go into the bar.
+// Played at level 3 or later, past the first lessons.
+Routine OpenStarBox(Request request, int storedStars, int wonStars) {
+  request.level = std::max(LevelOf(request), 3);  // past the first lessons
+  co_await OpenWin(request);
+  PrefsManager::SetStar(storedStars);
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->CurStar = wonStars;
+  if (UIResult* result = UIResult::Get()) result->OnClickCollectBtn();
+  co_await WaitUntil([] {
+    UIStarReward* stars = UIStarReward::Get();
+    return stars && (stars->IsWaitingForNext() || stars->IsWaitingForCollect());
+  });
+}
+
+Routine OpenStarBar(Request request) { co_await OpenStarBox(request, 45, 30); }
+Routine OpenStarBoxOpened(Request request) { co_await OpenStarBox(request, 90, 25); }
+// The room list, opened from the menu's rooms entry.
+Routine OpenRooms(Request) { co_await OpenFromMenu(UITYPE::GameRoom); }
+
+// A room started from the list as its start button does (its daily lock cleared first).
+Routine OpenRoom(GameDefine::GameMode mode) {
+  co_await OpenFromMenu(UITYPE::GameRoom);
+  UIGameRoom* list = UIGameRoom::Get();
+  if (!list) co_return;
+  for (GameItem* item : list->ItemList)
+    if (item->CurGameMode == mode && item->addIndex == 0) {
+      PrefsManager::SetGameRoomRefreshDay(item->gameIndex, 0);
+      item->UpdateInfo();
+      item->OnClickStartBtn();
+    }
+  co_await WaitForSeconds(1.5f);  // the strip on its way
+}
+
+Routine OpenTapRoom(Request) { co_await OpenRoom(GameDefine::GameMode::ClickShop); }
+Routine OpenDragRoom(Request) { co_await OpenRoom(GameDefine::GameMode::DragShop); }
+
+Routine OpenRoomPause(Request request) {
+  co_await OpenTapRoom(request);
+  if (UIClickGame* room = UIClickGame::Get()) room->OnClickPause(nullptr);
+}
+
+// The tap room played out: each box filled in turn, the strip run on until the next is in view.
+Routine OpenRoomWin(Request request) {
+  co_await OpenTapRoom(request);
+  UIClickGame* room = UIClickGame::Get();
+  if (!room || !room->curShopItems || !room->ContainerMoveTra) co_return;
+  while (room->CurFirstContainerIndex >= 0) {
+    ClickContainer* box = room->Containers[size_t(room->CurFirstContainerIndex)];
+    if (!room->IsInView(box)) {
+      room->ContainerMoveTra->SetAnchoredPosition(room->ContainerMoveTra->anchoredPosition() - glm::vec2(190, 0));
+      co_await NextFrame();
+      continue;
+    }
+    for (ClickItem* item : std::vector<ClickItem*>(room->curShopItems->clickItems))
+      if (item->ID == box->needId) item->OnClickItem();
+    co_await NextFrame();
+  }
+  co_await ResultShown();
+}
+
+// The tap room with its nearest box run into the loss line.
+Routine OpenRoomLose(Request request) {
+  co_await OpenTapRoom(request);
+  UIClickGame* room = UIClickGame::Get();
+  if (!room || !room->ContainerMoveTra) co_return;
+  room->ContainerMoveTra->SetAnchoredPosition(room->ContainerMoveTra->anchoredPosition() - glm::vec2(500, 0));
+  room->CheckFinish();
+  co_await ResultShown();
+}
 
 // The menu's Play before level `level` (26 unless asked: every booster unlocked), the
 // magnet lesson seen unless `lesson`; the level start screen pops in.
@@ -383,6 +592,17 @@ const std::vector<Entry> kEntries{
     {"settings", "the settings pop-up of the menu: vibration, sound, music", UITYPE::SETTING, "PopGroup", OpenSettings, true},
     {"rate", "the rating prompt after a won level 6", UITYPE::RATE, "Group1", OpenRate},
     {"exit", "the quit dialog the back key opens on the menu", UITYPE::Exit, "PopGroup", OpenExit, true},
+    {"challenge", "the daily challenge calendar: days finished, today 1/3", UITYPE::Challenge,
+     "PopGroup/DayPanel/NormalGroup/Buttons/PlayGroup", OpenChallenge, true},
+    {"challenge-past", "the calendar with yesterday chosen: unlocked by a video", UITYPE::Challenge,
+     "PopGroup/DayPanel/NormalGroup/Buttons/VideosGroup", OpenChallengePast, true},
+    {"challenge-box", "the calendar after today's third win: the 7-point month box opens", UITYPE::Challenge,
+     "PopGroup/DayPanel/FinishGroup", OpenChallengeBox, true},
+    {"challenge-start", "the star target before today's third challenge", UITYPE::ChaStart, "PopGroup", OpenChallengeStart},
+    {"spin", "the spin wheel turning after the free spin", UITYPE::Spin, "PopGroup/Buttons/SpinGroup", OpenSpin, true},
+    {"spin-rest", "the spin wheel resting, with its countdown", UITYPE::Spin, "PopGroup/Buttons/FinishGroup", OpenSpinRest, true},
+    {"free-coins", "the free-coin ladder with three of five videos watched", UITYPE::FreeCoin,
+     "PopGroup/Buttons/VideosGroup", OpenFreeCoins, true},
     {"lesson-first", "level 1's lesson: the hand on the first object, under the spotlight", UITYPE::GAMEPLAY, "",
      OpenLessonFirst},
     {"lesson-first-next", "level 1's lesson one object on: the spotlight on the second", UITYPE::GAMEPLAY, "",
@@ -412,6 +632,18 @@ const std::vector<Entry> kEntries{
     {"pause", "a level in play, paused: continue, restart, home, themes", UITYPE::PAUSE, "PopGroup", OpenPause},
     {"bonus-wand", "the magic wand booster blowing up triples before play", UITYPE::BonusTime, "BonusGroup",
      OpenBonusWand},
+    {"missions", "the missions screen at level 9 with progress to claim", UITYPE::Mission, "PopGroup", OpenMissions, true},
+    {"mission-box", "the mission bar's box opened on the shared reward screen", UITYPE::Mission, "PopGroup",
+     OpenMissionBox, true},
+    {"star-bar", "a won level's stars filling the star bar: home or next", UITYPE::STAR, "PopGroup/BtnGroup", OpenStarBar},
+    {"star-box", "a full star bar: the star box open, its reward to collect", UITYPE::STAR,
+     "PopGroup/OpenBoxBtnGroup", OpenStarBoxOpened},
+    {"rooms", "the game-room list over the menu, each room open once a day", UITYPE::GameRoom, "", OpenRooms, true},
+    {"room-tap", "the tap-to-fill room in play", UITYPE::ClickGame, "", OpenTapRoom},
+    {"room-drag", "the drag-to-fill room in play", UITYPE::DragGame, "", OpenDragRoom},
+    {"room-pause", "the rooms' pause pop-up over the tap room", UITYPE::GameRoomPause, "PopGroup", OpenRoomPause},
+    {"room-win", "the tap room won: the result's win panel", UITYPE::RESULT, "VectoryGroup", OpenRoomWin},
+    {"room-lose", "the tap room lost at the left edge: progress and revive", UITYPE::RESULT, "FailGroup", OpenRoomLose},
 };
 
 // Runs an entry's opening and marks when it is done.

@@ -1,5 +1,8 @@
 #include "engine/render/gl/GLContext.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
@@ -73,6 +76,19 @@ std::optional<int> GLContext::VideoMemoryMegabytes() const {
   gl::GetError();
   if (kilobytes <= 0) return std::nullopt;
   return kilobytes / 1024;
+}
+
+std::string GLContext::RendererName() const {
+  const auto* name = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
+  return name ? name : "";
+}
+
+bool GLContext::IsSoftwareRendererName(const std::string& renderer) {
+  std::string lower = renderer;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"})
+    if (lower.find(cpu) != std::string::npos) return true;
+  return false;
 }
 
 void GLContext::Swap() { SDL_GL_SwapWindow(window_); }

@@ -30,6 +30,11 @@ class GLContext {
   glm::ivec2 drawableSize() const;
   // The video memory the driver reports, in MB; none where it reports none (Mesa, most ES).
   std::optional<int> VideoMemoryMegabytes() const;
+  // The driver's name of the renderer (GL_RENDERER), and whether it draws on the CPU (Mesa's
+  // llvmpipe, softpipe or swrast, as on a machine without a GPU).
+  std::string RendererName() const;
+  bool IsSoftwareRenderer() const { return IsSoftwareRendererName(RendererName()); }
+  static bool IsSoftwareRendererName(const std::string& renderer);
   void Swap();
 
  private:

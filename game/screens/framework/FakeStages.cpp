@@ -57,7 +57,7 @@ GameObject* buildBoxStage(Transform* parent) {
 GameObject* buildItemsStage(Transform* parent) {
   FakePlayerItem* stage = buildStage("FakeItemsObjRoot", parent);
   GameObject* root = &stage->gameObject();
-  stage->objCam = addCamera(root, 5, 30);
+  stage->objCam = addCamera(root, 6.2f, 30);  // room for six kinds side by side
   // Two rows of three, the first row on top, read left to right.
   constexpr int kColumns = 3, kRows = 2;
   constexpr float kSpacing = 1.0f;

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr float kLow = -0.12f;  // the body's centre below the anchor
+
 struct BoxColors {
   glm::vec4 body, lid, ribbon;
 };
@@ -41,17 +43,17 @@ std::shared_ptr<const AnimatorController> BoxController() {
     jump->curves.push_back(Curve("", P::Position, {{0, {0, 0, 0}}, {0.25f, {0, 0.25f, 0}}, {0.5f, {0, 0, 0}}, {0.6f, {0, 0, 0}}}));
     jump->curves.push_back(Curve("", P::Scale, {{0, {1.1f, 0.88f, 1.1f}}, {0.25f, {0.95f, 1.08f, 0.95f}},
                                                 {0.5f, {1.1f, 0.9f, 1.1f}}, {0.6f, glm::vec3(1)}}));
-    jump->curves.push_back(Curve("LidHinge", P::Rotation, {{0, {0, 0, 0}}, {0.25f, {-18, 0, 0}}, {0.5f, {0, 0, 0}}}));
+    jump->curves.push_back(Curve("LidHinge", P::Rotation, {{0, {0, 0, 0}}, {0.25f, {18, 0, 0}}, {0.5f, {0, 0, 0}}}));
 
     auto open = std::make_shared<AnimationClip>();
     open->name = "Open";
     open->length = 0.7f;
     open->curves.push_back(Curve("", P::Scale, {{0, glm::vec3(1)}, {0.15f, {1.15f, 0.8f, 1.15f}},
                                                 {0.35f, {0.92f, 1.1f, 0.92f}}, {0.7f, glm::vec3(1)}}));
-    open->curves.push_back(Curve("LidHinge", P::Rotation, {{0, {0, 0, 0}}, {0.15f, {0, 0, 0}}, {0.45f, {-125, 0, 0}},
-                                                           {0.6f, {-105, 0, 0}}, {0.7f, {-110, 0, 0}}}));
-    open->curves.push_back(Curve("LidHinge", P::Position, {{0, {0, 0.22f, 0.3f}}, {0.15f, {0, 0.22f, 0.3f}},
-                                                           {0.35f, {0, 0.45f, 0.3f}}, {0.7f, {0, 0.22f, 0.3f}}}));
+    open->curves.push_back(Curve("LidHinge", P::Rotation, {{0, {0, 0, 0}}, {0.15f, {0, 0, 0}}, {0.45f, {125, 0, 0}},
+                                                           {0.6f, {105, 0, 0}}, {0.7f, {110, 0, 0}}}));
+    open->curves.push_back(Curve("LidHinge", P::Position, {{0, {0, kLow + 0.22f, 0.3f}}, {0.15f, {0, kLow + 0.22f, 0.3f}},
+                                                           {0.35f, {0, kLow + 0.4f, 0.3f}}, {0.7f, {0, kLow + 0.22f, 0.3f}}}));
     open->events.push_back({0.7f, "OnFinishPlay"});
 
     auto c = std::make_shared<AnimatorController>();
@@ -77,16 +79,18 @@ GameObject* Solid(const char* name, std::shared_ptr<MeshData> mesh, glm::vec3 at
   return go;
 }
 
-// A box of 0.8 x 0.44 x 0.6 standing on its anchor's origin, a ribbon round body and lid,
-// the lid hinged at its back edge.
+// A box of 0.8 x 0.44 x 0.6 a little below its anchor's origin (room for the lid to swing up
+// inside the preview), a ribbon round body and lid, the lid hinged at its back edge.
 GameObject* BuildBox(const char* name, const BoxColors& colors, Transform* parent) {
   GameObject* root = GameObject::Create(name, parent);
   Transform* t = &root->transform();
-  Solid("Body", Primitives::RoundedBox({0.8f, 0.44f, 0.6f}, 0.05f, colors.body), {0, 0, 0}, t);
-  Solid("RibbonFront", Primitives::Box({0.16f, 0.45f, 0.62f}, colors.ribbon), {0, 0, 0}, t);
-  Solid("RibbonSide", Primitives::Box({0.82f, 0.45f, 0.14f}, colors.ribbon), {0, 0, 0}, t);
+  Solid("Body", Primitives::RoundedBox({0.8f, 0.44f, 0.6f}, 0.05f, colors.body), {0, kLow, 0}, t);
+  Solid("RibbonFront", Primitives::Box({0.16f, 0.45f, 0.62f}, colors.ribbon), {0, kLow, 0}, t);
+  Solid("RibbonSide", Primitives::Box({0.82f, 0.45f, 0.14f}, colors.ribbon), {0, kLow, 0}, t);
+  // The dark inside, seen once the lid is up.
+  Solid("Inside", Primitives::Box({0.68f, 0.012f, 0.48f}, {0.12f, 0.08f, 0.2f, 1}), {0, kLow + 0.226f, 0}, t);
   GameObject* hinge = GameObject::Create("LidHinge", root);
-  hinge->transform().SetLocalPosition({0, 0.22f, 0.3f});
+  hinge->transform().SetLocalPosition({0, kLow + 0.22f, 0.3f});
   Transform* h = &hinge->transform();
   Solid("Lid", Primitives::RoundedBox({0.88f, 0.14f, 0.66f}, 0.04f, colors.lid), {0, 0.07f, -0.3f}, h);
   Solid("LidRibbon", Primitives::Box({0.17f, 0.15f, 0.68f}, colors.ribbon), {0, 0.07f, -0.3f}, h);

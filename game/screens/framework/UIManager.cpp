@@ -216,5 +216,8 @@ std::shared_ptr<const ui::Sprite> UIManager::GetThemeSprite(std::string_view nam
   return SpriteIn(theme, name);
 }
 std::shared_ptr<const ui::Sprite> UIManager::GetGameSprite(std::string_view name) {
-  return SpriteIn(GameAtlas(), name);
+  ui::SpriteAtlas* game = GameAtlas();
+  if (game && !game->HasSprite(name))
+    if (ui::SpriteAtlas* items = ItemsAtlas(); items && items->HasSprite(name)) return items->GetSprite(name);
+  return SpriteIn(game, name);
 }

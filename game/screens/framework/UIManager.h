@@ -72,6 +72,7 @@ class UIManager : public SingletonComponent<UIManager> {
   std::shared_ptr<const ui::Sprite> GetSprite(std::string_view name);
   // From "Atlas/Theme", else from the kind icons of "Atlas/Items".
   std::shared_ptr<const ui::Sprite> GetThemeSprite(std::string_view name);
+  // From "Atlas/GameRoom", else from the kind icons (the rooms' shelf pictures).
   std::shared_ptr<const ui::Sprite> GetGameSprite(std::string_view name);
 
  private:

@@ -184,6 +184,8 @@ void UIExtraBox::ShowResult() {
 
 void UIExtraBox::showSlot(RewardItem& slot, int value) {
   slot.hasGlow = value > 0 && UIFXManager::EffectsOn();
+  // An empty slot leaves the row, which centres what is left.
+  if (slot.group) slot.group->gameObject().SetActive(value > 0);
   SetGroupState(slot.group, value > 0);
   if (value <= 0) return;
   if (slot.num) slot.num->text = "+ " + std::to_string(value);

@@ -352,13 +352,12 @@ void UIGamePlay::CheckChallengeFinish() {
   if (IsChallengeFinish || IsShowBonusTime || CurStar < TargetStarNum) return;
   IsChallengeFinish = true;
   GameEvents::GamePauseEvent.Invoke();
-  if (MatchNum < AllType) {
+  if (MatchNum < AllType && UIBonusTime::Get()) {
     Tools::StartDelayShow(this, 0.5f, [this] {
       if (UIBonusTime* bonus = UIBonusTime::Get()) bonus->ShowUI(true);
-      else GameEvents::GameFinishedEvent.Invoke(true, false);
       ShowStarEffect();
     });
-  } else {
+  } else {  // nothing left to clear, or no bonus screen to clear it with: the target is the win
     Tools::StartDelayShow(this, 1.0f, [] { GameEvents::GameFinishedEvent.Invoke(true, false); });
   }
 }

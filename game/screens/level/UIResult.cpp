@@ -35,7 +35,10 @@
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UILevelStart.h"
 #include "game/screens/level/UIResultLayout.h"
+#include "game/rooms/UIClickGame.h"
+#include "game/rooms/UIDragGame.h"
 #include "game/meta/MissionManager.h"
+#include "game/meta/UIChallenge.h"
 #include "game/meta/UIStarReward.h"
 
 namespace {
@@ -150,6 +153,15 @@ void UIResult::bind(GameObject& root) {
 void UIResult::Update() { SliderTimer.TimerUpdate(Time::deltaTime); }
 
 bool UIResult::isRoom() const { return CurGameMode == Mode::DragShop || CurGameMode == Mode::ClickShop; }
+
+float UIResult::roomProgress() const {
+  if (CurGameMode == Mode::ClickShop) {
+    UIClickGame* room = UIClickGame::Get();
+    return room ? room->GetProgress() : 0;
+  }
+  UIDragGame* room = UIDragGame::Current();
+  return room ? room->GetProgress() : 0;
+}
 
 bool UIResult::isChallenge() const { return CurGameMode != Mode::Normal && !isRoom(); }
 
@@ -288,7 +300,7 @@ void UIResult::FailInfoUpdate(bool IsFull) {
     PlaceX(HomeGroup, 162.5f);
     SetGroupState(HomeGroup, true);
     SetGroupState(FailReStarGroup, false);
-    SetText(ProgressLabel, Percent(Links::RoomProgress(CurGameMode)));
+    SetText(ProgressLabel, Percent(int(roomProgress())));
     return;
   }
   SetGroupState(FailStarGroup, true);
@@ -382,7 +394,11 @@ void UIResult::revive() {
   if (isRoom()) {
     FlurryManager::VideoBtnFinish("Revive_Daily_Fill");
     CloseUI();
-    Links::RoomRestart(CurGameMode);
+    if (CurGameMode == Mode::ClickShop) {
+      if (UIClickGame* room = UIClickGame::Get()) room->Restart();
+    } else if (UIDragGame* room = UIDragGame::Current()) {
+      room->Restart();
+    }
     return;
   }
   UIGamePlay* hud = UIGamePlay::Get();
@@ -445,7 +461,11 @@ void UIResult::OnClickHomeBtn() {
 void UIResult::ShowHome() {
   CloseUI();
   if (isRoom()) {
-    Links::CloseRoom(CurGameMode);
+    if (CurGameMode == Mode::ClickShop) {
+      if (UIClickGame* room = UIClickGame::Get()) room->CloseUI();
+    } else if (UIDragGame* room = UIDragGame::Current()) {
+      room->CloseUI();
+    }
   } else {
     PrefsManager::SetCheckSaveFlag(0);
     if (ItemManager* field = ItemManager::Instance()) field->ClearItems();
@@ -453,7 +473,8 @@ void UIResult::ShowHome() {
   }
   if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
   else Log::Warning("UIResult: no menu to go home to");
-  if (isChallenge()) Links::ShowChallenge();
+  if (isChallenge())
+    if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
 }
 
 void UIResult::OnClickVideoNoBtn(GameObject* button) {

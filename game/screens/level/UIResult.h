@@ -88,5 +88,6 @@ class UIResult : public UIBase {
   void revive();
   std::string reviveName() const;
   bool isRoom() const;
+  float roomProgress() const;
   bool isChallenge() const;
 };

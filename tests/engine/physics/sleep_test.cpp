@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -59,6 +61,17 @@ TEST_F(HeapTest, HeapSettlesAsleepWithoutJitter) {
   for (const glm::vec3& p : settled) EXPECT_GT(p.y, 0) << "nothing fell through the floor";
 }
 
+TEST_F(HeapTest, ARestedHeapStaysPutWhenEverythingIsSimulatedAgain) {
+  BuildHeap();
+  SecondsUntilAsleep(10);
+  auto rested = Poses();
+  for (Rigidbody* rb : heap) rb->WakeUp();
+  Seconds(1.5f);
+  auto after = Poses();
+  for (size_t i = 0; i < heap.size(); ++i)
+    EXPECT_LT(rested[i].y - after[i].y, 0.1f) << "body " << i << " rested in the air and fell when woken";
+}
+
 TEST_F(HeapTest, SameDropGivesTheSameHeap) {
   BuildHeap();
   Seconds(3);
@@ -92,6 +105,109 @@ TEST_F(PhysicsTest, SleepAndWakeUpOnRequest) {
   EXPECT_FALSE(rb->IsSleeping());
   Seconds(0.5f);
   EXPECT_LT(Height(rb), 4.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// Boxes stacked on a floor, each resting on the one below.
+class StackTest : public PhysicsTest {
+ protected:
+  void BuildStack(int height) {
+    Floor();
+    for (int i = 0; i < height; ++i) {
+      GameObject* o = GameObject::Create("box" + std::to_string(i));
+      o->transform().SetPosition({0, 0.5f + float(i) * 1.001f, 0});
+      o->AddComponent<BoxCollider>()->SetSize(glm::vec3(1));
+      stack.push_back(o->AddComponent<Rigidbody>());
+    }
+  }
+  bool AllResting() const {
+    return std::all_of(stack.begin(), stack.end(), [](Rigidbody* rb) { return rb->IsSleeping(); });
+  }
+  std::vector<Rigidbody*> stack;
+};
+
+TEST_F(StackTest, StackFallsWhenTheBoxUnderItIsRemoved) {
+  BuildStack(3);
+  Seconds(2);
+  ASSERT_TRUE(AllResting()) << "a still stack rests";
+  GameObject::DestroyImmediate(&stack[0]->gameObject());
+  Seconds(0.1f);
+  EXPECT_FALSE(stack[1]->IsSleeping()) << "what lay on the removed box is simulated again";
+  Seconds(2);
+  EXPECT_NEAR(Height(stack[1]), 0.5f, 0.05f) << "the box above came down onto the floor";
+  EXPECT_NEAR(Height(stack[2]), 1.5f, 0.05f) << "and the top one with it";
+}
+
+TEST_F(StackTest, StackFallsWhenTheBoxUnderItIsCarriedAway) {
+  BuildStack(3);
+  Seconds(2);
+  ASSERT_TRUE(AllResting());
+  Rigidbody* base = stack[0];
+  base->SetIsKinematic(true);  // picked: moved by code from now on
+  for (int i = 1; i <= 30; ++i) {
+    base->transform().SetPosition({0.1f * float(i), 0.5f, 0});
+    Step();
+  }
+  Seconds(2);
+  EXPECT_LT(Height(stack[1]), 1.2f) << "the middle box lost its support and fell";
+  EXPECT_LT(Height(stack[2]), 2.2f);
+}
+
+TEST_F(StackTest, RestingStackHoldsStillAndWakesWhenHit) {
+  BuildStack(2);
+  Seconds(2);
+  ASSERT_TRUE(AllResting());
+  glm::vec3 top = stack[1]->transform().position();
+  Seconds(1);
+  EXPECT_EQ(stack[1]->transform().position(), top) << "a resting body does not drift";
+  Rigidbody* ball = Ball("ball", {-3, 1.5f, 0}, 0.3f);
+  ball->SetUseGravity(false);
+  ball->SetVelocity({6, 0, 0});
+  Seconds(1);
+  EXPECT_NE(stack[1]->transform().position(), top) << "a fast body knocked the top box";
+}
+
+TEST_F(HeapTest, OneTouchWakesANeighbourhoodNotTheHeap) {
+  BuildHeap();
+  SecondsUntilAsleep(10);
+  ASSERT_EQ(PhysicsWorld::Get().CountAwake(), 0);
+  Rigidbody* corner = heap.front();
+  for (Rigidbody* rb : heap)
+    if (rb->transform().position().x + rb->transform().position().z <
+        corner->transform().position().x + corner->transform().position().z)
+      corner = rb;
+  corner->AddForce({0, 2, 0}, ForceMode::VelocityChange);  // a small nudge in one corner
+  int most = 0;
+  for (int i = 0; i < 60; ++i) {
+    Step();
+    most = std::max(most, PhysicsWorld::Get().CountAwake());
+  }
+  EXPECT_GE(most, 1);
+  EXPECT_LT(most, int(heap.size()) / 2) << "the bodies far from the nudge rest on";
+}
+
+TEST_F(HeapTest, TakingABodyFromUnderTheHeapLetsWhatLayOnItFall) {
+  BuildHeap();
+  SecondsUntilAsleep(10);
+  // The body with the most of the heap right above it.
+  Rigidbody* under = nullptr;
+  Rigidbody* above = nullptr;
+  for (Rigidbody* a : heap)
+    for (Rigidbody* b : heap) {
+      glm::vec3 d = b->transform().position() - a->transform().position();
+      if (d.y > 0.3f && d.y < 0.9f && std::abs(d.x) < 0.2f && std::abs(d.z) < 0.2f && (!under || Height(a) < Height(under))) {
+        under = a;
+        above = b;
+      }
+    }
+  ASSERT_TRUE(under) << "the heap has a body lying right on another";
+  float before = Height(above);
+  GameObject::DestroyImmediate(&under->gameObject());
+  Seconds(2);
+  EXPECT_LT(Height(above), before - 0.1f) << "what lay on the removed body came down";
 }
 
 }  // namespace

@@ -55,6 +55,23 @@ TEST(Batching, RepeatedMeshesOfAnInstancingMaterialShareOneCallAndTheRestIsMerge
   EXPECT_EQ(batches[1].items, (std::vector<int>{6, 7, 8}));
 }
 
+TEST(Batching, MovingObjectsAreInstancedByMeshInsteadOfMerged) {
+  Fixture f;
+  std::vector<DrawItem> items;
+  for (int i = 0; i < 3; ++i) items.push_back(item(*f.box, f.instanced));
+  items.push_back(item(*f.ball, f.instanced));
+  items.push_back(item(*f.can, f.instanced));
+  for (int i : {0, 1, 3}) items[size_t(i)].moving = true;
+  auto batches = BuildBatches(items, 4);
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_EQ(batches[0].kind, Kind::Instanced);
+  EXPECT_EQ(batches[0].items, (std::vector<int>{0, 1})) << "the two moving boxes in one call";
+  EXPECT_EQ(batches[1].kind, Kind::Single);
+  EXPECT_EQ(batches[1].items, std::vector<int>{3}) << "the moving ball alone";
+  EXPECT_EQ(batches[2].kind, Kind::Merged);
+  EXPECT_EQ(batches[2].items, (std::vector<int>{2, 4})) << "the still box and can merged";
+}
+
 TEST(Batching, ManyKindsOfOneMaterialNeedFewCalls) {
   Fixture f;
   std::vector<std::shared_ptr<MeshData>> kinds;
@@ -131,6 +148,20 @@ TEST_F(CollectionTest, ASecondMaterialPastTheSubMeshesDrawsTheWholeMeshAgain) {
   ASSERT_EQ(items.size(), 4u);
   EXPECT_EQ(items[2].material, outline.get());
   EXPECT_EQ(items[2].firstIndex + items[2].indexCount + items[3].indexCount, mesh->indices.size());
+}
+
+TEST_F(CollectionTest, AnObjectMovesLatelyForAWhileAfterItWasMoved) {
+  auto mesh = Primitives::Box(glm::vec3(1));
+  GameObject* go = object(0, mesh, {std::make_shared<Material>()});
+  go->transform().SetPosition({1, 0, 0});  // placed before it is first drawn
+  EXPECT_FALSE(CollectDrawItems(Layers::kEverything).items[0].moving);
+  Step();
+  go->transform().SetPosition({2, 0, 0});
+  EXPECT_TRUE(CollectDrawItems(Layers::kEverything).items[0].moving);
+  Step(int(MeshRenderer::kStillFrames) - 1);
+  EXPECT_TRUE(CollectDrawItems(Layers::kEverything).items[0].moving);
+  Step();
+  EXPECT_FALSE(CollectDrawItems(Layers::kEverything).items[0].moving) << "still again";
 }
 
 TEST_F(CollectionTest, ASubMeshPastTheIndicesIsSkipped) {

@@ -257,3 +257,19 @@ TEST_F(GLSmokeTest, ASubmittedUIListIsDrawnForOneFrameOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GLContextNames, SoftwareRenderersAreKnownByName) {
+  struct Case {
+    const char* renderer;
+    bool software;
+  };
+  for (const Case& c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true},
+                        Case{"Software Rasterizer", true}, Case{"Google SwiftShader", true},
+                        Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                        Case{"NVIDIA GeForce RTX 3060/PCIe/SSE2", false}, Case{"", false}})
+    EXPECT_EQ(GLContext::IsSoftwareRendererName(c.renderer), c.software) << c.renderer;
+}
+
+}  // namespace

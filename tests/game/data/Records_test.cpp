@@ -110,6 +110,8 @@ TEST_F(Records, MissionPhases) {
   EXPECT_EQ(mission.GetTitle(0), "k1");  // no text for the key: the key itself
   EXPECT_EQ(mission.GetTitle(9), "k2");
   EXPECT_EQ(MissionData{}.GetRewardValue(0), 0);
+  EXPECT_EQ(mission.TargetType, 0) << "a table without the column reads 0, a kind filter, not -1 (any)";
+  EXPECT_EQ(One<MissionData>("ID,TargetType", "5,-1").TargetType, -1);
 }
 
 TEST_F(Records, BoxRewardsDrawTheirCoinsEveryTime) {

@@ -15,6 +15,8 @@
 #include "game/field/BuffMagnet.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
+#include "game/data/DataManager.h"
+#include "game/meta/MissionManager.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/screens/level/UIBonusTime.h"
@@ -57,6 +59,9 @@ class BoosterTest : public FieldTest {
 
 TEST_F(BoosterTest, AMagnetOfTwoTakesTwoWholeKindsBeforePlay) {
   PrefsManager::UnlockBuff(0, 2);
+  PrefsManager::SetCurLevel(5);
+  auto* missions = GameObject::Create("Missions")->AddComponent<MissionManager>();
+  missions->UnlockMission();
   DropLevel(1, 2);
   ASSERT_TRUE(loop.RunUntil([&] { return !events.empty(); }, 5));
   EXPECT_EQ(field->EnableList.size(), 12u);
@@ -73,6 +78,16 @@ TEST_F(BoosterTest, AMagnetOfTwoTakesTwoWholeKindsBeforePlay) {
   EXPECT_FALSE(field->CurMagnet->gameObject().activeSelf());
   EXPECT_EQ(PrefsManager::GetBuffNum(0), 1);
   EXPECT_EQ(LevelState::Current().mCurBuffState, 0);
+
+  // For the missions: one booster used, and the magnet's two kinds count as matched.
+  missions->SaveMission();
+  auto stored = [](GameDefine::MissionType type) {
+    for (MissionData& m : *DataManager::GetMissionDataList())
+      if (m.TypeNum == int(type) && m.TargetType == -1) return PrefsManager::GetMissionValue(m.ID);
+    return -1;
+  };
+  EXPECT_EQ(stored(GameDefine::MissionType::UseBuffs), 1);
+  EXPECT_EQ(stored(GameDefine::MissionType::MatchItem), 2);
 }
 
 TEST_F(BoosterTest, ShowingTheMagnetAgainKeepsItsRestingPlace) {

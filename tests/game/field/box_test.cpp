@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include "game/core/FieldEvents.h"
 #include "game/data/ItemData.h"
 #include "game/field/FieldLayers.h"
 #include "game/field/ItemContainer.h"
@@ -53,6 +54,8 @@ TEST_F(BoxTest, SlotsAreFiveSixthsApartAcrossFiveUnits) {
 
 TEST_F(BoxTest, KindsStayTogetherAndThreeOfAKindVanish) {
   enum { A, B, C };
+  std::vector<int> matchedKinds;
+  FieldEvents::KindMatched.Add([&](int kind) { matchedKinds.push_back(kind); }, this);
   ItemBase* b[3] = {Loose(B), Loose(B), Loose(B)};
   ItemBase* c2 = Loose(C);
   Loose(A);  // keeps the field from being cleared
@@ -82,6 +85,20 @@ TEST_F(BoxTest, KindsStayTogetherAndThreeOfAKindVanish) {
     EXPECT_LT(glm::distance(item->transform().position(), box->pointList[i] + item->CurData->GetPos()), 0.01f) << i;
   }
   EXPECT_TRUE(finishes.empty());
+  EXPECT_EQ(matchedKinds, std::vector<int>{b[0]->CurData->mType}) << "one match of B's kind for the missions";
+  FieldEvents::KindMatched.RemoveAll(this);
+}
+
+TEST_F(BoxTest, EveryTripleTheBonusTimeChoosesCountsAsMatched) {
+  enum { A, B, C };
+  std::vector<int> matchedKinds;
+  FieldEvents::KindMatched.Add([&](int kind) { matchedKinds.push_back(kind); }, this);
+  for (int kind : {A, A, A, B, B, B, C, C, C}) Loose(kind);
+  Send(field->EnableList.front());
+  std::vector<ItemBase*> chosen = box->GetBonusTimesList(false, false);
+  EXPECT_EQ(chosen.size(), 9u);
+  EXPECT_EQ(matchedKinds.size(), 3u) << "three triples, each counted once";
+  FieldEvents::KindMatched.RemoveAll(this);
 }
 
 TEST_F(BoxTest, AFullBoxWithoutThreeOfAKindLosesOnce) {

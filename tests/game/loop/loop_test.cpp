@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -29,10 +30,15 @@
 #include "game/meta/UINewTheme.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/level/UIExtraBox.h"
+#include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/BuffItem.h"
 #include "game/screens/level/UILevelStart.h"
 #include "game/screens/level/UIResult.h"
+#include "game/data/DataManager.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/MissionItem.h"
+#include "game/meta/UIMission.h"
 #include "game/meta/UIStarReward.h"
 #include "game/screens/menu/UIMenu.h"
 #include "tests/support/TempDataDir.h"
@@ -94,7 +100,13 @@ class LoopTest : public WorldTest {
     ClickPlay();
     EXPECT_TRUE(UIGamePlay::Get()->IsShown());
     EXPECT_FALSE(UIMenu::Get()->IsShown());
-    bool shown = Until([] { return UIResult::Get()->IsShown(); }, 240);
+    auto giftBox = [] { return UIExtraBox::Get() && UIExtraBox::Get()->IsShown(); };
+    bool shown = Until([&] { return UIResult::Get()->IsShown() || giftBox(); }, 240);
+    if (shown && giftBox()) {  // every third counted win offers the gift box first: not now
+      fast.RunSeconds(0.5f);
+      Click(UIExtraBox::Get()->NoThankBtn);
+      shown = Until([] { return UIResult::Get()->IsShown(); }, 10);
+    }
     EXPECT_TRUE(shown) << LevelBot::Describe(bot->result);
     return shown ? UIResult::Get() : nullptr;
   }
@@ -175,6 +187,57 @@ TEST_F(LoopTest, AVideoReviveAfterAFullBoxTakesThreeBackAndPlayGoesOn) {
   GameEvents::GameFinishedEvent.RemoveAll(this);
 }
 
+TEST_F(LoopTest, TheStarBoxScreensNextPlaysTheFollowingLevel) {
+  UIResult* result = PlayToResult(LevelBot::Strategy::Good);
+  ASSERT_NE(result, nullptr);
+  Click(result->CollectBtn);
+  ASSERT_TRUE(Until([] { return UIStarReward::Get()->IsWaitingForNext(); }, 20));
+  Click(UIStarReward::Get()->NextBtn);
+  ASSERT_TRUE(Until([] { return !ItemManager::Instance()->EnableList.empty(); }, 20));
+  EXPECT_EQ(LevelState::Current().CurLevel, 2);
+  EXPECT_FALSE(UIStarReward::Get()->IsShown());
+  EXPECT_TRUE(UIGamePlay::Get()->IsShown());
+  EXPECT_FALSE(UIMenu::Get()->IsShown());
+}
+
+TEST_F(LoopTest, AWonLevelCountsForTheMissionsOnce) {
+  PrefsManager::SetCurLevel(5);
+  MissionManager::Instance()->UnlockMission();
+  auto stored = [](GameDefine::MissionType type, int targetType) {
+    for (MissionData& m : *DataManager::GetMissionDataList())
+      if (m.TypeNum == int(type) && m.TargetType == targetType) return MissionManager::GetMissionValue(m);
+    return -1;
+  };
+  UIResult* result = PlayToResult(LevelBot::Strategy::Good);
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(bot->result.won);
+  int stars = UIGamePlay::Get()->GetCurStar(), matches = UIGamePlay::Get()->MatchNum;
+  EXPECT_EQ(stored(GameDefine::MissionType::GetStar, -1), stars) << "saved when the level ended";
+  EXPECT_EQ(stored(GameDefine::MissionType::MatchItem, -1), matches);
+  Click(result->CollectBtn);
+  ASSERT_TRUE(HomeThroughStarBox());
+  EXPECT_EQ(stored(GameDefine::MissionType::GetStar, -1), stars) << "leaving the level stores nothing twice";
+  EXPECT_EQ(stored(GameDefine::MissionType::MatchItem, -1), matches);
+  EXPECT_EQ(stored(GameDefine::MissionType::Level, -1), 5);
+
+  // The menu's missions entry opens the missions screen on the progress just made; the back
+  // key closes it.
+  Click(UIMenu::Get()->MissionBtn);
+  UIMission* missions = UIMission::Get();
+  ASSERT_TRUE(missions->IsShown());
+  bool starRowShown = false;
+  for (MissionItem* row : missions->ItemList)
+    if (row->CurMissionData && row->CurMissionData->TypeNum == int(GameDefine::MissionType::GetStar))
+      starRowShown = row->ProgressLabel->text.rfind(std::to_string(stars) + "/", 0) == 0;
+  EXPECT_TRUE(starRowShown) << "the star mission's row shows the stars won";
+  Input::KeyDown(KeyCode::Escape);
+  fast.Step(2);
+  Input::KeyUp(KeyCode::Escape);
+  fast.Step(1);
+  EXPECT_FALSE(missions->IsShown());
+  EXPECT_TRUE(UIMenu::Get()->IsShown());
+}
+
 TEST_F(LoopTest, ProgressSurvivesARestart) {
   UIResult* result = PlayToResult(LevelBot::Strategy::Good);
   ASSERT_NE(result, nullptr);
@@ -218,6 +281,10 @@ TEST_F(LoopTest, WinningLevelTwentyUnlocksTheSecondThemeAndTheNextLevelPlaysInIt
   ASSERT_NE(ItemContainer::Instance()->ConTainerObj, nullptr);
   EXPECT_EQ(ItemContainer::Instance()->ConTainerObj->name(), DataManager::GetThemeDataById("2")->mContainer);
   EXPECT_EQ(UIBG::Instance()->CurBgID, "2");
+  ItemManager* field = ItemManager::Instance();
+  ASSERT_GE(field->BallMats.size(), 2u);
+  ASSERT_FALSE(field->BallRender->sharedMaterials().empty());
+  EXPECT_EQ(field->BallRender->sharedMaterials().front(), field->BallMats[1]) << "the theme ball takes the new look";
 
   EXPECT_EQ(PrefsManager::GetCurLevel(), 21);
   UIResult::Get()->CloseUI();

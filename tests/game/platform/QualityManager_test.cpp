@@ -79,6 +79,22 @@ TEST_F(QualityManagerTest, TheTierIsDecidedOnceAndLogged) {
     EXPECT_TRUE(log.Contains(line)) << line;
 }
 
+TEST_F(QualityManagerTest, ASoftwareRendererIsLowAtMost) {
+  struct Case {
+    int64_t systemMB, graphicsMB;
+    Quality tier;
+  };
+  for (const Case& c : {Case{8000, 4096, Quality::Low}, Case{3000, 1200, Quality::Low}, Case{800, 4096, Quality::Low},
+                        Case{400, 4096, Quality::Worst}}) {
+    SCOPED_TRACE(std::to_string(c.systemMB) + " / " + std::to_string(c.graphicsMB));
+    forget();
+    device(c.systemMB, c.graphicsMB);
+    QualityManager::SoftwareRenderer = true;
+    EXPECT_EQ(QualityManager::CurrentQuality(), c.tier);
+  }
+  EXPECT_TRUE(log.Contains("Software renderer"));
+}
+
 TEST_F(QualityManagerTest, WithoutAReportTheGraphicsMemorySettingIsUsed) {
   device(8000, std::nullopt);
   QualityManager::CurrentQuality();

@@ -1,0 +1,142 @@
+#include "engine/physics/RestingWorld.h"
+
+#include <algorithm>
+
+namespace {
+
+btVector3 inverseOf(const btVector3& v) {
+  return {v.x() != 0 ? 1 / v.x() : 0, v.y() != 0 ? 1 / v.y() : 0, v.z() != 0 ? 1 / v.z() : 0};
+}
+
+class WakeInBox : public btBroadphaseAabbCallback {
+ public:
+  explicit WakeInBox(RestingWorld& world) : world_(world) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (object && RestingWorld::IsResting(*object))
+      if (btRigidBody* body = btRigidBody::upcast(object)) world_.Wake(*body);
+    return true;
+  }
+
+ private:
+  RestingWorld& world_;
+};
+
+}  // namespace
+
+void RestingWorld::Rest(btRigidBody& body) {
+  if (IsResting(body) || body.isStaticOrKinematicObject() || !body.isInWorld()) return;
+  resting_[&body] = {body.getMass(), inverseOf(body.getInvInertiaDiagLocal())};
+  body.setLinearVelocity(btVector3(0, 0, 0));
+  body.setAngularVelocity(btVector3(0, 0, 0));
+  body.clearForces();
+  // Without mass the solver treats it as fixed ground, and it joins no island.
+  body.setMassProps(0, btVector3(0, 0, 0));
+  body.updateInertiaTensor();
+  body.setUserIndex3(kRestingTag);
+  body.setActivationState(ISLAND_SLEEPING);
+}
+
+void RestingWorld::Wake(btRigidBody& body) {
+ 
+  if (IsResting(body)) {
+    auto it = resting_.find(&body);
+    if (it != resting_.end()) {
+      body.setMassProps(it->second.mass, it->second.inertia);
+      body.updateInertiaTensor();
+      resting_.erase(it);
+    }
+    body.setUserIndex3(-1);
+    body.activate(true);
+    // Left alone it may rest again soon; a body that lost its support is falling fast by then.
+    body.setDeactivationTime(std::max(btScalar(0), restDelay - wakeGrace));
+    return;
+  }
+  body.activate(true);
+}
+
+void RestingWorld::WakeAround(const btVector3& aabbMin, const btVector3& aabbMax) {
+  if (resting_.empty()) return;
+  WakeInBox callback(*this);
+  getBroadphase()->aabbTest(aabbMin, aabbMax, callback);
+}
+
+void RestingWorld::WakeAround(const btCollisionObject& object) {
+  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (!proxy) return;
+  btVector3 reach(supportGap, supportGap, supportGap);
+  WakeAround(proxy->m_aabbMin - reach, proxy->m_aabbMax + reach);
+}
+
+void RestingWorld::removeRigidBody(btRigidBody* body) {
+  if (body && IsResting(*body)) Wake(*body);
+  btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
+void RestingWorld::predictUnconstraintMotion(btScalar timeStep) {
+  btDiscreteDynamicsWorld::predictUnconstraintMotion(timeStep);
+  startVelocity_.clear();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    body->setUserIndex2(int(startVelocity_.size()));
+    startVelocity_.emplace_back(body->getLinearVelocity(), body->getAngularVelocity());
+  }
+}
+
+void RestingWorld::updateActivationState(btScalar timeStep) {
+  wakeDisturbed();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    int state = body->getActivationState();
+    if (IsResting(*body) || state == DISABLE_DEACTIVATION || state == DISABLE_SIMULATION) continue;
+    if (body->isKinematicObject()) {  // as Bullet does: a kinematic body sleeps when not moved
+      body->updateDeactivation(timeStep);
+      body->setActivationState(body->wantsSleeping() ? ISLAND_SLEEPING : ACTIVE_TAG);
+      continue;
+    }
+    btScalar linear = body->getLinearSleepingThreshold(), angular = body->getAngularSleepingThreshold();
+    bool slow = body->getLinearVelocity().length2() < linear * linear &&
+                body->getAngularVelocity().length2() < angular * angular;
+    body->setDeactivationTime(slow ? body->getDeactivationTime() + timeStep : 0);
+    if (slow && body->getDeactivationTime() >= restDelay)
+      Rest(*body);
+    else if (state != ACTIVE_TAG)
+      body->setActivationState(ACTIVE_TAG);  // islands never fall asleep as a whole
+  }
+}
+
+void RestingWorld::wakeDisturbed() {
+  if (resting_.empty()) return;
+  btDispatcher& dispatcher = *getDispatcher();
+  for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
+    btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    if (m->getNumContacts() == 0) continue;
+    bool first = IsResting(*m->getBody0()), second = IsResting(*m->getBody1());
+    if (first == second) continue;
+    const btCollisionObject* other = first ? m->getBody1() : m->getBody0();
+    if (!other->isActive() || other->isStaticObject()) continue;
+    if (disturbs(*m, first))
+      Wake(*btRigidBody::upcast(const_cast<btCollisionObject*>(first ? m->getBody0() : m->getBody1())));
+  }
+}
+
+bool RestingWorld::disturbs(const btPersistentManifold& m, bool restingIsFirst) const {
+  const btRigidBody* other = btRigidBody::upcast(restingIsFirst ? m.getBody1() : m.getBody0());
+  if (!other) return false;
+  const btVector3& center = other->getCenterOfMassPosition();
+  btScalar limit = wakeSpeed * wakeSpeed;
+  for (int i = 0; i < m.getNumContacts(); ++i) {
+    const btManifoldPoint& p = m.getContactPoint(i);
+    const btVector3& at = restingIsFirst ? p.getPositionWorldOnB() : p.getPositionWorldOnA();
+    btVector3 offset = at - center;
+    if (other->getVelocityInLocalPoint(offset).length2() > limit) return true;  // moving now
+    int started = other->getUserIndex2();
+    if (started >= 0 && started < int(startVelocity_.size()) &&
+        (startVelocity_[started].first + startVelocity_[started].second.cross(offset)).length2() > limit)
+      return true;  // came in fast and was stopped by it
+    // The normal points from the second body to the first: does the resting one lie on the other?
+    btScalar up = restingIsFirst ? p.m_normalWorldOnB.y() : -p.m_normalWorldOnB.y();
+    if (up > 0.5f && p.getDistance() > supportGap) return true;
+  }
+  return false;
+}

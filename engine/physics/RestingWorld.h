@@ -1,0 +1,56 @@
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// A dynamics world in which every body comes to rest on its own. Bullet puts a whole island of
+// touching bodies to sleep at once, and a heap is one island: a single pick or a single
+// jittering body keeps all of it simulated. Here a body that stayed slower than its sleeping
+// thresholds for `restDelay` seconds rests: it keeps its place and holds up what lies on it,
+// but is no longer simulated. It comes back when something moving touches it (faster than
+// `wakeSpeed` at the contact, or stopped by it from that speed), when what it lies on moves
+// away from under it, when it is pushed or moved by code, or when something near it is moved
+// or removed.
+class RestingWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  float restDelay = 0.5f;   // seconds below the thresholds before a body rests
+  float wakeSpeed = 0.4f;   // units/s of a touching body's surface that wake a resting one
+  float supportGap = 0.01f;  // a gap this wide under a resting body wakes it
+  float wakeGrace = 0.2f;    // a woken body is simulated at least this long
+
+  static bool IsResting(const btCollisionObject& object) { return object.getUserIndex3() == kRestingTag; }
+  int restingCount() const { return int(resting_.size()); }
+
+  // Lets a dynamic body rest now (it must be in this world).
+  void Rest(btRigidBody& body);
+  // Brings a resting body back into the simulation; any other body is simply activated.
+  void Wake(btRigidBody& body);
+  // Wakes every resting body whose bounding box meets the box, or the object's own box.
+  void WakeAround(const btVector3& aabbMin, const btVector3& aabbMax);
+  void WakeAround(const btCollisionObject& object);
+
+  void removeRigidBody(btRigidBody* body) override;
+
+ protected:
+  void predictUnconstraintMotion(btScalar timeStep) override;  // notes each body's velocity
+  void updateActivationState(btScalar timeStep) override;
+
+ private:
+  static constexpr int kRestingTag = 0x5e57;
+  struct Saved {
+    btScalar mass;
+    btVector3 inertia;
+  };
+
+  void wakeDisturbed();
+  bool disturbs(const btPersistentManifold& m, bool restingIsFirst) const;
+
+  std::unordered_map<const btRigidBody*, Saved> resting_;
+  // Velocities at the start of the step (linear, angular), at each body's user index 2: what
+  // hit a resting body hard has been stopped by it by the end of the step.
+  std::vector<std::pair<btVector3, btVector3>> startVelocity_;
+};

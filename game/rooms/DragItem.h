@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "engine/core/Component.h"
+
+class DropContainer;
+class Transform;
+namespace ui {
+class CanvasGroup;
+class RectTransform;
+struct PointerEventData;
+}  // namespace ui
+
+// One picture on the drag room's shelf: dragged onto the box that wants it, it flies into the
+// box's next slot; dropped anywhere else it goes back to its place.
+class DragItem : public Component {
+ public:
+  ui::RectTransform* CurItemRect = nullptr;
+  ui::CanvasGroup* curGroup = nullptr;
+  glm::vec3 BeginPos{0}, BeginRot{0};
+  std::string ID;  // the picture's sprite name
+  Transform* OldParent = nullptr;
+  int subIndex = 0;
+
+  void Awake() override;
+  void OnBeginDrag(ui::PointerEventData& eventData);
+  void OnDrag(ui::PointerEventData& eventData);
+  void OnEndDrag(ui::PointerEventData& eventData);
+  void BackToOrigin();
+  // Flies into a slot of a box: straight in from above its entry point, else up to the entry
+  // point first. endpos is not used.
+  void MoveToContainer(Transform* parent, glm::vec3 startpos, glm::vec3 endpos, DropContainer* con,
+                       std::function<void()> onfinish);
+};

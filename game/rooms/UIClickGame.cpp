@@ -1,0 +1,204 @@
+#include "game/rooms/UIClickGame.h"
+
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/LevelState.h"
+#include "game/field/ItemManager.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/Tools.h"
+#include "game/rooms/ClickContainer.h"
+#include "game/rooms/ClickItem.h"
+#include "game/rooms/RoomRules.h"
+#include "game/rooms/RoomUI.h"
+#include "game/rooms/ShopItems.h"
+#include "game/rooms/UIClickGameLayout.h"
+#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/UIManager.h"
+#include "game/screens/level/UIFXManager.h"
+#include "game/screens/level/UIResult.h"
+
+UIClickGame* UIClickGame::Get() { return dynamic_cast<UIClickGame*>(UIBase::ScreenOf(UITYPE::ClickGame)); }
+
+UIClickGame* UIClickGame::Create(GameObject* root) {
+  auto* game = UIClickGameLayout().Build(root)->AddComponent<UIClickGame>();
+  game->gameObject().SetActive(false);  // opened from the room list
+  return game;
+}
+
+void UIClickGame::Awake() {
+  UIBase::Awake();
+  bind(gameObject());
+}
+
+void UIClickGame::bind(GameObject& root) {
+  if (GameObject* strip = ui::FindChildObject(root, "Strip/Boxes")) {
+    ContainerMoveTra = &ui::RectTransform::Of(*strip);
+    if (GameObject* first = ui::FindChildObject(*strip, "Box"))
+      Containers.push_back(first->AddComponent<ClickContainer>());
+  }
+  if (GameObject* left = ui::FindChildObject(root, "Strip/LeftTra")) LeftTra = &left->transform();
+  if (GameObject* right = ui::FindChildObject(root, "Strip/RightTra")) RightTra = &right->transform();
+  shelfRoot_ = ui::FindChildObject(root, "Shelf");
+  RoomUI::LoadBackdrop(ui::FindChild<ui::RawImage>(root, "Backdrop"), "bg_room_tap");
+  PauseBtn = ui::FindChildObject(root, "Top/PauseBtn");
+  if (PauseBtn) EventTriggerListener::Get(PauseBtn)->onClick = [this](GameObject* b) { OnClickPause(b); };
+}
+
+// Showing.
+
+void UIClickGame::ShowUI() {
+  gameObject().SetActive(true);  // the boxes wake before they are set
+  LevelState::Current().CurGameMode = GameDefine::GameMode::ClickShop;
+  loadShelf();
+  InitContainer();
+  if (CurFirstContainerIndex < 0) {  // nothing to order: no game, rather than a win for nothing
+    CloseUI();
+    if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
+    return;
+  }
+  if (ContainerMoveTra) ContainerMoveTra->SetAnchoredPosition({0, 0});
+  IsMoving = true;
+  over_ = false;
+  CheckTime = 1;
+  UIBase::ShowUI();
+}
+
+void UIClickGame::loadShelf() {
+  if (curShopItems) GameObject::Destroy(&curShopItems->gameObject());
+  curShopItems = nullptr;
+  curList.clear();
+  int stored = PrefsManager::GetClickGameindex();
+  RoomRules::Shelf shelf = RoomRules::ClickShelf(stored);
+  if (shelf.clamped) Log::Warning("UIClickGame: stored shelf " + std::to_string(stored) + " is not 1 or 2");
+  GameObject* made =
+      Instantiate(Resources::Load<Prefab>(shelf.path), shelfRoot_ ? &shelfRoot_->transform() : &transform());
+  curShopItems = made ? made->GetComponent<ShopItems>() : nullptr;
+  if (!curShopItems) Log::Error("UIClickGame: no shelf " + shelf.path);
+  PrefsManager::SetClickGameindex(shelf.next);
+}
+
+void UIClickGame::InitContainer() {
+  while (!Containers.empty() && int(Containers.size()) < maxContainers) {
+    GameObject& first = Containers.front()->gameObject();
+    GameObject* copy = Instantiate(&first, first.transform().parent());
+    copy->transform().SetLocalScale(1.0f);
+    copy->transform().SetAsFirstSibling();
+    Containers.push_back(copy->AddComponent<ClickContainer>());
+  }
+  std::vector<std::string> ids = curShopItems ? curShopItems->getRandomIds() : std::vector<std::string>{};
+  if (ids.size() > Containers.size()) ids.resize(Containers.size());
+  CurFirstContainerIndex = -1;
+  for (size_t i = 0; i < Containers.size(); ++i) {
+    ClickContainer* box = Containers[i];
+    bool used = i < ids.size();
+    box->gameObject().SetActive(used);
+    if (used) {
+      box->InitInfo(ids[i], RoomRules::NeedPerBox);
+      CurFirstContainerIndex = int(i);
+    } else {
+      box->initNull();
+    }
+  }
+  if (ids.empty()) Log::Error("UIClickGame: the shelf has no picture three times; nothing to order");
+}
+
+// Play.
+
+void UIClickGame::Update() {
+  if (!IsMoving) return;
+  if (ContainerMoveTra) {
+    glm::vec2 p = ContainerMoveTra->anchoredPosition();
+    ContainerMoveTra->SetAnchoredPosition({p.x - Speed * SpeedUnit * Time::deltaTime, p.y});
+  }
+  CheckTime -= Time::deltaTime;
+  if (CheckTime <= 0) CheckFinish();
+}
+
+bool UIClickGame::AddClickItem(ClickItem* newitem) {
+  if (!IsMoving || !newitem) return false;
+  for (ClickItem* sent : curList)
+    if (sent == newitem) return false;
+  for (ClickContainer* box : Containers) {
+    if (!box->IsShow || !IsInView(box) || !box->AddItem(newitem)) continue;
+    curList.push_back(newitem);
+    CheckContainer();
+    return true;
+  }
+  return false;
+}
+
+bool UIClickGame::IsInView(const ClickContainer* checkcon) const {
+  if (!checkcon || !RightTra) return false;
+  return RoomUI::UIPos(checkcon->transform()).x <= RoomUI::UIPos(*RightTra).x;
+}
+
+void UIClickGame::CheckContainer() {
+  if (CurFirstContainerIndex < 0) return;
+  std::vector<bool> filled;
+  for (ClickContainer* box : Containers) filled.push_back(box->IsFill());
+  bool passed = false;
+  CurFirstContainerIndex = RoomRules::PassFilled(CurFirstContainerIndex, filled, passed);
+  if (passed) CheckFinish();
+}
+
+void UIClickGame::CheckFinish() {
+  float distance = 0;
+  if (CurFirstContainerIndex >= 0 && LeftTra)
+    distance = RoomUI::UIPos(Containers[size_t(CurFirstContainerIndex)]->transform()).x - RoomUI::UIPos(*LeftTra).x;
+  RoomRules::Edge edge = RoomRules::CheckFinish(CurFirstContainerIndex, distance, MinDistance);
+  if (edge.outcome == RoomRules::Outcome::Win) return ShowResult(true);
+  if (edge.outcome == RoomRules::Outcome::Lose) return ShowResult(false);
+  CheckTime = edge.nextCheck;
+}
+
+void UIClickGame::ShowResult(bool IsSuccess) {
+  IsMoving = false;
+  over_ = true;
+  auto show = [IsSuccess] {
+    if (UIResult* result = UIResult::Get())
+      result->ShowUI(IsSuccess, true);
+    else
+      Log::Warning("UIClickGame: no result screen");
+  };
+  if (IsSuccess)
+    Tools::StartDelayShow(this, 1.0f, show);
+  else
+    show();
+}
+
+void UIClickGame::Restart() {
+  if (ContainerMoveTra) ContainerMoveTra->SetAnchoredPosition({0, 0});
+  IsMoving = true;
+  over_ = false;
+  CheckTime = 1;
+  UIManager::curUIType = CurUIType;
+}
+
+float UIClickGame::GetProgress() const {
+  std::vector<RoomRules::Box> boxes;
+  for (const ClickContainer* box : Containers) boxes.push_back({box->IsShow, box->IsFill()});
+  return RoomRules::Progress(boxes);
+}
+
+void UIClickGame::OnClickPause(GameObject* btn) {
+  if (over_ || !IsShown()) return;
+  if (btn) RoomUI::ButtonSound();
+  if (UIBase* pause = UIBase::ScreenOf(UITYPE::GameRoomPause)) pause->ShowUI();
+  IsMoving = false;
+}
+
+void UIClickGame::CloseUI() {
+  UIBase::CloseUI();
+  curList.clear();
+  if (UIFXManager* fx = UIFXManager::Instance()) fx->HideAllClickMatchEffect();
+  gameObject().SetActive(false);
+  if (curShopItems) GameObject::Destroy(&curShopItems->gameObject());
+  curShopItems = nullptr;
+}

@@ -1,0 +1,107 @@
+#include "game/rooms/UIGameRoomPause.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/Text.h"
+#include "game/core/LevelState.h"
+#include "game/data/StrDictionary.h"
+#include "game/platform/AdPacing.h"
+#include "game/platform/ExpandMethod.h"
+#include "game/platform/Tools.h"
+#include "game/rooms/RoomUI.h"
+#include "game/rooms/UIClickGame.h"
+#include "game/rooms/UIDragGame.h"
+#include "game/rooms/UIGameRoomPauseLayout.h"
+#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/UIBlack.h"
+#include "game/screens/framework/UIManager.h"
+
+namespace {
+
+bool InClickRoom() { return LevelState::Current().CurGameMode == GameDefine::GameMode::ClickShop; }
+
+}  // namespace
+
+UIGameRoomPause* UIGameRoomPause::Get() {
+  return dynamic_cast<UIGameRoomPause*>(UIBase::ScreenOf(UITYPE::GameRoomPause));
+}
+
+UIGameRoomPause* UIGameRoomPause::Create(GameObject* root) {
+  return UIGameRoomPauseLayout().Build(root)->AddComponent<UIGameRoomPause>();
+}
+
+void UIGameRoomPause::Awake() {
+  UIBase::Awake();
+  GameObject& root = gameObject();
+  PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
+  TitleLabel = ui::FindChild<ui::Text>(root, "PopGroup/Title/Label");
+  auto button = [&](const char* path, std::function<void(GameObject*)> click) {
+    GameObject* o = ui::FindChildObject(root, path);
+    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
+    return o;
+  };
+  HomeBtn = button("PopGroup/HomeBtn", [this](GameObject*) { OnClickHomeBtn(); });
+  ContinueBtn = button("PopGroup/ContinueBtn", [this](GameObject* b) { OnClickContinueBtn(b); });
+  CloseBtn = button("PopGroup/CloseBtn", [this](GameObject* b) { OnClickContinueBtn(b); });
+}
+
+void UIGameRoomPause::ShowUI() {
+  UIBase::ShowUI();
+  ExpandMethod::SetLocalText(TitleLabel, StrDictionary::GetDictionaryString("100005", "CHALLENGE"));
+  SetGroupState(PopGroup, false);
+  ShowAnima(PopGroup, true);
+}
+
+void UIGameRoomPause::CloseUI() {
+  UIBase::CloseUI();
+  UIManager::curUIType = InClickRoom() ? UITYPE::ClickGame : UITYPE::DragGame;
+}
+
+bool UIGameRoomPause::coverAfterAdvert(std::function<void()> midfun, std::function<void()> complefun) {
+  UIManager* manager = UIManager::Instance();
+  UIBlack* black = manager ? manager->uiblack : nullptr;
+  AdPacing* ads = AdPacing::Instance();
+  if (!black || !ads || !ads->ShowInterstitialAds()) return false;
+  Tools::StartDelayShow(this, 0.2f, [black, midfun, complefun] { black->PlayBlack(midfun, complefun); });
+  return true;
+}
+
+void UIGameRoomPause::OnClickHomeBtn() {
+  RoomUI::ButtonSound();
+  if (!coverAfterAdvert([this] { ShowHome(); }, nullptr)) ShowHome();
+}
+
+void UIGameRoomPause::ShowHome() {
+  CloseUI();
+  if (InClickRoom()) {
+    if (UIClickGame* room = UIClickGame::Get()) room->CloseUI();
+  } else if (UIDragGame* room = UIDragGame::Current()) {
+    room->CloseUI();
+  }
+  if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
+}
+
+void UIGameRoomPause::OnClickContinueBtn(GameObject* btn) {
+  if (btn) RoomUI::ButtonSound();
+  if (!coverAfterAdvert([this] { ContinueMid(); }, [this] { Continue(); })) ContinueGame();
+}
+
+void UIGameRoomPause::ContinueGame() {
+  ShowAlphaAnima(CurGroup, false);
+  ShowAnima(PopGroup, false, [this] { CloseUI(); });
+  Continue();
+}
+
+void UIGameRoomPause::ContinueMid() {
+  CloseUI();
+  SetGroupState(PopGroup, false);
+}
+
+void UIGameRoomPause::Continue() {
+  if (InClickRoom()) {
+    if (UIClickGame* room = UIClickGame::Get()) room->ContinueGame();
+  } else if (UIDragGame* room = UIDragGame::Current()) {
+    room->ContinueGame();
+  }
+}
