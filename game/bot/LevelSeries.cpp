@@ -111,7 +111,6 @@ void LevelSeries::startLevel() {
   bot_->result = {};
   onLevelStart_ = pausedThisLevel_ = false;
   playStart_ = -1;
-  rateAsked_ = false;
   UIMenu::Get()->OnClickStart();
   step_ = Step::Playing;
 }

@@ -193,6 +193,9 @@ TEST_F(LoopTest, TheStarBoxScreensNextPlaysTheFollowingLevel) {
   Click(result->CollectBtn);
   ASSERT_TRUE(Until([] { return UIStarReward::Get()->IsWaitingForNext(); }, 20));
   Click(UIStarReward::Get()->NextBtn);
+  ASSERT_TRUE(Until([] { return UILevelStart::Get()->IsShown(); }, 5)) << "level 2 starts on the level start screen";
+  fast.RunSeconds(0.5f);
+  Click(UILevelStart::Get()->PlayBtn);
   ASSERT_TRUE(Until([] { return !ItemManager::Instance()->EnableList.empty(); }, 20));
   EXPECT_EQ(LevelState::Current().CurLevel, 2);
   EXPECT_FALSE(UIStarReward::Get()->IsShown());
