@@ -71,9 +71,13 @@ std::string OptionsUsage() {
          "                      with --screenshot it plays in the window\n"
          "  --levels A-B        with --bot: play levels A to B in a row through the menu; a level\n"
          "                      that stops making progress is reported as a stall and ends the run\n"
-         "                      (adverts close by themselves)\n"
+         "                      (adverts close by themselves); with --screenshot it plays in the window\n"
          "  --countdown on|off  developer option: the level clock runs (on) or stands (off)\n"
          "                      whatever the player has unlocked, e.g. for long bot series\n"
+         "  --boosters LIST     with --levels: the bot picks these boosters on the level start\n"
+         "                      screen (magnet,clock,wand), buying one with coins when it has none\n"
+         "  --pause-after S     with --levels: the bot pauses S seconds into each level and\n"
+         "                      continues a second later\n"
          "  --date YYYY-MM-DD[THH:MM]  today's local date and time for this run (the clock runs on\n"
          "                      from there); default noon\n"
          "  --challenge YYYY-MM-DD  with --bot: that day becomes today and the bot plays its three\n"
@@ -143,6 +147,24 @@ Options ParseOptions(int argc, char** argv) {
         o.errors.push_back("--levels takes a range such as 1-20");
     } else if (arg == "--style") {
       if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
+    }
+    else if (arg == "--boosters") {
+      if (value(v)) {
+        size_t start = 0;
+        while (start <= v.size()) {
+          size_t comma = std::min(v.find(',', start), v.size());
+          std::string name = v.substr(start, comma - start);
+          if (name == "magnet") o.boosters |= 1;
+          else if (name == "clock") o.boosters |= 2;
+          else if (name == "wand") o.boosters |= 4;
+          else o.errors.push_back("--boosters takes magnet, clock and wand, separated by commas");
+          start = comma + 1;
+        }
+      }
+    } else if (arg == "--pause-after") {
+      float seconds = 0;
+      if (!(value(v) && parseNumber(v, seconds) && seconds > 0)) o.errors.push_back("--pause-after takes seconds");
+      else o.pauseAfter = seconds;
     }
     else if (arg == "--room") {
       if (value(o.room) && o.room != "list" && o.room != "click" && o.room != "drag" && o.room != "classic")

@@ -21,6 +21,8 @@ struct Options {
   std::string bot;            // good or careless: a bot plays the level and reports
   int firstLevel = 0, lastLevel = 0;  // --levels A-B: the bot plays these through the menu
   std::optional<bool> countdown;  // --countdown on|off: pins whether the level clock runs
+  int boosters = 0;        // --boosters: bit set of the boosters the bot picks before a level
+  float pauseAfter = 0;    // --pause-after S: the bot pauses S seconds into each level
   std::string room;                   // list, click, drag or classic: opens a game room
   std::string quality;       // pins the quality tier (worst, low, medium, high)
   std::string language;     // overrides the system language ("en", "ja", "ko")

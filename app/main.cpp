@@ -51,19 +51,27 @@ void AttachBot(const Options& options, LevelBot*& bot) {
   };
 }
 
-// Plays levels A to B through the menu, headless, printing a line per level played.
-int RunSeries(const Options& options) {
-  LevelSeries* series = nullptr;
+// A series of levels through the menu joins the game scene whenever it is built; it prints a
+// line per level played.
+void AttachSeries(const Options& options, LevelSeries*& series) {
   GameScene::OnBuilt = [&series, &options] {
     series = GameObject::Create("LevelSeries")->AddComponent<LevelSeries>();
     series->firstLevel = options.firstLevel;
     series->lastLevel = options.lastLevel;
     series->strategy = BotStrategy(options);
+    series->boosters = options.boosters;
+    series->pauseAfter = options.pauseAfter;
     series->onOutcome = [](const LevelSeries::Outcome& o) {
       std::printf("%s\n", LevelSeries::Describe(o).c_str());
       std::fflush(stdout);
     };
   };
+}
+
+// Plays levels A to B through the menu, headless.
+int RunSeries(const Options& options) {
+  LevelSeries* series = nullptr;
+  AttachSeries(options, series);
   std::printf("levels %d-%d, %s style, %s bot\n", options.firstLevel, options.lastLevel, StyleName(),
               options.bot.c_str());
   HeadlessLoop loop(1.0f / 30);
@@ -277,12 +285,15 @@ int Run(int argc, char** argv) {
     Scene::Current().LoadScene(GameScene::kBoot);
   }
   LevelBot* windowBot = nullptr;
+  LevelSeries* windowSeries = nullptr;
   bool botHeadless = !options.bot.empty() && (options.headless || options.screenshot.empty());
   if (!options.room.empty()) {
     RoomBot*& roomBot = AttachRoomBot(options);
     if (botHeadless) return RunRoomBot(options, roomBot);
   } else if (botHeadless) {
     return RunBot(options);
+  } else if (!options.bot.empty() && options.firstLevel > 0) {
+    AttachSeries(options, windowSeries);  // plays in the window for the screenshot
   } else if (!options.bot.empty()) {
     AttachBot(options, windowBot);  // plays in the window for the screenshot
   }

@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/FieldEvents.h"
 #include "game/core/LevelState.h"
+#include "game/core/Links.h"
 #include "game/data/DataManager.h"
 #include "game/field/GameController.h"
 #include "game/field/ItemContainer.h"
@@ -20,6 +21,7 @@
 #include "game/meta/ChallengeRules.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/UIChaStart.h"
+#include "game/screens/level/UIBonusTime.h"
 #include "game/screens/level/UIGamePlay.h"
 
 void GameManager::Awake() {
@@ -144,6 +146,10 @@ Routine GameManager::StartBuffEffect() {
       co_await WaitForSeconds(1.8f);
     } else {
       co_await WaitForSeconds(0.3f);
+      if (UIBonusTime* bonus = UIBonusTime::Get()) {
+        bonus->ShowBuffBonusTime();
+        co_await WaitWhile([] { return UIBonusTime::IsBuff; });
+      }
     }
   }
   level.mCurBuffState = 0;

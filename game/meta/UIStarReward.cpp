@@ -34,6 +34,7 @@
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/framework/UIParticleFx.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UILevelStart.h"
 
 namespace {
 
@@ -345,8 +346,9 @@ void UIStarReward::CreateLevel() {
   int level = LevelState::Current().CurLevel + 1;
   Links::InitLevel(level);
   auto play = [level] { Links::CreateLevel(level, false); };
-  if (level < 2 || !GameSettingManager::IsShowLevelStartUI() || !Links::ShowLevelStart.IsSet()) return play();
-  Links::ShowLevelStart(play);
+  UILevelStart* start = UILevelStart::Get();
+  if (level < 2 || !GameSettingManager::IsShowLevelStartUI() || !start) return play();
+  start->ShowUI(false, play, false);
 }
 
 void UIStarReward::CloseUI() {

@@ -28,7 +28,12 @@
 #include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/BuyBuff.h"
+#include "game/screens/level/UIBonusTime.h"
+#include "game/screens/level/UILevelStart.h"
+#include "game/screens/level/UIPause.h"
 #include "game/screens/level/UIResult.h"
+#include "game/screens/level/UITool.h"
 #include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
 #include "game/rooms/UIClickGame.h"
@@ -60,6 +65,10 @@ void GameUI::Build() {
   UIDragGame::Create(rootObject, true);
   UIGameRoomPause::Create(rootObject);
   UIResult::Create(rootObject);
+  UIBonusTime::Create(rootObject);
+  UIPause::Create(rootObject);
+  UILevelStart::Create(rootObject);
+  BuyBuff::Create(rootObject);
   UIExtraBox::Create(rootObject);
   UINewTheme::Create(rootObject);
   UITheme::Create(rootObject);
@@ -76,6 +85,7 @@ void GameUI::Build() {
   UISpin::Create(rootObject);
   UIFreeCoin::Create(rootObject);
   UIReward::Create(rootObject);
+  UITool::Create(rootObject);  // the coin top-up opens over the store and the booster purchase
   banner->transform().SetAsLastSibling();
   UIFXManager::Create(rootObject);
   black->transform().SetAsLastSibling();

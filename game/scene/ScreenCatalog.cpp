@@ -41,8 +41,12 @@
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
+#include "game/screens/level/BuffItem.h"
+#include "game/screens/level/BuyBuff.h"
+#include "game/screens/level/UIBonusTime.h"
 #include "game/screens/level/TeleLabel.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UILevelStart.h"
 #include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/level/UItoturial.h"
@@ -519,6 +523,65 @@ Routine OpenRoomLose(Request request) {
   co_await ResultShown();
 }
 
+// The menu's Play before level `level` (26 unless asked: every booster unlocked), the
+// magnet lesson seen unless `lesson`; the level start screen pops in.
+Routine StartScreen(Request request, bool lesson) {
+  co_await MenuUp();
+  PrefsManager::SetCurLevel(request.level > 1 ? request.level : lesson ? 15 : 26);
+  if (!lesson) PrefsManager::SetBuffTutorial(0);
+  UIMenu* menu = UIMenu::Get();
+  UILevelStart* start = UILevelStart::Get();
+  if (!menu || !start) co_return;
+  menu->OnClickStart();
+  co_await WaitForSeconds(0.5f);
+}
+
+Routine OpenLevelStart(Request request) { co_await StartScreen(request, false); }
+
+Routine OpenLevelStartLesson(Request request) {
+  co_await StartScreen(request, true);
+  co_await WaitUntil([] { return UILevelStart::Get()->curTutorial != UILevelStart::Lesson::None; });
+}
+
+// The clock's slot tapped with none in stock and too few coins: the purchase pop-up.
+Routine OpenBuyBuff(Request request) {
+  co_await StartScreen(request, false);
+  UILevelStart* start = UILevelStart::Get();
+  if (!start || start->BuffItems.size() < 2) co_return;
+  start->BuffItems[1]->OnClickBuffBtn();
+  co_await WaitForSeconds(0.3f);
+}
+
+// Buying short of coins: the coin top-up over the purchase pop-up.
+Routine OpenTopUp(Request request) {
+  co_await OpenBuyBuff(request);
+  if (BuyBuff* buy = BuyBuff::Get()) buy->OnClickCoinBuyBtn();
+  co_await WaitForSeconds(0.3f);
+}
+
+// A level in play, its pause button pressed (level 3 at least: the first lessons refuse it).
+Routine OpenPause(Request request) {
+  request.level = std::max(LevelOf(request), 3);
+  co_await OpenHud(request);
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->OnClickPauseBtn();
+  co_await WaitForSeconds(0.3f);
+}
+
+// Level 26 started with the magic wand: the wand flies to the stars and triples blow up.
+Routine OpenBonusWand(Request request) {
+  co_await StartScreen(request, false);
+  UILevelStart* start = UILevelStart::Get();
+  if (!start || start->BuffItems.size() < 3) co_return;
+  PrefsManager::SetBuffNum(2, 1);
+  start->BuffItems[2]->InitInfo(2);
+  start->BuffItems[2]->OnClickBuffBtn();
+  start->OnClickPlayBtn();
+  co_await WaitUntil([] {
+    UIBonusTime* bonus = UIBonusTime::Get();
+    return bonus && bonus->BonusGroup && bonus->BonusGroup->alpha >= 1;
+  });
+}
+
 const std::vector<Entry> kEntries{
     {"loading", "the loading bar over the theme background, held part-way", UITYPE::LOADING, "", OpenLoading},
     {"menu", "the main menu with the stored progress", UITYPE::MENU, "", OpenMenu},
@@ -559,6 +622,16 @@ const std::vector<Entry> kEntries{
     {"extrabox", "the gift box after a win, shut", UITYPE::EXTRABOX, "", OpenExtraBox},
     {"extrabox-open", "the gift box opened by a video, its reward shown", UITYPE::EXTRABOX, "PopGroup/RewardGroup",
      OpenExtraBoxOpened},
+    {"levelstart", "the level start screen with the three boosters (--level N, else 26)", UITYPE::LevelStart, "",
+     OpenLevelStart, true},
+    {"levelstart-lesson", "the level start screen's magnet lesson at level 15", UITYPE::LevelStart, "TutorialGroup",
+     OpenLevelStartLesson, true},
+    {"buybuff", "the booster purchase pop-up, too few coins: the video for coins", UITYPE::buffBuy, "PopGroup",
+     OpenBuyBuff, true},
+    {"topup", "the coin top-up over the booster purchase", UITYPE::TOOL, "PopGroup", OpenTopUp, true},
+    {"pause", "a level in play, paused: continue, restart, home, themes", UITYPE::PAUSE, "PopGroup", OpenPause},
+    {"bonus-wand", "the magic wand booster blowing up triples before play", UITYPE::BonusTime, "BonusGroup",
+     OpenBonusWand},
     {"missions", "the missions screen at level 9 with progress to claim", UITYPE::Mission, "PopGroup", OpenMissions, true},
     {"mission-box", "the mission bar's box opened on the shared reward screen", UITYPE::Mission, "PopGroup",
      OpenMissionBox, true},

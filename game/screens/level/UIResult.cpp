@@ -33,6 +33,7 @@
 #include "game/screens/level/ResultRules.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UILevelStart.h"
 #include "game/screens/level/UIResultLayout.h"
 #include "game/rooms/UIClickGame.h"
 #include "game/rooms/UIDragGame.h"
@@ -446,8 +447,10 @@ void UIResult::MidShow() {
 void UIResult::RestartLevel() {
   if (isChallenge()) return Links::CreateChallengeLevel(0, 0, true);
   auto restart = [] { Links::CreateLevel(LevelState::Current().CurLevel, true); };
-  if (Played().CurLevel == 1 || !Links::ShowLevelStartForRestart.IsSet()) return restart();
-  Links::ShowLevelStartForRestart(restart);
+  UILevelStart* start = UILevelStart::Get();
+  if (Played().CurLevel == 1 || !start) return restart();
+  start->SetForceShowVideo();
+  start->ShowUI(false, restart, true);
 }
 
 void UIResult::OnClickHomeBtn() {

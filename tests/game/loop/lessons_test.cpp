@@ -28,6 +28,7 @@
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
+#include "tests/support/MenuPlay.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -57,7 +58,7 @@ class LessonTest : public WorldTest, public testing::WithParamInterface<bool> {
   // Play on the menu, until the level takes input.
   void StartLevel(int level) {
     PrefsManager::SetCurLevel(level);
-    UIMenu::Get()->OnClickStart();
+    PlayFromMenu(fast);
     ASSERT_TRUE(fast.RunUntil([] { return GameController::Instance()->IsGamePlaying; }, 20)) << "the level never started";
     fast.Step(2);
   }
