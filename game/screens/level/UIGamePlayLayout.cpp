@@ -46,13 +46,13 @@ Node FrozenClock() {
       Picture("Frost", "white_round").Sliced().Stretch(-8, -4, -8, -4).Color({0.6f, 0.88f, 1, 0.45f}).NoRaycast(),
       Picture("Snowflake", "icon_freeze").At(TextAnchor::MiddleLeft, 38, -20).Size(40, 40).NoRaycast(),
       Panel("LightMask").Stretch(-8, -4, -8, -4).Mask(false).Child(
-          Picture("Light", "fx_glow").Size(44, 140).Rotate(-20).Color({1, 1, 1, 0.85f}).NoRaycast()
+          Picture("Light", "fx_glow").Size(64, 150).Rotate(-20).NoRaycast()
               .With([](GameObject& o) {
                 auto* sweep = o.AddComponent<MoveTool>();
                 sweep->StartValue = -150;
                 sweep->EndValue = 150;
-                sweep->MoveSpeed = 320;
-                sweep->DeltaTime = 1.2f;
+                sweep->MoveSpeed = 260;
+                sweep->DeltaTime = 1.0f;
                 sweep->SetEnabled(false);
               })),
   });
