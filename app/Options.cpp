@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/scene/ScreenCatalog.h"
@@ -13,6 +14,25 @@ bool parseNumber(const std::string& text, T& out) {
 }
 
 }  // namespace
+
+std::optional<LocalDateTime> ParseDateTime(const std::string& text) {
+  LocalDateTime t;
+  auto field = [&](size_t at, size_t length, int& out) {
+    return at + length <= text.size() && parseNumber(text.substr(at, length), out);
+  };
+  bool date = text.size() >= 10 && text[4] == '-' && text[7] == '-' && field(0, 4, t.year) && field(5, 2, t.month) &&
+              field(8, 2, t.day);
+  if (!date || t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > Clock::DaysInMonth(t.year, t.month))
+    return std::nullopt;
+  if (text.size() == 10) {
+    t.hour = 12;
+    return t;
+  }
+  bool time = (text.size() == 16 || text.size() == 19) && text[10] == 'T' && text[13] == ':' && field(11, 2, t.hour) &&
+              field(14, 2, t.minute) && (text.size() == 16 || (text[16] == ':' && field(17, 2, t.second)));
+  if (!time || t.hour > 23 || t.minute > 59 || t.second > 59) return std::nullopt;
+  return t;
+}
 
 std::string OptionsUsage() {
   return "usage: trioheap [options]\n"
@@ -31,7 +51,17 @@ std::string OptionsUsage() {
          "  --style tap|drag    play style for this run\n"
          "  --bot good|careless a bot plays the level (with --level) and prints the outcome;\n"
          "                      with --screenshot it plays in the window\n"
-         "  --levels A-B        with --bot: play levels A to B in a row through the menu\n"
+         "  --levels A-B        with --bot: play levels A to B in a row through the menu;\n"
+         "                      with --screenshot it plays in the window\n"
+         "  --boosters LIST     with --levels: the bot picks these boosters on the level start\n"
+         "                      screen (magnet,clock,wand), buying one with coins when it has none\n"
+         "  --pause-after S     with --levels: the bot pauses S seconds into each level and\n"
+         "                      continues a second later\n"
+         "  --date YYYY-MM-DD[THH:MM]  today's local date and time for this run (the clock runs on\n"
+         "                      from there); default noon\n"
+         "  --challenge YYYY-MM-DD  with --bot: that day becomes today and the bot plays its three\n"
+         "                      challenges from the calendar, printing each outcome (adverts\n"
+         "                      close by themselves)\n"
          "  --room NAME         open a game room through the menu (list, click, drag, classic);\n"
          "                      with --bot the bot plays it and prints the outcome\n"
          "  --save-level-at N   write the level in play to the snapshot file (PlayerSave.dat) at frame N\n"
@@ -88,6 +118,24 @@ Options ParseOptions(int argc, char** argv) {
     } else if (arg == "--style") {
       if (value(o.style) && o.style != "tap" && o.style != "drag") o.errors.push_back("--style is tap or drag");
     }
+    else if (arg == "--boosters") {
+      if (value(v)) {
+        size_t start = 0;
+        while (start <= v.size()) {
+          size_t comma = std::min(v.find(',', start), v.size());
+          std::string name = v.substr(start, comma - start);
+          if (name == "magnet") o.boosters |= 1;
+          else if (name == "clock") o.boosters |= 2;
+          else if (name == "wand") o.boosters |= 4;
+          else o.errors.push_back("--boosters takes magnet, clock and wand, separated by commas");
+          start = comma + 1;
+        }
+      }
+    } else if (arg == "--pause-after") {
+      float seconds = 0;
+      if (!(value(v) && parseNumber(v, seconds) && seconds > 0)) o.errors.push_back("--pause-after takes seconds");
+      else o.pauseAfter = seconds;
+    }
     else if (arg == "--room") {
       if (value(o.room) && o.room != "list" && o.room != "click" && o.room != "drag" && o.room != "classic")
         o.errors.push_back("--room is list, click, drag or classic");
@@ -97,11 +145,18 @@ Options ParseOptions(int argc, char** argv) {
       if (!(value(v) && parseNumber(v, o.saveLevelAtFrame) && o.saveLevelAtFrame >= 0))
         o.errors.push_back("--save-level-at takes a frame number");
     } else if (arg == "--resume-snapshot") o.resumeSnapshot = true;
-    else if (arg == "--screen") {
+    else if (arg == "--date" || arg == "--challenge") {
+      std::optional<LocalDateTime> when = value(v) ? ParseDateTime(v) : std::nullopt;
+      if (!when) o.errors.push_back(arg + " takes a date such as 2026-03-01 or 2026-03-01T23:59");
+      else if (arg == "--date") o.date = when;
+      else o.challenge = when;
+    } else if (arg == "--screen") {
       if (value(o.screen) && !ScreenCatalog::Find(o.screen)) o.errors.push_back("unknown screen " + o.screen);
     }
     else o.errors.push_back("unknown option " + arg);
   }
+  if (o.challenge && o.bot.empty()) o.errors.push_back("--challenge needs --bot good|careless");
+  if (o.challenge) o.instantAds = true;  // no one is there to close the stand-in adverts
   if (!o.screen.empty() && (!o.bot.empty() || !o.demo.empty()))
     o.errors.push_back("--screen opens the game's own screen: not with --bot or --demo");
   return o;

@@ -10,6 +10,7 @@
 #include "app/UIDemo.h"
 #include "app/WindowBackend.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
+#include "game/bot/ChallengeDay.h"
 #include "game/bot/LevelBot.h"
 #include "game/bot/LevelSeries.h"
 #include "game/bot/RoomBot.h"
@@ -47,19 +49,27 @@ void AttachBot(const Options& options, LevelBot*& bot) {
   };
 }
 
-// Plays levels A to B through the menu, headless, printing a line per level played.
-int RunSeries(const Options& options) {
-  LevelSeries* series = nullptr;
+// A series of levels through the menu joins the game scene whenever it is built; it prints a
+// line per level played.
+void AttachSeries(const Options& options, LevelSeries*& series) {
   GameScene::OnBuilt = [&series, &options] {
     series = GameObject::Create("LevelSeries")->AddComponent<LevelSeries>();
     series->firstLevel = options.firstLevel;
     series->lastLevel = options.lastLevel;
     series->strategy = BotStrategy(options);
+    series->boosters = options.boosters;
+    series->pauseAfter = options.pauseAfter;
     series->onOutcome = [](const LevelSeries::Outcome& o) {
       std::printf("%s\n", LevelSeries::Describe(o).c_str());
       std::fflush(stdout);
     };
   };
+}
+
+// Plays levels A to B through the menu, headless.
+int RunSeries(const Options& options) {
+  LevelSeries* series = nullptr;
+  AttachSeries(options, series);
   std::printf("levels %d-%d, %s style, %s bot\n", options.firstLevel, options.lastLevel, StyleName(),
               options.bot.c_str());
   HeadlessLoop loop(1.0f / 30);
@@ -79,8 +89,49 @@ int RunSeries(const Options& options) {
   return done ? 0 : 1;
 }
 
+// The clock starts at the given local time and runs on with the game's own time.
+void StartClockAt(const LocalDateTime& when) {
+  Clock::SetLocalNow(when);
+  static float carried = 0;
+  static const int owner = 0;
+  Engine::hooks().beforeUpdate.Add([] {
+    carried += Time::unscaledDeltaTime;
+    if (carried < 1) return;
+    Clock::Advance(int64_t(carried));
+    carried -= float(int64_t(carried));
+  }, &owner);
+}
+
+// Plays the three challenges of the --challenge day from the calendar, headless.
+int RunChallenge(const Options& options) {
+  ChallengeDay* day = nullptr;
+  GameScene::OnBuilt = [&day, &options] {
+    day = GameObject::Create("ChallengeDay")->AddComponent<ChallengeDay>();
+    day->strategy = BotStrategy(options);
+    day->onOutcome = [](const ChallengeDay::Outcome& o) {
+      std::printf("%s\n", ChallengeDay::Describe(o).c_str());
+      std::fflush(stdout);
+    };
+  };
+  const LocalDateTime& d = *options.challenge;
+  std::printf("daily challenge %04d-%02d-%02d, %s style, %s bot\n", d.year, d.month, d.day, StyleName(), options.bot.c_str());
+  HeadlessLoop loop(1.0f / 30);
+  loop.RunUntil([&] { return day && day->done; }, options.frames >= 0 ? float(options.frames) / 30 : 3600);
+  int won = 0;
+  if (day)
+    for (auto& o : day->outcomes) won += o.won;
+  bool finished = day && day->dayFinished;
+  bool done = day && day->done;
+  std::printf("%d won of %d played; the day is %s%s\n", won, day ? int(day->outcomes.size()) : 0,
+              finished ? "finished" : "not finished", done ? "" : " (stopped early)");
+  Engine::NotifyQuit();
+  Engine::Reset();
+  return done ? 0 : 1;
+}
+
 // Plays the level with a bot, headless, and prints how it went.
 int RunBot(const Options& options) {
+  if (options.challenge) return RunChallenge(options);
   if (options.firstLevel > 0) return RunSeries(options);
   if (options.level <= 0) {
     std::fprintf(stderr, "trioheap: --bot needs --level N or --levels A-B\n");
@@ -184,6 +235,7 @@ int main(int argc, char** argv) {
 
   uint32_t seed = options.seed ? *options.seed : std::random_device{}();
   Random::InitState(seed);
+  if (options.date || options.challenge) StartClockAt(options.date ? *options.date : *options.challenge);
   Log::Info("Trio Heap starting (seed " + std::to_string(seed) + ", data in " + Files::PersistentDataPath() + ")");
 
   if (!options.noNative) {
@@ -223,12 +275,15 @@ int main(int argc, char** argv) {
     Scene::Current().LoadScene(GameScene::kBoot);
   }
   LevelBot* windowBot = nullptr;
+  LevelSeries* windowSeries = nullptr;
   bool botHeadless = !options.bot.empty() && (options.headless || options.screenshot.empty());
   if (!options.room.empty()) {
     RoomBot*& roomBot = AttachRoomBot(options);
     if (botHeadless) return RunRoomBot(options, roomBot);
   } else if (botHeadless) {
     return RunBot(options);
+  } else if (!options.bot.empty() && options.firstLevel > 0) {
+    AttachSeries(options, windowSeries);  // plays in the window for the screenshot
   } else if (!options.bot.empty()) {
     AttachBot(options, windowBot);  // plays in the window for the screenshot
   }

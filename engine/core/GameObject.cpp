@@ -5,7 +5,7 @@
 
 GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { SetPaused(false); }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   return Scene::Current().CreateObject(std::move(name), parent);
@@ -54,6 +54,23 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     c->enableDelivered_ = true;
     c->OnEnable();
   }
+}
+
+namespace {
+int g_pausedObjects = 0;  // while none is paused, nothing needs to look up the hierarchy
+}
+
+bool GameObject::pausedInHierarchy() const {
+  if (g_pausedObjects == 0) return false;
+  for (const Transform* t = &transform_; t; t = t->parent())
+    if (t->gameObject().pausedSelf_) return true;
+  return false;
+}
+
+void GameObject::SetPaused(bool paused) {
+  if (pausedSelf_ == paused) return;
+  pausedSelf_ = paused;
+  g_pausedObjects += paused ? 1 : -1;
 }
 
 void GameObject::SetActive(bool active) {

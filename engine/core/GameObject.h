@@ -45,6 +45,13 @@ class GameObject {
   void SetActive(bool active);
   bool IsDestroyed() const { return destroyPending_; }
 
+  // A paused object and everything below it stand still: no updates, routines owned there
+  // stay at their wait (a wait for seconds keeps what it had left) and tweens owned there
+  // hold. Activity and state are untouched, so unpausing goes on exactly where it stopped.
+  bool pausedSelf() const { return pausedSelf_; }
+  bool pausedInHierarchy() const;
+  void SetPaused(bool paused);
+
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
@@ -118,6 +125,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
+  bool pausedSelf_ = false;
   bool dontDestroyOnLoad_ = false;
   size_t sceneIndex_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -94,11 +95,28 @@ void RoutineScheduler::resumeWhere(bool (*ready)(const RoutineWait&, uint64_t)) 
   size_t count = entries_.size();  // routines started during the pass wait for the next one
   for (size_t i = 0; i < count; ++i) {
     Entry& e = *entries_[i];
-    if (e.dead || e.stack.empty()) continue;
+    if (e.dead || e.stack.empty() || held(e)) continue;
     if (ready(e.stack.back().promise().wait, passSerial)) advance(e);
   }
   --depth_;
   if (depth_ == 0) sweep();
+}
+
+bool RoutineScheduler::held(Entry& e) {
+  if (e.object && e.object->pausedInHierarchy()) {
+    if (e.pausedAt < 0) {
+      e.pausedAt = Time::time;
+      e.pausedAtReal = Time::realtimeSinceStartup;
+    }
+    return true;
+  }
+  if (e.pausedAt >= 0) {
+    RoutineWait& w = e.stack.back().promise().wait;
+    if (w.kind == RoutineWait::Kind::Seconds) w.until += Time::time - e.pausedAt;
+    if (w.kind == RoutineWait::Kind::RealSeconds) w.until += Time::realtimeSinceStartup - e.pausedAtReal;
+    e.pausedAt = e.pausedAtReal = -1;
+  }
+  return false;
 }
 
 void RoutineScheduler::ResumeFrame() {

@@ -33,7 +33,11 @@ class RoutineScheduler {
     const GameObject* object;
     std::vector<Routine::Handle> stack;  // outermost first; the last one is running
     bool dead = false;
+    double pausedAt = -1, pausedAtReal = -1;  // when its object was found paused
   };
+  // True while the entry's object is paused; on the way out its timed wait is moved on by
+  // the time it stood still.
+  static bool held(Entry& e);
   void advance(Entry& e);
   void resumeWhere(bool (*ready)(const RoutineWait&, uint64_t serial));
   void sweep();

@@ -105,7 +105,8 @@ void Scene::runPhase(int phase, void (Component::*method)()) {
   auto& list = phaseLists_[phaseIndex(phase)];
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
-    if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) (c->*method)();
+    if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_ && !c->gameObject_->pausedInHierarchy())
+      (c->*method)();
   }
 }
 

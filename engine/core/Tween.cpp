@@ -374,6 +374,7 @@ void Update(float scaledDelta, float unscaledDelta) {
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<Tween> t = m.active[i];
     if (!t->IsActive() || t->isNested()) continue;
+    if (t->owner() && t->owner()->pausedInHierarchy()) continue;
     t->Advance(t->ignoresTimeScale() ? unscaledDelta : scaledDelta);
   }
   std::erase_if(m.active, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });

@@ -93,7 +93,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 uint32_t PhysicsWorld::CollisionMask(int layer) const { return layer >= 0 && layer < 32 ? collide_[layer] : 0; }
 
 void PhysicsWorld::Step(float seconds) {
-  if (seconds <= 0) return;
+  if (seconds <= 0 || paused_) return;
   Sync();
   world_->stepSimulation(seconds, 0);  // exactly one step of this length
   for (auto& body : bodies_) body->WriteToTransform();

@@ -53,6 +53,11 @@ class PhysicsWorld {
   void SetLayersCollide(int a, int b, bool collide);
   uint32_t CollisionMask(int layer) const;
 
+  // A paused world is not stepped: every body keeps its pose, speed and sleep state until the
+  // world is unpaused.
+  bool paused() const { return paused_; }
+  void SetPaused(bool paused) { paused_ = paused; }
+
   // One step of the simulation: bodies follow colliders and transforms changed by code, the
   // world moves on, transforms follow the bodies.
   void Step(float seconds);
@@ -85,6 +90,7 @@ class PhysicsWorld {
   std::unique_ptr<RestingWorld> world_;
   btSphereShape placeholder_{0.01f};
 
+  bool paused_ = false;
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;
   std::unordered_map<const GameObject*, PhysicsBody*> staticBodies_;
   uint32_t collide_[32];

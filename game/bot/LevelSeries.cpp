@@ -3,6 +3,12 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/screens/level/BuffItem.h"
+#include "game/screens/level/BuyBuff.h"
+#include "game/screens/level/UILevelStart.h"
+#include "game/screens/level/UIPause.h"
+#include "game/screens/level/UITool.h"
 #include "game/data/ThemeData.h"
 #include "game/meta/UINewTheme.h"
 #include "game/meta/UIRate.h"
@@ -54,6 +60,16 @@ void LevelSeries::Update() {
       if (MenuReady()) startLevel();
       return;
     case Step::Playing:
+      if (!onLevelStart_ && UILevelStart::Get() && UILevelStart::Get()->IsShown()) {
+        onLevelStart_ = true;
+        StartCoroutine(levelStart());
+      }
+      if (playStart_ < 0 && UIGamePlay::Get() && !UIGamePlay::Get()->IsPause) playStart_ = Time::time;
+      if (pauseAfter > 0 && !pausedThisLevel_ && playStart_ >= 0 && Time::time - playStart_ >= pauseAfter &&
+          !bot_->result.finished) {
+        pausedThisLevel_ = true;
+        StartCoroutine(pauseAndContinue());
+      }
       if (!bot_->result.finished) return;
       if (!current_.timeLeft && UIGamePlay::Get()) current_.timeLeft = UIGamePlay::Get()->GetRemainTime();
       if (takeWinSteps()) return;
@@ -93,6 +109,8 @@ void LevelSeries::startLevel() {
   current_.attempt = losses_ + 1;
   coinsBefore_ = PrefsManager::GetCoin();
   bot_->result = {};
+  onLevelStart_ = pausedThisLevel_ = false;
+  playStart_ = -1;
   rateAsked_ = false;
   UIMenu::Get()->OnClickStart();
   step_ = Step::Playing;
@@ -148,6 +166,46 @@ void LevelSeries::onResult() {
   }
   result->OnClickHomeBtn();
   step_ = Step::Home;
+}
+
+// On the level start screen: end the magnet lesson if it runs, pick the boosters (buying one
+// with coins when there is none; without the coins the top-up is looked at and closed), Play.
+Routine LevelSeries::levelStart() {
+  co_await WaitForSeconds(lookSeconds);
+  UILevelStart* start = UILevelStart::Get();
+  if (!start) co_return;
+  if (start->curTutorial != UILevelStart::Lesson::None && !start->BuffItems.empty()) start->BuffItems[0]->OnClickBuffBtn();
+  for (BuffItem* slot : start->BuffItems) {
+    bool wanted = boosters & (1 << slot->BuffIndex);
+    if (slot->BuffNum < 0 || wanted == slot->IsSelectFlag) continue;
+    if (slot->BuffNum > 0 || !wanted) {
+      slot->OnClickBuffBtn();
+      continue;
+    }
+    slot->OnClickBuffBtn();
+    BuyBuff* buy = BuyBuff::Get();
+    if (!buy || !buy->IsShown()) continue;
+    co_await WaitForSeconds(lookSeconds);
+    buy->OnClickCoinBuyBtn();
+    if (UITool* tool = UITool::Get(); tool && tool->IsShown()) {
+      co_await WaitForSeconds(lookSeconds);
+      tool->OnClickCloseBtn();
+    }
+    if (buy->IsShown()) {
+      co_await WaitForSeconds(lookSeconds / 2);
+      buy->OnClickCloseBtn();
+    }
+  }
+  co_await WaitForSeconds(lookSeconds / 2);
+  start->OnClickPlayBtn();
+}
+
+Routine LevelSeries::pauseAndContinue() {
+  UIGamePlay* hud = UIGamePlay::Get();
+  if (!hud) co_return;
+  hud->OnClickPauseBtn();
+  co_await WaitForSeconds(lookSeconds);
+  if (UIPause* pause = UIPause::Get(); pause && pause->IsShown()) pause->OnClickContinueBtn();
 }
 
 // The star box screen: the bar fills; a full bar opens the box, whose reward is collected;

@@ -35,11 +35,10 @@ struct Links {
 
   // Screens still being built. Each becomes a direct call, and leaves this list, when its
   // screen exists; until then the game logs it as missing at start-up.
-  static inline Link<void()> ShowBonusLoad{"ShowBonusLoad"};
-  static inline Link<void(bool challenge)> ShowBonusTime{"ShowBonusTime"};
-  static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStart{"ShowLevelStart"};
-  static inline Link<void(GameDefine::OnDelegateEvent play)> ShowLevelStartForRestart{"ShowLevelStartForRestart"};
   static inline Link<void()> ShowChallenge{"ShowChallenge"};
   static inline Link<bool()> CurDayChallengeIsFinsh{"CurDayChallengeIsFinsh", [] { return false; }};
   static inline Link<int()> CurSelectDayTimes{"CurSelectDayTimes", [] { return 0; }};
+  static inline Link<int(GameDefine::GameMode)> RoomProgress{"RoomProgress"};
+  static inline Link<void(GameDefine::GameMode)> RoomRestart{"RoomRestart"};
+  static inline Link<void(GameDefine::GameMode)> CloseRoom{"CloseRoom"};
 };

@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/FieldEvents.h"
 #include "game/core/LevelState.h"
+#include "game/core/Links.h"
 #include "game/data/DataManager.h"
 #include "game/field/GameController.h"
 #include "game/field/ItemContainer.h"
@@ -17,7 +18,10 @@
 #include "game/platform/FlurryManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/Platform.h"
+#include "game/meta/ChallengeRules.h"
 #include "game/meta/MissionManager.h"
+#include "game/meta/UIChaStart.h"
+#include "game/screens/level/UIBonusTime.h"
 #include "game/screens/level/UIGamePlay.h"
 
 void GameManager::Awake() {
@@ -63,15 +67,29 @@ void GameManager::CreateLevel(int newLevel, bool IsRestart) {
   FlurryManager::LevelStart(newLevel);
 }
 
-void GameManager::CreateChallengeLevel(int /*daytimes*/, int mDayOfYear, bool IsRestart) {
+namespace {
+
+// The record's game type as a challenge mode; an unknown type is played as a clear challenge.
+GameDefine::GameMode ChallengeMode(const DailyChallengeData* record) {
+  using Mode = GameDefine::GameMode;
+  if (!record) return Mode::ChallengeClear;
+  auto mode = Mode(record->GameType);
+  if (mode == Mode::ChallengeClear || mode == Mode::ChallengeMidClear || mode == Mode::ChallengeStar) return mode;
+  Log::Error("GameManager: daily challenge " + record->ID + " has an unknown game type " +
+             std::to_string(record->GameType) + "; played as a clear challenge");
+  return Mode::ChallengeClear;
+}
+
+}  // namespace
+
+void GameManager::CreateChallengeLevel(int daytimes, int mDayOfYear, bool IsRestart) {
   LevelState& level = LevelState::Current();
   level.CurLevelData = nullptr;
   level.CurLevel = 0;
   if (mDayOfYear >= 1) level.DayOfYear = mDayOfYear;
   if (!IsRestart) {
-    level.CurChallengeData = GetChallengeLevel(level.DayOfYear);
-    level.CurGameMode = level.CurChallengeData ? GameDefine::GameMode(level.CurChallengeData->GameType)
-                                               : GameDefine::GameMode::ChallengeClear;
+    level.CurChallengeData = GetChallengeLevel(daytimes);
+    level.CurGameMode = ChallengeMode(level.CurChallengeData);
   }
   level.ResetReviveBookkeeping();
   if (GameController* input = GameController::Instance()) input->IsGamePlaying = false;
@@ -80,10 +98,14 @@ void GameManager::CreateChallengeLevel(int /*daytimes*/, int mDayOfYear, bool Is
   if (level.CurChallengeData) FlurryManager::DailyLevelPlay(std::atoi(level.CurChallengeData->ID.c_str()));
 }
 
-DailyChallengeData* GameManager::GetChallengeLevel(int dayOfYear) {
+DailyChallengeData* GameManager::GetChallengeLevel(int times) {
   std::vector<DailyChallengeData>* list = DataManager::GetDailyChallengeDataList();
-  if (!list || list->empty()) return nullptr;
-  return &(*list)[size_t(std::max(dayOfYear, 0)) % list->size()];
+  int index = ChallengeRules::ChallengeIndex(LevelState::Current().DayOfYear, times, list ? int(list->size()) : 0);
+  if (index < 0) {
+    Log::Error("GameManager: no daily challenge records to play");
+    return nullptr;
+  }
+  return &(*list)[size_t(index)];
 }
 
 void GameManager::ShowBuffEffect() {
@@ -94,7 +116,10 @@ void GameManager::ShowBuffEffect() {
       GameStartEvent.Invoke();
       break;
     case Mode::ChallengeStar:
-      GameStartEvent.Invoke();  // the challenge start screen raises it once that screen exists
+      if (UIChaStart* start = UIChaStart::Get(); start && LevelState::Current().CurChallengeData)
+        start->ShowUI(*LevelState::Current().CurChallengeData);
+      else
+        GameStartEvent.Invoke();
       break;
     case Mode::Normal:
       if (LevelState::Current().mCurBuffState != 0) StartCoroutine(StartBuffEffect());
@@ -121,6 +146,10 @@ Routine GameManager::StartBuffEffect() {
       co_await WaitForSeconds(1.8f);
     } else {
       co_await WaitForSeconds(0.3f);
+      if (UIBonusTime* bonus = UIBonusTime::Get()) {
+        bonus->ShowBuffBonusTime();
+        co_await WaitWhile([] { return UIBonusTime::IsBuff; });
+      }
     }
   }
   level.mCurBuffState = 0;

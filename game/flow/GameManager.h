@@ -21,7 +21,8 @@ class GameManager : public SingletonComponent<GameManager>, public GameEvents {
   static int LevelRecordIndex(int levelID, int n, int loopStart);
   void CreateLevel(int newLevel, bool IsRestart);
   void CreateChallengeLevel(int daytimes, int mDayOfYear, bool IsRestart);
-  static DailyChallengeData* GetChallengeLevel(int dayOfYear);
+  // The record for the play count `times` of the day kept in LevelState::DayOfYear.
+  static DailyChallengeData* GetChallengeLevel(int times);
   void ShowBuffEffect();
   void QuitGame();
 

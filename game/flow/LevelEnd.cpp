@@ -9,6 +9,7 @@
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Tools.h"
 #include "game/meta/MissionManager.h"
+#include "game/meta/UIChallenge.h"
 #include "game/meta/UIPopTheme.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
@@ -25,6 +26,10 @@ void Close(UITYPE type) {
 
 void SaveMissions() {
   if (MissionManager* missions = MissionManager::Instance()) missions->SaveMission();
+}
+
+bool IsChallenge(Mode mode) {
+  return mode == Mode::ChallengeClear || mode == Mode::ChallengeMidClear || mode == Mode::ChallengeStar;
 }
 
 void ShowResult(bool win, bool full) {
@@ -52,6 +57,8 @@ void LevelEnd::OnGameFinished(bool IsWin, bool IsContainerFull) {
   reportLevelEnd(IsWin, IsContainerFull, state.CurLevel);
   if (IsWin) {
     screens->CountWin();
+    if (IsChallenge(state.CurGameMode))
+      if (UIChallenge* calendar = UIChallenge::Get()) calendar->FinishChallenge();
     UIGamePlay* hud = UIGamePlay::Get();
     if (level > 1 && hud) {
       float delay = hud->TimeToStar() + 0.5f;

@@ -63,8 +63,17 @@ void MissionManager::Start() {
     AllMission.clear();
     return;
   }
-  if (AllMission.empty()) loadMissions();
+  ensureLoaded();
+}
+
+// The stored level can pass 5 without the result screen (a level chosen directly, progress
+// brought in): missions then open at the next report.
+bool MissionManager::ensureLoaded() {
+  if (!AllMission.empty()) return true;
+  if (!Unlocked()) return false;
+  loadMissions();
   if (PrefsManager::GetMissionFlag() != 1) PrefsManager::SetMissionFlag();
+  return !AllMission.empty();
 }
 
 void MissionManager::UnlockMission() {
@@ -99,7 +108,7 @@ void MissionManager::loadMissions() { AllMission = UsableMissions(); }
 
 void MissionManager::UpdateMission(Mission type, int target, int value) {
   int t = int(type);
-  if (t < 1 || t > 6) return;
+  if (t < 1 || t > 6 || !ensureLoaded()) return;
   for (MissionData* mission : AllMission) {
     if (mission->TypeNum != t) continue;
     bool counts = false;
@@ -128,7 +137,7 @@ void MissionManager::SaveMission() {
 
 void MissionManager::UpdateMissionAndSave(Mission type, int target, int value, bool NewTips) {
   int t = int(type);
-  if (t < 1 || t > 21) return;
+  if (t < 1 || t > 21 || !ensureLoaded()) return;
   for (MissionData* mission : AllMission) {
     if (mission->TypeNum != t) continue;
     switch (type) {
@@ -206,6 +215,7 @@ bool MissionManager::CheckMissionIsComplete(MissionData& mission) {
 }
 
 int MissionManager::CheckFinishMission() {
+  ensureLoaded();
   int n = 0;
   for (MissionData* mission : AllMission) n += CheckMissionIsComplete(*mission);
   return n;

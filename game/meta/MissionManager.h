@@ -57,5 +57,6 @@ class MissionManager : public SingletonComponent<MissionManager> {
 
  private:
   void loadMissions();
+  bool ensureLoaded();
   void refreshMenuMarker();
 };

@@ -14,6 +14,11 @@ Node Caption(std::string name, std::string text, float size) {
       .Material("Outline Brown");
 }
 
+Node LocalCaption(std::string name, std::string key, std::string text, float size) {
+  return LocalLabel(std::move(name), std::move(key), std::move(text)).Stretch().FontSize(size)
+      .Align(TextAnchor::MiddleCenter).Material("Outline Brown");
+}
+
 Node Row() {
   return Picture("Mission00", "panel_card").Sliced().Size(600, 170).LayoutSize(600, 170).Children({
       Panel("NormalGroup").Stretch().Group().Children({
@@ -36,7 +41,7 @@ Node Row() {
                   Picture("CollectSp", "icon_coin").At(TextAnchor::MiddleLeft, 10, 16).Size(54, 54).NoRaycast(),
                   Label("ClaimrewardLabel", "0").At(TextAnchor::MiddleRight, -10, 16).Size(84, 50).FontSize(32)
                       .Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
-                  Caption("Claim", "Claim", 30).Stretch(0, 8, 0, 70),
+                  LocalCaption("Claim", "108303", "Claim", 30).Stretch(0, 8, 0, 70),
               }),
           }),
       }),
@@ -55,7 +60,7 @@ Node UIMissionLayout() {
       Picture("Dim").Stretch().Color({0, 0, 0, 0.6f}),
       Picture("PopGroup", "panel_popup").Sliced().At(TextAnchor::MiddleCenter, 0, 40).Size(660, 1010).Group().Children({
           Picture("Title", "ribbon_title_purple").Sliced().At(TextAnchor::UpperCenter, 0, 56).Size(560, 124)
-              .Child(Caption("Label", "MISSIONS", 48).Stretch(0, 22, 0, 0)),
+              .Child(LocalCaption("Label", "108105", "Missions", 48).Stretch(0, 22, 0, 0)),
           Button("CloseBtn", "btn_close").At(TextAnchor::UpperRight, 24, 24).Size(92, 92),
           Picture("Coins", "panel_dark").Sliced().At(TextAnchor::UpperCenter, 0, -84).Size(240, 72).Children({
               Picture("CoinFlag", "icon_coin").At(TextAnchor::MiddleLeft, -10, 0).Size(80, 80),

@@ -13,6 +13,11 @@ Node Caption(std::string name, std::string text, float size) {
       .Material("Outline Brown");
 }
 
+Node LocalCaption(std::string name, std::string key, std::string text, float size) {
+  return LocalLabel(std::move(name), std::move(key), std::move(text)).Stretch().FontSize(size)
+      .Align(TextAnchor::MiddleCenter).Material("Outline Brown");
+}
+
 Node VideoButton(const char* group, const char* button, const char* sprite, bool shown) {
   return Panel(group).Stretch().Group(shown).Child(Button(button, sprite).Sliced().Stretch().Children({
       Picture("Video", "icon_video").At(TextAnchor::MiddleLeft, 22, 0).Size(62, 62).NoRaycast(),
@@ -25,7 +30,7 @@ Node VideoButton(const char* group, const char* button, const char* sprite, bool
 Node CollectButtons(const char* name) {
   return Panel(name).At(TextAnchor::MiddleCenter, 0, -230).Size(580, 120).Group(false).Children({
       Button("CollectBtn", "btn_green").Sliced().At(TextAnchor::MiddleLeft, 0, 0).Size(270, 112)
-          .Child(Caption("Label", "Collect", 42)),
+          .Child(LocalCaption("Label", "108110", "Collect", 42)),
       Panel("Double").At(TextAnchor::MiddleRight, 0, 0).Size(270, 112).Children({
           VideoButton("DoubleVideoGroup", "DoubleCollectBtn", "btn_orange", true),
           VideoButton("DoubleVideoNoGroup", "DoubleVideoNoBtn", "btn_grey", false),
@@ -37,8 +42,7 @@ Node UIRewardLayout() {
   return Panel("UIReward").Stretch().Group(false).Children({
       Picture("Dim").Stretch().Color({0, 0, 0, 0.8f}),
       Picture("Title", "ribbon_title_green").Sliced().At(TextAnchor::MiddleCenter, 0, 470).Size(520, 120).NoRaycast()
-          .Child(Label("Label", "REWARD").Stretch(0, 22, 0, 0).FontSize(48).Align(TextAnchor::MiddleCenter)
-                     .Material("Outline Brown")),
+          .Child(LocalCaption("Label", "108302", "REWARD", 48).Stretch(0, 22, 0, 0)),
       Picture("LightGroup", "fx_rays").At(TextAnchor::MiddleCenter, 0, 40).Size(760, 760).NoRaycast().Group(false),
       Panel("PenfaFx").At(TextAnchor::MiddleCenter, 0, 177).Size(10, 10),
       Panel("BoxIdelFx").At(TextAnchor::MiddleCenter, 0, 177).Size(10, 10),

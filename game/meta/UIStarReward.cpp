@@ -17,6 +17,7 @@
 #include "game/field/ItemManager.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/RewardRules.h"
+#include "game/meta/UIChallenge.h"
 #include "game/meta/UIStarRewardLayout.h"
 #include "game/meta/UIrewardItem.h"
 #include "game/persist/PrefsManager.h"
@@ -33,6 +34,7 @@
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/framework/UIParticleFx.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UILevelStart.h"
 
 namespace {
 
@@ -281,7 +283,8 @@ void UIStarReward::OnClickVideoNoBtn(GameObject* button) {
 // Leaving.
 
 void UIStarReward::ShowNextBtnGroup(float delay) {
-  bool dayFinished = Challenge() && Links::CurDayChallengeIsFinsh();
+  UIChallenge* calendar = UIChallenge::Get();
+  bool dayFinished = Challenge() && calendar && calendar->CurDayChallengeIsFinsh();
   if (RewardRules::ShowsNextButtons(LevelState::Current().CurGameMode, dayFinished)) return ShowAlphaAnima(BtnGroup, true);
   auto back = [this] {
     IsClickBack = true;
@@ -317,7 +320,8 @@ void UIStarReward::ShowHome() {
   if (UIGamePlay* hud = UIGamePlay::Get()) hud->CloseUI();
   if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
   else Log::Warning("UIStarReward: no menu to go home to");
-  if (Challenge()) Links::ShowChallenge();
+  if (Challenge())
+    if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
 }
 
 void UIStarReward::OnClickNextBtn() {
@@ -335,12 +339,16 @@ void UIStarReward::MidShow() {
 }
 
 void UIStarReward::CreateLevel() {
-  if (Challenge()) return Links::CreateChallengeLevel(Links::CurSelectDayTimes(), -1, false);
+  if (Challenge()) {
+    UIChallenge* calendar = UIChallenge::Get();
+    return Links::CreateChallengeLevel(calendar ? calendar->curSelectDayTimes : 0, -1, false);
+  }
   int level = LevelState::Current().CurLevel + 1;
   Links::InitLevel(level);
   auto play = [level] { Links::CreateLevel(level, false); };
-  if (level < 2 || !GameSettingManager::IsShowLevelStartUI() || !Links::ShowLevelStart.IsSet()) return play();
-  Links::ShowLevelStart(play);
+  UILevelStart* start = UILevelStart::Get();
+  if (level < 2 || !GameSettingManager::IsShowLevelStartUI() || !start) return play();
+  start->ShowUI(false, play, false);
 }
 
 void UIStarReward::CloseUI() {

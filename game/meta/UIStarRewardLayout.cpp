@@ -14,10 +14,15 @@ Node Caption(std::string name, std::string text, float size) {
       .Material("Outline Brown");
 }
 
-Node IconButton(const char* name, const char* sprite, const char* icon, const char* text) {
+Node LocalCaption(std::string name, std::string key, std::string text, float size) {
+  return LocalLabel(std::move(name), std::move(key), std::move(text)).Stretch().FontSize(size)
+      .Align(TextAnchor::MiddleCenter).Material("Outline Brown");
+}
+
+Node IconButton(const char* name, const char* sprite, const char* icon, const char* key, const char* text) {
   return Button(name, sprite).Sliced().Size(270, 112).Children({
       Picture("Icon", icon).At(TextAnchor::MiddleLeft, 22, 0).Size(64, 64).NoRaycast(),
-      Caption("Label", text, 42).Stretch(70, 0, 0, 0),
+      LocalCaption("Label", key, text, 42).Stretch(70, 0, 0, 0),
   });
 }
 
@@ -28,7 +33,7 @@ Node UIStarRewardLayout() {
       Picture("Dim").Stretch().Color({0, 0, 0, 0.8f}),
       Panel("PopGroup").Stretch().Group().Children({
           Picture("Title", "ribbon_title").Sliced().At(TextAnchor::MiddleCenter, 0, 450).Size(560, 124)
-              .Child(Caption("Label", "STAR BOX", 48).Stretch(0, 22, 0, 0)),
+              .Child(LocalCaption("Label", "108301", "STAR BOX", 48).Stretch(0, 22, 0, 0)),
           Picture("Glow", "fx_glow_gold").At(TextAnchor::MiddleCenter, 0, 177).Size(620, 620).NoRaycast(),
           Panel("PenfaFx").At(TextAnchor::MiddleCenter, 0, 177).Size(10, 10),
           Panel("BoxIdelFx").At(TextAnchor::MiddleCenter, 0, 177).Size(10, 10),
@@ -41,8 +46,8 @@ Node UIStarRewardLayout() {
           RewardCells("RewardGroup"),
           Panel("OpenBoxBtnGroup").Stretch().Group(false).Child(CollectButtons("CollectGroup")),
           Panel("BtnGroup").At(TextAnchor::MiddleCenter, 0, -400).Size(580, 120).Group(false).Children({
-              IconButton("HomeBtn", "btn_blue", "icon_home", "Home").At(TextAnchor::MiddleLeft, 0, 0),
-              IconButton("NextBtn", "btn_green", "icon_play", "Next").At(TextAnchor::MiddleRight, 0, 0),
+              IconButton("HomeBtn", "btn_blue", "icon_home", "108304", "Home").At(TextAnchor::MiddleLeft, 0, 0),
+              IconButton("NextBtn", "btn_green", "icon_play", "108305", "Next").At(TextAnchor::MiddleRight, 0, 0),
           }),
       }),
   });

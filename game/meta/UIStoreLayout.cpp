@@ -22,9 +22,9 @@ Node Tab(const char* button, const char* select, const char* label, const char* 
 }
 
 Node Cell(int i) {
-  return Picture("Cell" + std::to_string(i), "panel_inner").Sliced().Size(100, 100).Children({
-      Picture("Flag").At(TextAnchor::MiddleCenter).Size(84, 84).PreserveAspect().NoRaycast(),
-      Picture("LockFlag", "icon_lock").At(TextAnchor::LowerRight, 4, 4).Size(40, 40).NoRaycast(),
+  return Picture("Cell" + std::to_string(i), "panel_inner").Sliced().Size(96, 96).Children({
+      Picture("Flag").At(TextAnchor::MiddleCenter).Size(80, 80).PreserveAspect().NoRaycast(),
+      Picture("LockFlag", "icon_lock").At(TextAnchor::LowerRight, 2, 2).Size(38, 38).NoRaycast(),
   });
 }
 
@@ -65,8 +65,8 @@ Node UIStoreLayout(int cells) {
           }),
           Tab("ItemBtn", "ItemSelectGroup", "ItemLabel", "Items", -155),
           Tab("PropsBtn", "PropsSelectGroup", "PropsLabel", "Props", 155),
-          Panel("ItemPage").At(TextAnchor::UpperCenter, 0, -300).Size(660, 660).Group().Child(
-              Panel("Grid").Stretch().Grid({100, 100}, {12, 12}, 6).Children(std::move(grid))),
+          Panel("ItemPage").At(TextAnchor::UpperCenter, 0, -300).Size(626, 660).Group().Child(
+              Panel("Grid").Stretch().Grid({96, 96}, {10, 12}, 6).Children(std::move(grid))),
           Panel("PropsPage").At(TextAnchor::UpperCenter, 0, -300).Size(660, 660).Group(false).Column(14).Children({
               PropRow("TakeBack", "game_refresh", "100254", "Use to cancel the last object", "TakebackBtn"),
               PropRow("Tips", "game_tips", "100255", "Use to collect 3 objects", "TipsBtn"),

@@ -25,6 +25,7 @@
 #include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UILevelStart.h"
 #include "game/screens/menu/UIMenu.h"
 
 namespace {
@@ -150,9 +151,10 @@ void UITheme::OnClickBackBtn() {
 void UITheme::OnChooseLevel(int level) {
   PrefsManager::SetCheckSaveFlag(0);
   Links::InitLevel(level);
-  if (level > 1 && GameSettingManager::IsShowLevelStartUI() && Links::ShowLevelStart.IsSet()) {
+  UILevelStart* start = UILevelStart::Get();
+  if (level > 1 && GameSettingManager::IsShowLevelStartUI() && start) {
     CloseLevelChose();
-    Links::ShowLevelStart([this, level] { startLevel(level); });
+    start->ShowUI(true, [this, level] { startLevel(level); }, false);
   } else {
     startLevel(level);
   }

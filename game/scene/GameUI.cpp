@@ -4,7 +4,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/LocalizationManager.h"
+#include "game/meta/UIChaStart.h"
+#include "game/meta/UIChallenge.h"
 #include "game/meta/UIExit.h"
+#include "game/meta/UIFreeCoin.h"
 #include "game/meta/UIMission.h"
 #include "game/meta/UINewTheme.h"
 #include "game/meta/UIPopStore.h"
@@ -12,6 +15,7 @@
 #include "game/meta/UIRate.h"
 #include "game/meta/UIReward.h"
 #include "game/meta/UISetting.h"
+#include "game/meta/UISpin.h"
 #include "game/meta/UIStarReward.h"
 #include "game/meta/UIStore.h"
 #include "game/meta/UITheme.h"
@@ -24,7 +28,12 @@
 #include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/BuyBuff.h"
+#include "game/screens/level/UIBonusTime.h"
+#include "game/screens/level/UILevelStart.h"
+#include "game/screens/level/UIPause.h"
 #include "game/screens/level/UIResult.h"
+#include "game/screens/level/UITool.h"
 #include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
 #include "game/rooms/UIClickGame.h"
@@ -56,6 +65,10 @@ void GameUI::Build() {
   UIDragGame::Create(rootObject, true);
   UIGameRoomPause::Create(rootObject);
   UIResult::Create(rootObject);
+  UIBonusTime::Create(rootObject);
+  UIPause::Create(rootObject);
+  UILevelStart::Create(rootObject);
+  BuyBuff::Create(rootObject);
   UIExtraBox::Create(rootObject);
   UINewTheme::Create(rootObject);
   UITheme::Create(rootObject);
@@ -67,7 +80,12 @@ void GameUI::Build() {
   UIExit::Create(rootObject);
   UIStarReward::Create(rootObject);
   UIMission::Create(rootObject);
+  UIChallenge::Create(rootObject);
+  UIChaStart::Create(rootObject);
+  UISpin::Create(rootObject);
+  UIFreeCoin::Create(rootObject);
   UIReward::Create(rootObject);
+  UITool::Create(rootObject);  // the coin top-up opens over the store and the booster purchase
   banner->transform().SetAsLastSibling();
   UIFXManager::Create(rootObject);
   black->transform().SetAsLastSibling();

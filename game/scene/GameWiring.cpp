@@ -44,12 +44,10 @@ void GameWiring::Wire() {
 
 const std::vector<std::string>& GameWiring::StillToBuild() {
   static const std::vector<std::string> names = {
-      // bonus time
-      "ShowBonusLoad", "ShowBonusTime",
-      // level start screen
-      "ShowLevelStart", "ShowLevelStartForRestart",
       // daily challenge calendar
       "ShowChallenge", "CurDayChallengeIsFinsh", "CurSelectDayTimes",
+      // game rooms
+      "RoomProgress", "RoomRestart", "CloseRoom",
   };
   return names;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -30,11 +31,22 @@
 #include "game/meta/UIStore.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
+#include "game/meta/ChallengeRules.h"
+#include "game/meta/UIChaStart.h"
+#include "game/meta/UIChallenge.h"
+#include "game/meta/UIFreeCoin.h"
+#include "game/meta/UISpin.h"
+#include "game/platform/CalendarTool.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
+#include "game/screens/level/BuffItem.h"
+#include "game/screens/level/BuyBuff.h"
+#include "game/screens/level/UIBonusTime.h"
+#include "game/screens/level/TeleLabel.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UILevelStart.h"
 #include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/level/UItoturial.h"
@@ -159,8 +171,12 @@ Routine OpenTimeOut(Request request) {
   co_await ResultShown();
 }
 
+// The lesson's overlay is up and its bubble has typed its text out.
 auto LessonShown() {
-  return WaitUntil([] { return UItoturial::Get() && UItoturial::Get()->IsShown(); });
+  return WaitUntil([] {
+    UItoturial* lesson = UItoturial::Get();
+    return lesson && lesson->IsShown() && !(lesson->TipsLabel && lesson->TipsLabel->IsRevealing());
+  });
 }
 
 // Level 1 for a player who has not had its lesson: the hand on the first object.
@@ -281,6 +297,79 @@ Routine OpenRate(Request) {
   co_await WaitUntil([] { return UIBase::ScreenOf(UITYPE::RATE) && UIBase::ScreenOf(UITYPE::RATE)->IsShown(); });
 }
 
+// The daily challenge calendar opened from the menu at level 12: three days of this month
+// finished, today one challenge in.
+Routine OpenChallenge(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 12));
+  co_await MenuUp();
+  LocalDateTime today = Clock::LocalNow();
+  for (int day = 1; day < today.day && day <= 3; ++day)
+    PrefsManager::SetChaDayTimes(CalendarTool::GetDayStr({today.year, today.month, day}), -1);
+  PrefsManager::SetMonthCurRewardNum(CalendarTool::GetMonthStr(today), std::min(today.day - 1, 3));
+  PrefsManager::SetChaDayTimes(CalendarTool::GetDayStr(today), 1);
+  if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
+}
+
+// Yesterday chosen on the calendar: its challenges wait for a video.
+Routine OpenChallengePast(Request request) {
+  co_await OpenChallenge(request);
+  UIChallenge* calendar = UIChallenge::Get();
+  if (!calendar) co_return;
+  LocalDateTime today = Clock::LocalNow();
+  calendar->OnSelectDay(ChallengeRules::AddDays({today.year, today.month, today.day}, -1));
+}
+
+// Today's third challenge just won with six days already in the month: the finish flag flies
+// to the month bar and the 7-point box opens on the reward screen.
+Routine OpenChallengeBox(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 12));
+  co_await MenuUp();
+  LocalDateTime today = Clock::LocalNow();
+  PrefsManager::SetMonthCurRewardNum(CalendarTool::GetMonthStr(today), 6);
+  PrefsManager::SetChaDayTimes(CalendarTool::GetDayStr(today), 3);
+  if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
+  co_await WaitUntil([] { return UIReward::Get() && UIReward::Get()->IsShown(); });
+}
+
+// Today's third challenge, the star target, started from the calendar: its start pop-up.
+Routine OpenChallengeStart(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 12));
+  co_await MenuUp();
+  PrefsManager::SetChaDayTimes(CalendarTool::GetDayStr(Clock::LocalNow()), 2);
+  UIChallenge* calendar = UIChallenge::Get();
+  if (!calendar) co_return;
+  calendar->ShowUI();
+  calendar->OnClickPlayBtn();
+  co_await WaitUntil([] { return UIChaStart::Get() && UIChaStart::Get()->IsShown(); });
+}
+
+// The free spin pressed: the picture is taken with the wheel still turning.
+Routine OpenSpin(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 7));
+  co_await MenuUp();
+  UISpin* wheel = UISpin::Get();
+  if (!wheel) co_return;
+  wheel->ShowUI();
+  co_await WaitForSeconds(0.5f);
+  wheel->OnClickSpinBtn();
+}
+
+// Both spins used an hour ago: the wheel rests, counting down the eleven hours left.
+Routine OpenSpinRest(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 7));
+  PrefsManager::SetSpinCountTime(GameDefine::GetSystemTime() - 3600);
+  co_await MenuUp();
+  if (UISpin* wheel = UISpin::Get()) wheel->ShowUI();
+}
+
+// Three of the day's five coin videos watched.
+Routine OpenFreeCoins(Request) {
+  PrefsManager::SetCurLevel(std::max(PrefsManager::GetCurLevel(), 9));
+  co_await MenuUp();
+  PrefsManager::SetCurFreeCoinTimes(3);  // after the menu's new-day step, which resets it
+  if (UIFreeCoin* coins = UIFreeCoin::Get()) coins->ShowUI();
+}
+
 Routine OpenThemes(Request) { co_await OpenFromMenu(UITYPE::THEME); }
 
 // The chapter list with the level chooser of the chapter in play.
@@ -379,7 +468,9 @@ Routine OpenMissionBox(Request request) {
 }
 
 // A won level's Collect leads to the star box screen; the level's stars go into the bar.
+// Played at level 3 or later, past the first lessons.
 Routine OpenStarBox(Request request, int storedStars, int wonStars) {
+  request.level = std::max(LevelOf(request), 3);  // past the first lessons
   co_await OpenWin(request);
   PrefsManager::SetStar(storedStars);
   if (UIGamePlay* hud = UIGamePlay::Get()) hud->CurStar = wonStars;
@@ -446,6 +537,65 @@ Routine OpenRoomLose(Request request) {
   co_await ResultShown();
 }
 
+// The menu's Play before level `level` (26 unless asked: every booster unlocked), the
+// magnet lesson seen unless `lesson`; the level start screen pops in.
+Routine StartScreen(Request request, bool lesson) {
+  co_await MenuUp();
+  PrefsManager::SetCurLevel(request.level > 1 ? request.level : lesson ? 15 : 26);
+  if (!lesson) PrefsManager::SetBuffTutorial(0);
+  UIMenu* menu = UIMenu::Get();
+  UILevelStart* start = UILevelStart::Get();
+  if (!menu || !start) co_return;
+  menu->OnClickStart();
+  co_await WaitForSeconds(0.5f);
+}
+
+Routine OpenLevelStart(Request request) { co_await StartScreen(request, false); }
+
+Routine OpenLevelStartLesson(Request request) {
+  co_await StartScreen(request, true);
+  co_await WaitUntil([] { return UILevelStart::Get()->curTutorial != UILevelStart::Lesson::None; });
+}
+
+// The clock's slot tapped with none in stock and too few coins: the purchase pop-up.
+Routine OpenBuyBuff(Request request) {
+  co_await StartScreen(request, false);
+  UILevelStart* start = UILevelStart::Get();
+  if (!start || start->BuffItems.size() < 2) co_return;
+  start->BuffItems[1]->OnClickBuffBtn();
+  co_await WaitForSeconds(0.3f);
+}
+
+// Buying short of coins: the coin top-up over the purchase pop-up.
+Routine OpenTopUp(Request request) {
+  co_await OpenBuyBuff(request);
+  if (BuyBuff* buy = BuyBuff::Get()) buy->OnClickCoinBuyBtn();
+  co_await WaitForSeconds(0.3f);
+}
+
+// A level in play, its pause button pressed (level 3 at least: the first lessons refuse it).
+Routine OpenPause(Request request) {
+  request.level = std::max(LevelOf(request), 3);
+  co_await OpenHud(request);
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->OnClickPauseBtn();
+  co_await WaitForSeconds(0.3f);
+}
+
+// Level 26 started with the magic wand: the wand flies to the stars and triples blow up.
+Routine OpenBonusWand(Request request) {
+  co_await StartScreen(request, false);
+  UILevelStart* start = UILevelStart::Get();
+  if (!start || start->BuffItems.size() < 3) co_return;
+  PrefsManager::SetBuffNum(2, 1);
+  start->BuffItems[2]->InitInfo(2);
+  start->BuffItems[2]->OnClickBuffBtn();
+  start->OnClickPlayBtn();
+  co_await WaitUntil([] {
+    UIBonusTime* bonus = UIBonusTime::Get();
+    return bonus && bonus->BonusGroup && bonus->BonusGroup->alpha >= 1;
+  });
+}
+
 const std::vector<Entry> kEntries{
     {"loading", "the loading bar over the theme background, held part-way", UITYPE::LOADING, "", OpenLoading},
     {"menu", "the main menu with the stored progress", UITYPE::MENU, "", OpenMenu},
@@ -458,6 +608,17 @@ const std::vector<Entry> kEntries{
     {"settings", "the settings pop-up of the menu: vibration, sound, music", UITYPE::SETTING, "PopGroup", OpenSettings, true},
     {"rate", "the rating prompt after a won level 6", UITYPE::RATE, "Group1", OpenRate},
     {"exit", "the quit dialog the back key opens on the menu", UITYPE::Exit, "PopGroup", OpenExit, true},
+    {"challenge", "the daily challenge calendar: days finished, today 1/3", UITYPE::Challenge,
+     "PopGroup/DayPanel/NormalGroup/Buttons/PlayGroup", OpenChallenge, true},
+    {"challenge-past", "the calendar with yesterday chosen: unlocked by a video", UITYPE::Challenge,
+     "PopGroup/DayPanel/NormalGroup/Buttons/VideosGroup", OpenChallengePast, true},
+    {"challenge-box", "the calendar after today's third win: the 7-point month box opens", UITYPE::Challenge,
+     "PopGroup/DayPanel/FinishGroup", OpenChallengeBox, true},
+    {"challenge-start", "the star target before today's third challenge", UITYPE::ChaStart, "PopGroup", OpenChallengeStart},
+    {"spin", "the spin wheel turning after the free spin", UITYPE::Spin, "PopGroup/Buttons/SpinGroup", OpenSpin, true},
+    {"spin-rest", "the spin wheel resting, with its countdown", UITYPE::Spin, "PopGroup/Buttons/FinishGroup", OpenSpinRest, true},
+    {"free-coins", "the free-coin ladder with three of five videos watched", UITYPE::FreeCoin,
+     "PopGroup/Buttons/VideosGroup", OpenFreeCoins, true},
     {"lesson-first", "level 1's lesson: the hand on the first object, under the spotlight", UITYPE::GAMEPLAY, "",
      OpenLessonFirst},
     {"lesson-first-next", "level 1's lesson one object on: the spotlight on the second", UITYPE::GAMEPLAY, "",
@@ -477,6 +638,16 @@ const std::vector<Entry> kEntries{
     {"extrabox", "the gift box after a win, shut", UITYPE::EXTRABOX, "", OpenExtraBox},
     {"extrabox-open", "the gift box opened by a video, its reward shown", UITYPE::EXTRABOX, "PopGroup/RewardGroup",
      OpenExtraBoxOpened},
+    {"levelstart", "the level start screen with the three boosters (--level N, else 26)", UITYPE::LevelStart, "",
+     OpenLevelStart, true},
+    {"levelstart-lesson", "the level start screen's magnet lesson at level 15", UITYPE::LevelStart, "TutorialGroup",
+     OpenLevelStartLesson, true},
+    {"buybuff", "the booster purchase pop-up, too few coins: the video for coins", UITYPE::buffBuy, "PopGroup",
+     OpenBuyBuff, true},
+    {"topup", "the coin top-up over the booster purchase", UITYPE::TOOL, "PopGroup", OpenTopUp, true},
+    {"pause", "a level in play, paused: continue, restart, home, themes", UITYPE::PAUSE, "PopGroup", OpenPause},
+    {"bonus-wand", "the magic wand booster blowing up triples before play", UITYPE::BonusTime, "BonusGroup",
+     OpenBonusWand},
     {"missions", "the missions screen at level 9 with progress to claim", UITYPE::Mission, "PopGroup", OpenMissions, true},
     {"mission-box", "the mission bar's box opened on the shared reward screen", UITYPE::Mission, "PopGroup",
      OpenMissionBox, true},

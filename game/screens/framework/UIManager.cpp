@@ -59,6 +59,7 @@ constexpr std::array<BackKey, UITYPECount> BackKeys{
     BackKey::ScreenAction,  // DragGame
     BackKey::ScreenAction,  // ClickGame
     BackKey::ScreenAction,  // GameRoomPause
+    BackKey::Nothing,       // BonusTime
 };
 
 const bool resetHooked = [] {

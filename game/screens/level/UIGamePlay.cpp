@@ -35,6 +35,7 @@
 #include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
+#include "game/screens/level/UIBonusTime.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlayLayout.h"
 #include "game/screens/level/UItoturial.h"
@@ -356,12 +357,12 @@ void UIGamePlay::CheckChallengeFinish() {
   if (IsChallengeFinish || IsShowBonusTime || CurStar < TargetStarNum) return;
   IsChallengeFinish = true;
   GameEvents::GamePauseEvent.Invoke();
-  if (MatchNum < AllType) {
+  if (MatchNum < AllType && UIBonusTime::Get()) {
     Tools::StartDelayShow(this, 0.5f, [this] {
-      if (Links::ShowBonusTime.IsSet()) Links::ShowBonusTime(true);
+      if (UIBonusTime* bonus = UIBonusTime::Get()) bonus->ShowUI(true);
       ShowStarEffect();
     });
-  } else {
+  } else {  // nothing left to clear, or no bonus screen to clear it with: the target is the win
     Tools::StartDelayShow(this, 1.0f, [] { GameEvents::GameFinishedEvent.Invoke(true, false); });
   }
 }
@@ -385,8 +386,10 @@ void UIGamePlay::CheckBonusTimeShow() {
              clock.GameTimeRemaining >= GameDefine::BonusMinTime && field && field->EnableList.size() >= 15 &&
              Platform::IsShowInterstitialAdsReady();
   if (!due) return;
+  UIBonusTime* bonus = UIBonusTime::Get();
+  if (!bonus) return;
   IsShowBonusTime = true;
-  Links::ShowBonusLoad();
+  bonus->ShowLoad();
   BonusTime = 0;
   FillComboX();
   SetFill(StarBonusFlag, 0);
@@ -552,8 +555,14 @@ void UIGamePlay::OnClickProp(int index) {
     case HudProps::Click::Refused:
       return;
     case HudProps::Click::OpenStore:
-      if (UIPopStore* store = UIPopStore::Get()) store->ShowUI(HudProps::Props[index].storeType);
-      else Log::Warning("UIGamePlay: no prop store");
+      if (UIPopStore* store = UIPopStore::Get()) {
+        store->ShowUI(HudProps::Props[index].storeType);
+      } else {  // nothing to buy from: the level goes on
+        Log::Warning("UIGamePlay: no prop store");
+        if (GameObject* button = PropBtns[index]) Tools::ShowDisableAnima(&button->transform());
+        if (AudioManager* audio = Audio()) audio->PlayButtonSound();
+        return;
+      }
       GameEvents::GamePauseEvent.Invoke();
       if (AudioManager* audio = Audio()) audio->PlayButtonSound();
       return;

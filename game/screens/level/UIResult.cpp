@@ -34,10 +34,12 @@
 #include "game/screens/level/ResultRules.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UILevelStart.h"
 #include "game/screens/level/UIResultLayout.h"
 #include "game/rooms/UIClickGame.h"
 #include "game/rooms/UIDragGame.h"
 #include "game/meta/MissionManager.h"
+#include "game/meta/UIChallenge.h"
 #include "game/meta/UIStarReward.h"
 
 namespace {
@@ -466,8 +468,10 @@ void UIResult::MidShow() {
 void UIResult::RestartLevel() {
   if (isChallenge()) return Links::CreateChallengeLevel(0, 0, true);
   auto restart = [] { Links::CreateLevel(LevelState::Current().CurLevel, true); };
-  if (Played().CurLevel == 1 || !Links::ShowLevelStartForRestart.IsSet()) return restart();
-  Links::ShowLevelStartForRestart(restart);
+  UILevelStart* start = UILevelStart::Get();
+  if (Played().CurLevel == 1 || !start) return restart();
+  start->SetForceShowVideo();
+  start->ShowUI(false, restart, true);
 }
 
 void UIResult::OnClickHomeBtn() {
@@ -490,7 +494,8 @@ void UIResult::ShowHome() {
   }
   if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
   else Log::Warning("UIResult: no menu to go home to");
-  if (isChallenge()) Links::ShowChallenge();
+  if (isChallenge())
+    if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
 }
 
 void UIResult::OnClickVideoNoBtn(GameObject* button) {

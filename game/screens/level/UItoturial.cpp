@@ -307,6 +307,10 @@ void UItoturial::ForceClearAllTutorial() {
 // Every frame while the overlay is fully shown: the arrow, the hand's return, the spotlight.
 
 void UItoturial::Update() {
+  // A resume while a prop lesson runs (a closed advert, the app back in front) must not free
+  // the field before the prop is used.
+  if (CurTutorialType != TutorialType::None)
+    if (GameController* input = Input(); input && !input->IsPause) input->SetPauseState(true);
   if (!CurGroup || CurGroup->alpha < 1) return;
   if (isShowDir) UpdateDirFlag();
   if (isMaskCircle) UpdateMaskCircle();

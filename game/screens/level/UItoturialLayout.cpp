@@ -28,9 +28,9 @@ Node UItoturialLayout() {
       Panel("DoubleFingerGroup").Stretch().Group(false).Child(
           Picture("DoubleFinger", "icon_hand").Size(120, 120).NoRaycast()),
       // The bubble stands on its anchor line, above the object or the box it talks about.
-      Panel("TipsGroup").Anchors({0.5f, 0.755f}, {0.5f, 0.755f}).Pivot({0.5f, 0}).Size(620, 150).Group(false).Children({
+      Panel("TipsGroup").Anchors({0.5f, 0.755f}, {0.5f, 0.755f}).Pivot({0.5f, 0}).Size(640, 160).Group(false).Children({
           Picture("Bubble", "panel_card").Sliced().Stretch().NoRaycast(),
-          Label("TipsLabel", "").Stretch(28, 16, 28, 16).FontSize(34).Align(TextAnchor::MiddleCenter)
+          Label("TipsLabel", "").Stretch(24, 12, 24, 12).FontSize(34).BestFit(22, 34).Align(TextAnchor::MiddleCenter)
               .Color({0.35f, 0.22f, 0.12f, 1}),
       }),
   });

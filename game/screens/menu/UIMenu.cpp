@@ -23,6 +23,7 @@
 #include "game/platform/Tools.h"
 #include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UILevelStart.h"
 #include "game/screens/menu/MenuRules.h"
 #include "game/screens/menu/ThemeLogo.h"
 #include "game/screens/menu/UIMenuLayout.h"
@@ -268,10 +269,11 @@ void UIMenu::startLevel() {
 void UIMenu::OnClickStart() {
   int level = StoredLevel();
   Links::InitLevel(level);
-  if (level < 2 || CheckSaveLevel() || !GameSettingManager::IsShowLevelStartUI() || !Links::ShowLevelStart.IsSet())
+  UILevelStart* start = UILevelStart::Get();
+  if (level < 2 || CheckSaveLevel() || !GameSettingManager::IsShowLevelStartUI() || !start)
     startLevel();
   else
-    Links::ShowLevelStart([this] { startLevel(); });
+    start->ShowUI(true, [this] { startLevel(); }, false);
   ButtonSound();
 }
 

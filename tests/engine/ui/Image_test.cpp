@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/render/Image.h"
+#include "engine/render/Material.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/core/Files.h"
 #include "engine/core/Resources.h"
@@ -195,3 +196,20 @@ TEST(BuiltUiAssets, TheGamesAtlasesAndFontsLoadByResourcePath) {
 }
 
 }  // namespace
+
+TEST_F(ImageTest, AGraphicsMaterialTravelsWithItsOwnDrawCommand) {
+  auto spotlight = std::make_shared<Material>("UI/Spotlight");
+  GameObject* plain = Box("Plain", {100, 100});
+  plain->AddComponent<ui::Image>();
+  GameObject* dim = Box("Dim", {200, 200});
+  dim->AddComponent<ui::Image>()->material = spotlight;
+  GameObject* after = Box("After", {100, 100});
+  after->AddComponent<ui::Image>();
+  Step();
+  const UIDrawList& list = ui::CurrentDrawList();
+  ASSERT_EQ(list.commands.size(), 3u) << "the material keeps the plain images on either side apart";
+  EXPECT_EQ(list.commands[0].material, nullptr);
+  EXPECT_EQ(list.commands[1].material, spotlight);
+  EXPECT_FLOAT_EQ(list.commands[1].unitScale, canvas->scaleFactor());
+  EXPECT_EQ(list.commands[2].material, nullptr);
+}

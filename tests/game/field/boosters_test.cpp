@@ -1,11 +1,14 @@
-// Boosters before play (the magnet and the booster order) and the rescue of objects that left
-// the view, on the real field.
+// Boosters before play (the magnet, the clock, the magic wand and their order) and the rescue
+// of objects that left the view, on the real field.
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
 #include <map>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/FieldEvents.h"
 #include "game/core/LevelState.h"
 #include "game/flow/GameManager.h"
 #include "game/data/LevelData.h"
@@ -16,6 +19,8 @@
 #include "game/meta/MissionManager.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/GameSettingManager.h"
+#include "game/screens/level/UIBonusTime.h"
+#include "game/screens/level/UIGamePlay.h"
 #include "tests/game/field/FieldFixture.h"
 
 namespace {
@@ -37,8 +42,19 @@ class BoosterTest : public FieldTest {
     EXPECT_TRUE(loop.RunUntil([&] { return !field->EnableList.empty() && field->EnableList[0]->gameObject().activeSelf(); }, 2));
     return Time::time;
   }
+  // The HUD and the bonus screen over the field.
+  void WithScreens() {
+    GameObject* canvas = GameObject::Create("Canvas");
+    ui::RectTransform::Of(*canvas);
+    canvas->AddComponent<ui::Canvas>();
+    hud = UIGamePlay::Create(canvas);
+    UIBonusTime::Create(canvas);
+    Step();
+    hud->ShowUI();
+  }
   ItemManager* field = nullptr;
   GameManager* flow = nullptr;
+  UIGamePlay* hud = nullptr;
 };
 
 TEST_F(BoosterTest, AMagnetOfTwoTakesTwoWholeKindsBeforePlay) {
@@ -87,20 +103,54 @@ TEST_F(BoosterTest, ShowingTheMagnetAgainKeepsItsRestingPlace) {
   EXPECT_EQ(magnet->StartPos, rest);
 }
 
-TEST_F(BoosterTest, MagnetThenBonusTimeThenPlay) {
+TEST_F(BoosterTest, MagnetThenMagicWandThenPlay) {
+  WithScreens();
+  flow->GetCurLevel(30)->BonusTimeNum = 2;
+  PrefsManager::UnlockBuff(0, 1);
+  PrefsManager::UnlockBuff(2, 1);
+  int exploded = 0;
+  FieldEvents::BombExploded.Add([&](glm::vec3) { ++exploded; }, this);
   float dropped = DropLevel(1 | 4, 1);
-  float magnetAt = -1, startAt = -1;
-  BuffMagnet* magnet = field->CurMagnet;
-  while (startAt < 0 && Time::time - dropped < 6) {
+  float magnetAt = -1, wandAt = -1, startAt = -1;
+  while (startAt < 0 && Time::time - dropped < 12) {
     Step();
-    if (magnetAt < 0 && magnet->gameObject().activeSelf()) magnetAt = Time::time;
-    if (!events.empty()) startAt = Time::time;
+    if (magnetAt < 0 && field->CurMagnet->gameObject().activeSelf()) magnetAt = Time::time;
+    if (wandAt < 0 && UIBonusTime::IsBuff) wandAt = Time::time;
+    if (startAt < 0 && !events.empty()) {
+      startAt = Time::time;
+      EXPECT_FALSE(UIBonusTime::IsBuff) << "play begins only once the wand is done";
+    }
   }
+  FieldEvents::BombExploded.RemoveAll(this);
   ASSERT_GT(magnetAt, 0);
+  ASSERT_GT(wandAt, 0);
   ASSERT_GT(startAt, 0);
-  EXPECT_NEAR(magnetAt - dropped, 1.f, 0.05f);
-  EXPECT_NEAR(startAt - magnetAt, 1.8f + 0.3f, 0.05f);
+  EXPECT_NEAR(wandAt - magnetAt, 1.8f + 0.3f, 0.05f);
+  EXPECT_GT(startAt - wandAt, 3.0f);
   EXPECT_EQ(events, std::vector<std::string>{"start"});
+  // Six kinds: the magnet took one, the wand blew up two whole triples and paid a star each.
+  EXPECT_EQ(exploded, 6);
+  EXPECT_EQ(hud->RealStar, 6);
+  EXPECT_EQ(field->EnableList.size(), 9u);
+  std::map<ItemData*, int> perKind;
+  for (ItemBase* item : field->EnableList) ++perKind[item->CurData];
+  for (auto [kind, n] : perKind) EXPECT_EQ(n, 3);
+  EXPECT_EQ(PrefsManager::GetBuffNum(0), 0);
+  EXPECT_EQ(PrefsManager::GetBuffNum(2), 0);
+  EXPECT_EQ(LevelState::Current().mCurBuffState, 0);
+}
+
+TEST_F(BoosterTest, TheClockAddsItsSecondsBeforePlay) {
+  WithScreens();
+  PrefsManager::UnlockBuff(1, 1);
+  PrefsManager::SetToolTutorial("Timefreeze");  // the clock shows from the level with time freeze on
+  LevelData* level = flow->GetCurLevel(30);
+  level->AddTime = 45;
+  DropLevel(2, 0);
+  ASSERT_TRUE(loop.RunUntil([&] { return !events.empty(); }, 6));
+  RunSeconds(1.2f);  // the count-up of the added seconds
+  EXPECT_NEAR(hud->GetRemainTime(), level->GetLevelTime() + 45, 2);
+  EXPECT_EQ(PrefsManager::GetBuffNum(1), 0);
 }
 
 class RescueTest : public FieldTest {};

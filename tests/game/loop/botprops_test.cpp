@@ -21,6 +21,7 @@
 #include "game/screens/level/HudProps.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/menu/UIMenu.h"
+#include "tests/support/MenuPlay.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -37,7 +38,7 @@ class BotPropsTest : public WorldTest {
     GameScene::Register();
     Scene::Current().LoadScene(GameScene::kBoot);
     ASSERT_TRUE(fast.RunUntil([] { return UIMenu::Get() && UIMenu::Get()->IsShown(); }, 15));
-    UIMenu::Get()->OnClickStart();
+    PlayFromMenu(fast);
     ASSERT_TRUE(fast.RunUntil([] { return GameController::Instance()->IsGamePlaying; }, 20));
   }
   void TearDown() override {

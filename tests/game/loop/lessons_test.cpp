@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/GameEvents.h"
 #include "game/core/LevelState.h"
 #include "game/field/GameController.h"
 #include "game/field/ItemBase.h"
@@ -23,9 +24,11 @@
 #include "game/scene/GameWiring.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
+#include "game/screens/level/TutorialRules.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UItoturial.h"
 #include "game/screens/menu/UIMenu.h"
+#include "tests/support/MenuPlay.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -55,7 +58,7 @@ class LessonTest : public WorldTest, public testing::WithParamInterface<bool> {
   // Play on the menu, until the level takes input.
   void StartLevel(int level) {
     PrefsManager::SetCurLevel(level);
-    UIMenu::Get()->OnClickStart();
+    PlayFromMenu(fast);
     ASSERT_TRUE(fast.RunUntil([] { return GameController::Instance()->IsGamePlaying; }, 20)) << "the level never started";
     fast.Step(2);
   }
@@ -153,6 +156,9 @@ TEST_P(LessonTest, LevelTwoTeachesTipsThenTakeBackAndSwitchesTheCountdownOn) {
   EXPECT_FALSE(hud->clock.IsShowTime);
   EXPECT_FLOAT_EQ(UItoturial::Get()->MaskSize(), 65);
 
+  GameEvents::GameResumeEvent.Invoke();  // an advert closing, the app coming back
+  fast.Step(1);
+  EXPECT_TRUE(input->IsPause) << "the lesson keeps holding the field";
   Press(hud->PauseBtn);
   EXPECT_EQ(UIManager::curUIType, UITYPE::GAMEPLAY);
   Press(hud->PropBtns[HudProps::TakeBack]);
@@ -233,5 +239,23 @@ TEST(Lessons, TheNextPropLessonFollowsTheFlagsWritten) {
     bool goesOn = true;
     EXPECT_EQ(GameController::NextPropLesson(c.takeBack, c.shake, c.freeze, goesOn), c.next);
     EXPECT_EQ(goesOn, c.goesOn);
+  }
+}
+
+TEST(Lessons, FlagsAreRepairedOnlyForPlayersStuckBetweenLessons) {
+  struct Case { bool takeBack, freeze; bool force; bool setAll; int takeBackGift, freezeGift; };
+  const Case cases[] = {
+      {true, false, false, true, 0, 1},   // left during the take-back lesson: its end is given
+      {true, true, false, false, 0, 0},   // taught in full
+      {false, false, false, false, 0, 0}, // not yet at the take-back lesson
+      {false, false, true, true, 1, 1},   // past level 2 without it: everything, once
+      {true, false, true, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TutorialRules::Repair r = c.force ? TutorialRules::ForceClearAll(c.takeBack) : TutorialRules::ClearAll(c.takeBack, c.freeze);
+    EXPECT_EQ(r.setAll, c.setAll);
+    EXPECT_EQ(r.takeBack, c.takeBackGift);
+    EXPECT_EQ(r.timeFreeze, c.freezeGift);
+    EXPECT_EQ(r.shake, c.freezeGift);
   }
 }

@@ -32,6 +32,8 @@
 #include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/BuffItem.h"
+#include "game/screens/level/UILevelStart.h"
 #include "game/screens/level/UIResult.h"
 #include "game/data/DataManager.h"
 #include "game/meta/MissionManager.h"
@@ -79,10 +81,23 @@ class LoopTest : public WorldTest {
     Input::PointerUp({p.x, p.y});
     fast.Step(1);
   }
-  // Play on the menu; the bot plays the level until the result screen opens.
+  // Play on the menu and, from level 2 on, on the level start screen once it has popped in
+  // (after tapping the magnet when its lesson asks for it).
+  void ClickPlay() {
+    Click(UIMenu::Get()->StartBtn);
+    if (PrefsManager::GetCurLevel() < 2) return;
+    UILevelStart* start = UILevelStart::Get();
+    ASSERT_TRUE(start->IsShown());
+    fast.RunSeconds(0.5f);
+    if (start->curTutorial != UILevelStart::Lesson::None) Click(&start->BuffItems[0]->gameObject());  // the lesson's magnet
+    Click(start->PlayBtn);
+    EXPECT_FALSE(start->IsShown());
+  }
+  // Play on the menu and the level start screen; the bot plays the level until the result
+  // screen opens.
   UIResult* PlayToResult(LevelBot::Strategy strategy) {
     bot->strategy = strategy;
-    Click(UIMenu::Get()->StartBtn);
+    ClickPlay();
     EXPECT_TRUE(UIGamePlay::Get()->IsShown());
     EXPECT_FALSE(UIMenu::Get()->IsShown());
     auto giftBox = [] { return UIExtraBox::Get() && UIExtraBox::Get()->IsShown(); };
@@ -134,6 +149,7 @@ TEST_F(LoopTest, AWonLevelPaysItsCoinsAndTheMenuOffersTheNextLevel) {
   // Play again: the stored level comes next.
   Click(UIMenu::Get()->StartBtn);
   EXPECT_EQ(LevelState::Current().CurLevel, 2);
+  EXPECT_TRUE(UILevelStart::Get()->IsShown()) << "from level 2 on, the level start screen comes first";
 }
 
 TEST_F(LoopTest, ALostLevelOffersTheReviveAndHomeReturnsToTheMenu) {
@@ -250,7 +266,7 @@ bool WinStep(UIBase* screen) { return screen && screen->IsShown(); }
 TEST_F(LoopTest, WinningLevelTwentyUnlocksTheSecondThemeAndTheNextLevelPlaysInIt) {
   PrefsManager::SetCurLevel(20);
   bot->strategy = LevelBot::Strategy::Good;
-  Click(UIMenu::Get()->StartBtn);
+  ClickPlay();
   UINewTheme* screen = UINewTheme::Get();
   ASSERT_TRUE(Until([&] { return WinStep(screen); }, 240)) << LevelBot::Describe(bot->result);
   EXPECT_EQ(PrefsManager::GetThemeState("2"), 1);
@@ -286,7 +302,7 @@ TEST_F(LoopTest, WinningLevelTwentyUnlocksTheSecondThemeAndTheNextLevelPlaysInIt
 TEST_F(LoopTest, TheFirstCountedWinFromLevelFourOpensTheGiftBoxAndItPays) {
   PrefsManager::SetCurLevel(4);
   bot->strategy = LevelBot::Strategy::Good;
-  Click(UIMenu::Get()->StartBtn);
+  ClickPlay();
   UIExtraBox* box = UIExtraBox::Get();
   ASSERT_TRUE(Until([&] { return WinStep(box); }, 240)) << LevelBot::Describe(bot->result);
   ASSERT_TRUE(Shown(box->OpenBoxVideoGroup)) << "the stand-in video is ready";

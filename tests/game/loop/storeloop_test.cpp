@@ -25,6 +25,7 @@
 #include "game/scene/GameWiring.h"
 #include "game/screens/level/HudProps.h"
 #include "game/screens/menu/UIMenu.h"
+#include "tests/support/MenuPlay.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(StoreLoopTest, AnItemUnlockedInTheStoreIsDrawnByTheNextLevel) {
   EXPECT_FALSE(store->IsShown());
   EXPECT_TRUE(menu->IsShown());
 
-  menu->OnClickStart();
+  PlayFromMenu(fast);
   ASSERT_TRUE(fast.RunUntil([] { return GameController::Instance()->IsGamePlaying; }, 20));
   const auto& kinds = ItemManager::Instance()->SelectItems;
   EXPECT_TRUE(std::any_of(kinds.begin(), kinds.end(), [&](const ItemData* k) { return k->ID == bought->ResID; }))
@@ -137,7 +138,7 @@ TEST_F(BadInputTest, TheGameGoesOnWithBadRowsAndStoredValues) {
   EXPECT_TRUE(log.Contains("no-such-kind", Log::Level::Warning));
   EXPECT_EQ(store->CurRandomCoin, 200);
 
-  UIMenu::Get()->OnClickStart();
+  PlayFromMenu(fast);
   ASSERT_TRUE(fast.RunUntil([] { return GameController::Instance()->IsGamePlaying; }, 20)) << "the level still plays";
 }
 

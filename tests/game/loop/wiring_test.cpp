@@ -78,7 +78,8 @@ TEST_F(BootTest, AnUnsetLinkIsLoggedAtStart) {
   Links::GetLanguage.Clear();
   GameWiring::ReportUnset();
   EXPECT_TRUE(log.Contains("Link GetLanguage is not set", Log::Level::Error));
-  EXPECT_FALSE(log.Contains("Link ShowChallenge is not set", Log::Level::Error)) << "a screen still to build warns";
+  for (const std::string& name : GameWiring::StillToBuild())
+    EXPECT_FALSE(log.Contains("Link " + name + " is not set", Log::Level::Error)) << "a screen still to build warns";
 }
 
 TEST_F(BootTest, WinsAreCountedFromStoredLevelFour) {

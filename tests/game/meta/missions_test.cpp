@@ -129,6 +129,19 @@ TEST_F(MissionTest, NothingCountsBeforeLevelFive) {
   EXPECT_EQ(Value(Mission::MatchItem, -1), 1);
 }
 
+TEST_F(MissionTest, ALevelPastFiveReachedWithoutAWinOpensTheMissionsAtTheNextReport) {
+  TearDown();
+  WorldTest::SetUp();
+  DataManager::InitData();
+  PrefsManager::SetCurLevel(1);
+  missions = GameObject::Create("Missions")->AddComponent<MissionManager>();
+  Step();
+  PrefsManager::SetCurLevel(8);  // a level chosen directly, not won to
+  missions->UpdateMissionAndSave(Mission::FillFail, -1, 1, false);
+  EXPECT_EQ(Value(Mission::FillFail), 1);
+  EXPECT_EQ(PrefsManager::GetMissionFlag(), 1);
+}
+
 TEST_F(MissionTest, InLevelCountsAreStoredOnceAndSurviveARestart) {
   missions->UpdateMission(Mission::GetStar, -1, 12);
   EXPECT_EQ(Value(Mission::GetStar), 0) << "kept in the level until saved";

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameEvents.h"
 #include "game/meta/StoreRules.h"
@@ -79,6 +80,10 @@ TEST_F(StoreTest, RandomUnlocksWalkThePricesAndNeverTakeAnOwnedItem) {
   PrefsManager::SetShopItemState("2");  // the cheapest is owned: the next costs 200
   SetCoins(1000);
   store->ShowUI();
+  const std::vector<UIPageItem*>& cells = store->UIItemPage->ItemList;
+  EXPECT_EQ(cells[1]->Flag->color, glm::vec4(1)) << "owned: the icon as it is";
+  EXPECT_EQ(cells[0]->Flag->color, glm::vec4(glm::vec3(116 / 255.f), 1)) << "locked: greyed";
+  EXPECT_EQ(cells[0]->LockFlag->color.a, 1);
   EXPECT_EQ(store->CurRandomCoin, 200);
   EXPECT_EQ(store->RandomCoinLabel->text, "200");
 

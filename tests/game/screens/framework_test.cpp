@@ -105,7 +105,7 @@ TEST_F(FrameworkTest, BackKeyIsIgnoredWhenSwitchedOffHeldOrOutOfRange) {
   Step();
   EXPECT_EQ(pause->backKeys, 1);
 
-  UIManager::curUIType = UITYPE(27);
+  UIManager::curUIType = UITYPE(UITYPECount);
   PressBack();
   EXPECT_EQ(pause->backKeys, 1);
 }

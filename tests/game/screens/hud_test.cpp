@@ -289,6 +289,17 @@ TEST_F(LevelTest, PropWithoutStockOpensTheStoreAndPauses) {
   EXPECT_FALSE(hud->IsPause);
 }
 
+TEST_F(LevelTest, PropWithoutStockAndNoStoreToOpenLeavesTheLevelRunning) {
+  PrefsManager::SetToolTutorial("Shake");
+  PrefsManager::AddShakeNum(-PrefsManager::GetShakeNum());
+  Play(60);
+  hud->OnClickProp(HudProps::Shake);
+  EXPECT_EQ(pauses, 0);
+  EXPECT_FALSE(hud->IsPause);
+  Seconds(2.1f);
+  EXPECT_EQ(hud->clock.GameTimeRemaining, 58);
+}
+
 TEST_F(LevelTest, PropInAnotherLessonIsRefusedAndItsOwnEndsTheLesson) {
   UItoturial::Create(canvasObject);
   Step();

@@ -1,0 +1,249 @@
+#include "game/meta/UIFreeCoin.h"
+
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameDefine.h"
+#include "game/data/DataManager.h"
+#include "game/data/StrDictionary.h"
+#include "game/meta/FreeCoinRules.h"
+#include "game/meta/UIFreeCoinLayout.h"
+#include "game/meta/UIReward.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/AdPacing.h"
+#include "game/platform/AudioManager.h"
+#include "game/platform/ExpandMethod.h"
+#include "game/platform/FlurryManager.h"
+#include "game/platform/Platform.h"
+#include "game/platform/Tools.h"
+#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/UIManager.h"
+#include "game/screens/level/UIFXManager.h"
+#include "game/screens/menu/UIMenu.h"
+
+namespace {
+
+void ButtonSound() {
+  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
+}
+
+bool Visible(ui::CanvasGroup* g) { return g && g->alpha == 1 && g->interactable; }
+
+}  // namespace
+
+UIFreeCoin* UIFreeCoin::Get() { return dynamic_cast<UIFreeCoin*>(UIBase::ScreenOf(UITYPE::FreeCoin)); }
+
+UIFreeCoin* UIFreeCoin::Create(GameObject* root) { return UIFreeCoinLayout().Build(root)->AddComponent<UIFreeCoin>(); }
+
+void UIFreeCoin::Awake() {
+  UIBase::Awake();
+  bind(gameObject());
+  CoinTimer.OnTimeChange = [this](float t) {
+    float k = CoinSlipMaxTime > 0 ? t / CoinSlipMaxTime : 1;
+    int shown = StartCoinNum + int(float(TargetCoinNum - StartCoinNum) * k);
+    showCoins(shown);
+    if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin(shown);
+  };
+  CoinTimer.OnTimeUp = [this] { CointTimerFinish(); };
+  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
+}
+
+void UIFreeCoin::OnDestroy() {
+  Platform::OnVideoAdsStateChange.RemoveAll(this);
+  UIBase::OnDestroy();
+}
+
+void UIFreeCoin::bind(GameObject& root) {
+  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, "PopGroup/" + path); };
+  auto at = [&](const std::string& path) -> Transform* {
+    GameObject* o = ui::FindChildObject(root, "PopGroup/" + path);
+    return o ? &o->transform() : nullptr;
+  };
+  auto button = [&](const std::string& path, std::function<void(GameObject*)> click) {
+    GameObject* o = ui::FindChildObject(root, "PopGroup/" + path);
+    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
+    return o;
+  };
+  PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
+  CoinTra = at("Coins/CoinTra");
+  CoinLabel = ui::FindChild<ui::Text>(root, "PopGroup/Coins/CoinLabel");
+  CloseBtn = button("CloseBtn", [this](GameObject*) { OnClickCloseBtn(); });
+  CoinFlag = at("CoinFlag");
+  SliderSp = ui::FindChild<ui::Slider>(root, "PopGroup/Ladder/SliderSp");
+  if (SliderSp) SliderSp->interactable = false;
+  MoveFlagTra = at("Ladder/MoveFlagTra");
+  BoxGroup = group("Ladder/Steps/BoxGroup");
+  VideosGroup = group("Buttons/VideosGroup");
+  FreeVideoGroup = group("Buttons/VideosGroup/FreeVideoGroup");
+  FreeVideoNoGroup = group("Buttons/VideosGroup/FreeVideoNoGroup");
+  FreeVideoBtn = button("Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn", [this](GameObject*) { OnClickVideoBtn(); });
+  FreeVideoNoBtn = button("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
+                          [this](GameObject* b) { OnClickVideoNoBtn(b); });
+  for (const char* path : {"PopGroup/Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn/VideoLabel",
+                           "PopGroup/Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn/VideoLabel"})
+    if (auto* label = ui::FindChild<ui::Text>(root, path)) VideoLabel.push_back(label);
+  OkGroup = group("Buttons/OkGroup");
+  OkBtn = button("Buttons/OkGroup/OkBtn", [this](GameObject*) { OnClickCloseBtn(); });
+  TimeLabel = ui::FindChild<ui::Text>(root, "PopGroup/Buttons/OkGroup/Clock/TimeLabel");
+}
+
+void UIFreeCoin::showCoins(int coins) {
+  if (CoinLabel) CoinLabel->text = std::to_string(coins);
+}
+
+// Showing.
+
+void UIFreeCoin::ShowUI() {
+  UIBase::ShowUI();
+  ShowAnima(PopGroup, true);
+  showCoins(PrefsManager::GetCoin());
+  UpdateInfo();
+  UpdateVideoBtn(Platform::IsVideoAdsReady());
+}
+
+void UIFreeCoin::UpdateInfo() {
+  int64_t today = GameDefine::GetSystemDay();
+  int64_t storedDay = PrefsManager::GetFreeCoinDay();
+  FreeCoinRules::Ladder ladder = FreeCoinRules::Read(storedDay, PrefsManager::GetCurFreeCoinTimes(), today);
+  if (storedDay > today)
+    Log::Warning("UIFreeCoin: the clock is before the day the coins were last taken; closed until midnight");
+  PrefsManager::SetFreeCoinDay(ladder.storeDay);
+  PrefsManager::SetCurFreeCoinTimes(ladder.storeTimes);
+  CurVideoTimes = ladder.videos;
+  IsUpdateFlag = ladder.finished;
+  FreeCoinRemainTime = ladder.finished ? GameDefine::GetDayRemainTime() : -1;
+  temptime = 0;
+  UpdateTimeCountDown();
+  for (ui::Text* label : VideoLabel)
+    ExpandMethod::SetLocalText(label, StrDictionary::GetDictionaryString(
+                                          "100033", "FREE({0}/{1})", {std::to_string(DayMaxTimes - CurVideoTimes),
+                                                                      std::to_string(DayMaxTimes)}));
+  if (SliderSp) SliderSp->SetValueWithoutNotify(FreeCoinRules::Fill(CurVideoTimes));
+  if (MoveFlagTra) MoveFlagTra->SetLocalPosition({FreeCoinRules::MarkerX(CurVideoTimes), 2, 0});
+  bool open = CurVideoTimes < DayMaxTimes;
+  SetGroupState(VideosGroup, open);
+  SetGroupState(BoxGroup, open);
+  SetGroupState(OkGroup, !open);
+  if (open) UpdateVideoBtn(Platform::IsVideoAdsReady());
+}
+
+void UIFreeCoin::UpdateTimeCountDown() {
+  if (FreeCoinRemainTime < 0 || !TimeLabel) return;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", (long long)(FreeCoinRemainTime / 3600),
+                (long long)(FreeCoinRemainTime / 60 % 60), (long long)(FreeCoinRemainTime % 60));
+  TimeLabel->text = text;
+}
+
+void UIFreeCoin::Update() {
+  CoinTimer.TimerUpdate(Time::deltaTime);
+  if (!IsUpdateFlag || FreeCoinRemainTime < 0) return;
+  temptime += Time::deltaTime;
+  while (temptime >= 1 && FreeCoinRemainTime > 0) {
+    temptime -= 1;
+    --FreeCoinRemainTime;
+    UpdateTimeCountDown();
+  }
+  if (FreeCoinRemainTime <= 0) {  // the rest is over the moment it reaches zero
+    PrefsManager::SetFreeCoinDay(0);
+    if (UIMenu* menu = UIMenu::Get()) menu->refershFreeCoin();
+    UpdateInfo();
+  }
+}
+
+void UIFreeCoin::UpdateVideoBtn(bool ready) {
+  if (!Visible(CurGroup)) return;
+  SetGroupState(FreeVideoGroup, ready);
+  SetGroupState(FreeVideoNoGroup, !ready);
+}
+
+// Watching.
+
+void UIFreeCoin::OnClickVideoBtn() {
+  if (CurVideoTimes >= DayMaxTimes || !Platform::IsVideoAdsReady()) return;
+  ButtonSound();
+  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
+  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
+  FlurryManager::VideoBtnClick("FreeGoldVideo");
+}
+
+void UIFreeCoin::VideoFinish(bool completed) {
+  if (completed && CurVideoTimes < DayMaxTimes) {
+    CurVideoTimes += 1;
+    PrefsManager::SetCurFreeCoinTimes(CurVideoTimes);  // counted at once: a second callback cannot pay it again
+    if (CurVideoTimes == DayMaxTimes) PrefsManager::SetFreeCoinDay(GameDefine::GetSystemDay());
+    StartCoroutine(reward());
+    FlurryManager::VideoBtnFinish("FreeGoldVideo");
+    FlurryManager::FreeCoinTimes(CurVideoTimes);
+  }
+  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
+  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+}
+
+void UIFreeCoin::OnClickVideoNoBtn(GameObject* button) {
+  ButtonSound();
+  if (button) Tools::ShowDisableAnima(&button->transform());
+}
+
+Routine UIFreeCoin::reward() {
+  co_await WaitForSeconds(0.5f);
+  if (CurVideoTimes < DayMaxTimes) {
+    UpdateCoinWithTime(GameDefine::FreeCoinVideoNum, 1);
+    if (UIFXManager* fx = UIFXManager::Instance(); fx && CoinFlag && CoinTra)
+      fx->PlayCoinCollectNew(CoinFlag, CoinTra->position(), 16, 130);
+  } else {
+    if (UIMenu* menu = UIMenu::Get()) menu->refershFreeCoin();
+    UpdateCoin(GameDefine::FreeCoinVideoNum);
+    std::vector<FreeCoinsRewardData>* boxes = DataManager::GetFreeCoinsRewardDataList();
+    UIReward* screen = UIReward::Get();
+    if (!boxes || boxes->empty() || !screen) {
+      Log::Warning("UIFreeCoin: no free-coin box to show");
+    } else {
+      FreeCoinsRewardData& box = (*boxes)[size_t(Random::Range(0, int(boxes->size())))];
+      screen->ShowUI(box, BoxGroup ? BoxGroup->transform().position() : glm::vec3(0));
+      screen->CoinCallBack = [this] { CointTimerFinish(); };
+    }
+  }
+  UpdateInfo();
+}
+
+// Coins.
+
+void UIFreeCoin::UpdateCoinWithTime(int add, float t) {
+  StartCoinNum = PrefsManager::GetCoin();
+  PrefsManager::AddCoin(add);
+  TargetCoinNum = PrefsManager::GetCoin();
+  CoinSlipMaxTime = t;
+  CoinTimer.SetTimerStart(t, true);
+}
+
+void UIFreeCoin::UpdateCoin(int add) {
+  PrefsManager::AddCoin(add);
+  CointTimerFinish();
+}
+
+void UIFreeCoin::CointTimerFinish() {
+  showCoins(PrefsManager::GetCoin());
+  if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
+}
+
+// Closing.
+
+void UIFreeCoin::OnClickCloseBtn() {
+  ButtonSound();
+  CloseUI();
+}
+
+void UIFreeCoin::CloseUI() {
+  IsUpdateFlag = false;
+  UIBase::CloseUI();
+  UIManager::curUIType = UITYPE::MENU;
+  if (UIMenu* menu = UIMenu::Get()) menu->SetStartAnimaState(true);
+}

@@ -1,0 +1,258 @@
+#include "game/meta/UISpin.h"
+
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameDefine.h"
+#include "game/data/DataManager.h"
+#include "game/meta/MissionManager.h"
+#include "game/meta/SpinItem.h"
+#include "game/meta/SpinRules.h"
+#include "game/meta/UIReward.h"
+#include "game/meta/UISpinLayout.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/AdPacing.h"
+#include "game/platform/AudioManager.h"
+#include "game/platform/FlurryManager.h"
+#include "game/platform/Platform.h"
+#include "game/platform/Tools.h"
+#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/UIManager.h"
+#include "game/screens/menu/UIMenu.h"
+
+namespace {
+
+void ButtonSound() {
+  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
+}
+
+bool Visible(ui::CanvasGroup* g) { return g && g->alpha == 1 && g->interactable; }
+
+}  // namespace
+
+UISpin* UISpin::Get() { return dynamic_cast<UISpin*>(UIBase::ScreenOf(UITYPE::Spin)); }
+
+UISpin* UISpin::Create(GameObject* root) {
+  GameObject* o = UISpinLayout().Build(root);
+  for (int i = 0; i < SpinRules::Sectors; ++i)
+    if (GameObject* sector = ui::FindChildObject(*o, "PopGroup/SpinTra/Item" + std::to_string(i))) sector->AddComponent<SpinItem>();
+  return o->AddComponent<UISpin>();
+}
+
+void UISpin::Awake() {
+  UIBase::Awake();
+  bind(gameObject());
+  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
+}
+
+void UISpin::OnDestroy() {
+  Platform::OnVideoAdsStateChange.RemoveAll(this);
+  UIBase::OnDestroy();
+}
+
+void UISpin::bind(GameObject& root) {
+  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, "PopGroup/" + path); };
+  auto button = [&](const std::string& path, std::function<void(GameObject*)> click) {
+    GameObject* o = ui::FindChildObject(root, "PopGroup/" + path);
+    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
+    return o;
+  };
+  PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
+  CloseBtn = button("CloseBtn", [this](GameObject*) { OnClickCloseBtn(); });
+  if (GameObject* wheel = ui::FindChildObject(root, "PopGroup/SpinTra")) SpinTra = &wheel->transform();
+  SpinGroup = group("Buttons/SpinGroup");
+  SpinBtn = button("Buttons/SpinGroup/SpinBtn", [this](GameObject*) { OnClickSpinBtn(); });
+  VideosGroup = group("Buttons/VideosGroup");
+  FreeVideoGroup = group("Buttons/VideosGroup/FreeVideoGroup");
+  FreeVideoNoGroup = group("Buttons/VideosGroup/FreeVideoNoGroup");
+  FreeVideoBtn = button("Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn", [this](GameObject*) { OnClickVideoBtn(); });
+  FreeVideoNoBtn = button("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
+                          [this](GameObject* b) { OnClickVideoNoBtn(b); });
+  FinishGroup = group("Buttons/FinishGroup");
+  TimeLabel = ui::FindChild<ui::Text>(root, "PopGroup/Buttons/FinishGroup/Clock/TimeLabel");
+  OkBtn = button("Buttons/FinishGroup/OkBtn", [this](GameObject*) { OnClickCloseBtn(); });
+  for (int i = 0; i < SpinRules::Sectors; ++i)
+    if (GameObject* sector = ui::FindChildObject(root, "PopGroup/SpinTra/Item" + std::to_string(i)))
+      if (auto* item = sector->GetComponent<SpinItem>()) ItemList.push_back(item);
+}
+
+// Showing.
+
+void UISpin::ShowUI() {
+  UIBase::ShowUI();
+  ShowAnima(PopGroup, true);
+  rewardList = DataManager::GetSpinRewardDataList();
+  size_t records = rewardList ? rewardList->size() : 0;
+  if (records < ItemList.size())
+    Log::Error("UISpin: the spin table has " + std::to_string(records) + " prizes for " +
+               std::to_string(ItemList.size()) + " sectors");
+  for (size_t i = 0; i < ItemList.size(); ++i) {
+    ItemList[i]->gameObject().SetActive(i < records);
+    if (i < records) ItemList[i]->initInfo((*rewardList)[i], int(i));
+  }
+  if (SpinTra) Tweens::Kill(SpinTra);
+  setWheel(0);
+  UpdateInfo();
+}
+
+void UISpin::UpdateInfo() {
+  IsSpining = false;
+  int64_t rest = SpinRules::RestRemaining(GameDefine::GetSystemTime(), PrefsManager::GetSpinCountTime());
+  if (rest >= 0) {
+    if (rest == SpinRules::RestSeconds && PrefsManager::GetSpinCountTime() > GameDefine::GetSystemTime()) {
+      Log::Warning("UISpin: the clock is before the last spin; the rest now ends 12 hours from now");
+      PrefsManager::SetSpinCountTime(GameDefine::GetSystemTime());
+    }
+    SpinRemainTime = rest;
+    temptime = 0;
+    UpdateTimeCountDown();
+    IsUpdateFlag = true;
+    SetGroupState(FinishGroup, true);
+    SetGroupState(SpinGroup, false);
+    SetGroupState(VideosGroup, false);
+    return;
+  }
+  SetGroupState(FinishGroup, false);
+  SpinTimes = PrefsManager::GetCurSpinTimes();
+  SetGroupState(SpinGroup, SpinTimes == 0);
+  SetGroupState(VideosGroup, SpinTimes != 0);
+  if (SpinTimes != 0) UpdateVideoBtn(Platform::IsVideoAdsReady());
+  SpinRemainTime = -1;
+  IsUpdateFlag = false;
+}
+
+void UISpin::UpdateTimeCountDown() {
+  if (SpinRemainTime < 0 || !TimeLabel) return;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", (long long)(SpinRemainTime / 3600),
+                (long long)(SpinRemainTime / 60 % 60), (long long)(SpinRemainTime % 60));
+  TimeLabel->text = text;
+}
+
+void UISpin::Update() {
+  if (!IsUpdateFlag || SpinRemainTime < 0) return;
+  temptime += Time::deltaTime;
+  while (temptime >= 1 && SpinRemainTime > 0) {
+    temptime -= 1;
+    --SpinRemainTime;
+    UpdateTimeCountDown();
+  }
+  if (SpinRemainTime <= 0) {  // the rest is over the moment it reaches zero
+    PrefsManager::SetCurSpinTimes(0);
+    PrefsManager::SetSpinCountTime(0);
+    if (UIMenu* menu = UIMenu::Get()) menu->RefreshSpin();
+    UpdateInfo();
+  }
+}
+
+void UISpin::UpdateVideoBtn(bool ready) {
+  if (!Visible(CurGroup)) return;
+  SetGroupState(FreeVideoGroup, ready);
+  SetGroupState(FreeVideoNoGroup, !ready);
+}
+
+// Spinning.
+
+void UISpin::OnClickSpinBtn() {
+  if (IsSpining || SpinTimes != 0) return;
+  ButtonSound();
+  StartSpin();
+}
+
+void UISpin::OnClickVideoBtn() {
+  if (IsSpining || !Platform::IsVideoAdsReady()) return;
+  ButtonSound();
+  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
+  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
+  FlurryManager::VideoBtnClick("SpinVideo");
+}
+
+void UISpin::VideoFinish(bool completed) {
+  if (completed && !IsSpining) {
+    StartSpin();
+    FlurryManager::VideoBtnFinish("SpinVideo");
+  }
+  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
+  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+}
+
+void UISpin::OnClickVideoNoBtn(GameObject* button) {
+  ButtonSound();
+  if (button) Tools::ShowDisableAnima(&button->transform());
+}
+
+float UISpin::WheelAngle() const { return wheelAngle_; }
+
+void UISpin::setWheel(float angle) {
+  wheelAngle_ = angle;
+  if (SpinTra) SpinTra->SetLocalEulerAngles({0, 0, angle});
+}
+
+void UISpin::StartSpin() {
+  if (!rewardList || rewardList->empty()) {
+    Log::Error("UISpin: no prizes to spin for");
+    return;
+  }
+  IsSpining = true;
+  int prizes = std::min(int(rewardList->size()), SpinRules::Sectors);
+  int fallback = Random::Range(0, prizes);
+  int a = SpinRules::Draw(*rewardList, SpinTimes == 0, Random::Range(0, 100), fallback);
+  if (a >= prizes) a = fallback;
+  TargetRewardData = &(*rewardList)[size_t(a)];
+  float landing = SpinRules::LandingAngle(a, Random::Range(0.f, 1.f));
+  if (SpinTra) Tweens::Kill(SpinTra);
+  // Ten whole turns backwards, slowing down onto the landing angle.
+  Tweens::Float(wheelAngle_, landing - 3600, SpinSeconds, [this](float v) { setWheel(v); })
+      .SetEase(Ease::OutCubic)
+      .SetTarget(SpinTra)
+      .OnComplete([this] { Tools::StartDelayShow(this, 1.f, [this] { FinishSpin(); }); });
+  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
+}
+
+void UISpin::FinishSpin() {
+  SpinTimes += 1;
+  PrefsManager::SetCurSpinTimes(SpinTimes);
+  if (SpinTimes == 1) {
+    SetGroupState(SpinGroup, false);
+    SetGroupState(VideosGroup, true);
+    UpdateVideoBtn(Platform::IsVideoAdsReady());
+    FlurryManager::SpinFlurry("FreeSpin");
+  } else {
+    PrefsManager::SetCurSpinTimes(0);
+    PrefsManager::SetSpinCountTime(GameDefine::GetSystemTime());
+    if (UIMenu* menu = UIMenu::Get()) menu->RefreshSpin();
+    FlurryManager::SpinFlurry("VideoSpin");
+  }
+  IsSpining = false;
+  if (UIReward* reward = UIReward::Get(); reward && TargetRewardData) {
+    reward->ShowUI(*TargetRewardData, SpinTimes);
+    if (SpinTimes > 1) reward->CloseCallBack = [this] { UpdateInfo(); };
+  } else {
+    Log::Warning("UISpin: no reward screen for the prize");
+    UpdateInfo();
+  }
+  if (MissionManager* missions = MissionManager::Instance())
+    missions->UpdateMissionAndSave(GameDefine::MissionType::Spin, -1, 1, true);
+}
+
+// Closing.
+
+void UISpin::OnClickCloseBtn() {
+  if (IsSpining) return;
+  ButtonSound();
+  CloseUI();
+}
+
+void UISpin::CloseUI() {
+  IsUpdateFlag = false;
+  UIBase::CloseUI();
+  UIManager::curUIType = UITYPE::MENU;
+  if (UIMenu* menu = UIMenu::Get()) menu->SetStartAnimaState(true);
+}

@@ -1,0 +1,139 @@
+#include "game/screens/level/UITool.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/persist/PrefsManager.h"
+#include "game/platform/AdPacing.h"
+#include "game/platform/AudioManager.h"
+#include "game/platform/Platform.h"
+#include "game/platform/Tools.h"
+#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/UIManager.h"
+#include "game/screens/level/UIFXManager.h"
+#include "game/screens/level/UIToolLayout.h"
+#include "game/screens/menu/UIMenu.h"
+
+namespace {
+
+void ButtonSound() {
+  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
+}
+
+}  // namespace
+
+UITool* UITool::Get() { return dynamic_cast<UITool*>(UIBase::ScreenOf(UITYPE::TOOL)); }
+
+UITool* UITool::Create(GameObject* root) { return UIToolLayout().Build(root)->AddComponent<UITool>(); }
+
+void UITool::Awake() {
+  UIBase::Awake();
+  bind(gameObject());
+  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
+}
+
+void UITool::OnDestroy() {
+  Platform::OnVideoAdsStateChange.RemoveAll(this);
+  UIBase::OnDestroy();
+}
+
+void UITool::bind(GameObject& root) {
+  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
+  auto button = [&](const char* path, std::function<void()> click) {
+    GameObject* o = ui::FindChildObject(root, path);
+    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
+    return o;
+  };
+  PopGroup = group("PopGroup");
+  if (GameObject* coin = ui::FindChildObject(root, "PopGroup/Coins/Icon")) CoinTra = &coin->transform();
+  NumLabel = ui::FindChild<ui::Text>(root, "PopGroup/NumLabel");
+  coinLabel_ = ui::FindChild<ui::Text>(root, "PopGroup/Coins/CoinLabel");
+  ToolFlag = ui::FindChild<ui::Image>(root, "PopGroup/ToolFlag");
+  VideoGroup = group("PopGroup/VideoGroup");
+  VideoNoGroup = group("PopGroup/VideoNoGroup");
+  CloseBtn = button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
+  VideoBtn = button("PopGroup/VideoGroup/VideoBtn", [this] { OnClickVideoBtn(); });
+  VideoNoBtn = button("PopGroup/VideoNoGroup/VideoNoBtn", [this] { OnClickVideoNoBtn(); });
+}
+
+void UITool::ShowUI() { ShowUI(GameDefine::ToolType::VideoAddCoin, GameDefine::BuffCoinPrice, nullptr, nullptr, nullptr); }
+
+void UITool::ShowUI(GameDefine::ToolType curType, int targetcoin, std::function<void()> clickcallback,
+                    std::function<void()> callback, std::function<void()> closeback) {
+  openedOver_ = UIManager::curUIType;
+  UIBase::ShowUI();
+  CurToolType = curType;
+  TargetCoin = targetcoin;
+  ClickCallBack = std::move(clickcallback);
+  CallBack = std::move(callback);
+  CloseBack = std::move(closeback);
+  ShowAnima(PopGroup, true);
+  AddToolNum = 1;
+  if (CurToolType == GameDefine::ToolType::VideoAddCoin) {
+    if (NumLabel) NumLabel->text = "+" + std::to_string(GameDefine::VideoCoinRewardNum);
+    if (ToolFlag) {
+      if (UIManager* manager = UIManager::Instance()) ToolFlag->sprite = manager->GetSprite("clear_gold_l");
+      ToolFlag->rectTransform().SetSizeDelta({83, 82});
+    }
+  }
+  showCoins();
+  UpdateVideoBtn(Platform::IsVideoAdsReady());
+}
+
+void UITool::showCoins() {
+  if (coinLabel_) coinLabel_->text = std::to_string(PrefsManager::GetCoin());
+}
+
+void UITool::CloseUI() {
+  UIBase::CloseUI();
+  SetGroupState(PopGroup, false);
+  UIManager::curUIType = openedOver_;
+  std::function<void()> closed = std::move(CloseBack);
+  CloseBack = nullptr;
+  if (closed) closed();
+}
+
+void UITool::UpdateVideoBtn(bool isready) {
+  if (!IsShown()) return;
+  SetGroupState(VideoGroup, isready);
+  SetGroupState(VideoNoGroup, !isready);
+}
+
+void UITool::OnClickVideoBtn() {
+  if (!Platform::IsVideoAdsReady()) return;
+  ButtonSound();
+  waitingVideo_ = true;
+  Platform::OnVideoAdsFinished = [this](bool finished) { VideoFinish(finished); };
+  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
+  if (ClickCallBack) ClickCallBack();
+}
+
+void UITool::VideoFinish(bool finished) {
+  if (!waitingVideo_) return;  // one answer per video: a repeated one pays nothing
+  waitingVideo_ = false;
+  if (finished) {
+    PrefsManager::AddCoin(GameDefine::VideoCoinRewardNum);
+    if (CallBack) CallBack();
+    if (UIFXManager* fx = UIFXManager::Instance(); fx && ToolFlag && CoinTra)
+      fx->PlayCoinCollectNew(&ToolFlag->transform(), CoinTra->position(), 16, 130);
+    if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
+    showCoins();
+    if (PrefsManager::GetCoin() >= TargetCoin) CloseUI();
+  }
+  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
+  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+}
+
+void UITool::OnClickCloseBtn() {
+  if (!IsShown()) return;
+  ButtonSound();
+  CloseUI();
+}
+
+void UITool::OnClickVideoNoBtn() {
+  ButtonSound();
+  if (VideoNoBtn) Tools::ShowDisableAnima(&VideoNoBtn->transform());
+}
