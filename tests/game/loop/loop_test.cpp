@@ -42,6 +42,7 @@
 #include "game/meta/UIStarReward.h"
 #include "game/screens/menu/UIMenu.h"
 #include "tests/support/TempDataDir.h"
+#include "tests/support/MenuPlay.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -193,6 +194,9 @@ TEST_F(LoopTest, TheStarBoxScreensNextPlaysTheFollowingLevel) {
   Click(result->CollectBtn);
   ASSERT_TRUE(Until([] { return UIStarReward::Get()->IsWaitingForNext(); }, 20));
   Click(UIStarReward::Get()->NextBtn);
+  ASSERT_TRUE(Until([] { return UILevelStart::Get() && UILevelStart::Get()->IsShown(); }, 5))
+      << "level 2 opens with its level start screen";
+  ASSERT_TRUE(PlayOnLevelStart(fast));
   ASSERT_TRUE(Until([] { return !ItemManager::Instance()->EnableList.empty(); }, 20));
   EXPECT_EQ(LevelState::Current().CurLevel, 2);
   EXPECT_FALSE(UIStarReward::Get()->IsShown());
