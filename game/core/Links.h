@@ -32,13 +32,4 @@ struct Links {
   static inline Link<void(int level)> InitLevel{"InitLevel"};
   static inline Link<void(int level, bool IsRestart)> CreateLevel{"CreateLevel"};
   static inline Link<void(int daytimes, int dayOfYear, bool IsRestart)> CreateChallengeLevel{"CreateChallengeLevel"};
-
-  // Screens still being built. Each becomes a direct call, and leaves this list, when its
-  // screen exists; until then the game logs it as missing at start-up.
-  static inline Link<void()> ShowChallenge{"ShowChallenge"};
-  static inline Link<bool()> CurDayChallengeIsFinsh{"CurDayChallengeIsFinsh", [] { return false; }};
-  static inline Link<int()> CurSelectDayTimes{"CurSelectDayTimes", [] { return 0; }};
-  static inline Link<int(GameDefine::GameMode)> RoomProgress{"RoomProgress"};
-  static inline Link<void(GameDefine::GameMode)> RoomRestart{"RoomRestart"};
-  static inline Link<void(GameDefine::GameMode)> CloseRoom{"CloseRoom"};
 };

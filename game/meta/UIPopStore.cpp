@@ -21,6 +21,7 @@
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
 #include "game/screens/level/UIGamePlay.h"
+#include "game/screens/level/UITool.h"
 
 namespace {
 
@@ -92,6 +93,11 @@ void UIPopStore::ShowUI(GameDefine::ToolType type) {
   FlurryManager::UIShow("PopStore");
 }
 
+void UIPopStore::showCoins() {
+  UpdateBuySp();
+  if (CoinLabel) CoinLabel->text = std::to_string(PrefsManager::GetCoin());
+}
+
 void UIPopStore::UpdateBuySp() { SetSprite(BuyBtnSp, StoreRules::PriceSprite(PrefsManager::GetCoin(), StoreRules::PropPrice)); }
 
 void UIPopStore::UpdateVideoBtn(bool ready) {
@@ -110,7 +116,12 @@ void UIPopStore::give() {
 void UIPopStore::OnClickBuyBtn() {
   if (IsBuyFlag || PrefsManager::GetCoin() < StoreRules::PropPrice) {
     ButtonSound();
-    if (BuyBtn && !IsBuyFlag) Tools::ShowDisableAnima(&BuyBtn->transform());
+    if (IsBuyFlag) return;
+    if (UITool* topUp = UITool::Get())  // short of coins: a video tops them up
+      topUp->ShowUI(GameDefine::ToolType::VideoAddCoin, StoreRules::PropPrice,
+                    [] { FlurryManager::VideoBtnClick("PopStoreCoin"); }, [this] { showCoins(); }, [this] { showCoins(); });
+    else if (BuyBtn)
+      Tools::ShowDisableAnima(&BuyBtn->transform());
     return;
   }
   PrefsManager::AddCoin(-StoreRules::PropPrice);

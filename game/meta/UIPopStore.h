@@ -42,6 +42,7 @@ class UIPopStore : public UIBase {
   void CloseUIFun();
 
  private:
+  void showCoins();
   void bind(GameObject& root);
   void give();
 };

@@ -24,6 +24,7 @@
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
 #include "game/screens/level/UIFXManager.h"
+#include "game/screens/level/UITool.h"
 #include "game/screens/menu/UIMenu.h"
 
 namespace {
@@ -249,10 +250,18 @@ void UIStore::UpdateVideoBtn(bool ready) {
 
 // Buying.
 
+bool UIStore::offerTopUp(int price) {
+  UITool* topUp = UITool::Get();
+  if (!topUp) return false;
+  topUp->ShowUI(GameDefine::ToolType::VideoAddCoin, price, [] { FlurryManager::VideoBtnClick("StoreCoin"); },
+                [this] { UpdateCoin(); }, [this] { UpdateCoin(); });
+  return true;
+}
+
 void UIStore::buyProp(int index) {
   ButtonSound();
   if (PrefsManager::GetCoin() < StoreRules::PropPrice) {
-    Wiggle(std::array{TakebackBtn, TipsBtn, TimeFreezeBtn, ShakeBtn}[size_t(index)]);
+    if (!offerTopUp(StoreRules::PropPrice)) Wiggle(std::array{TakebackBtn, TipsBtn, TimeFreezeBtn, ShakeBtn}[size_t(index)]);
     return;
   }
   PrefsManager::AddCoin(-StoreRules::PropPrice);
@@ -268,7 +277,7 @@ void UIStore::OnClickRandomBtn() {
   if (RandomFlag) return;
   ButtonSound();
   if (AllOwned() || PrefsManager::GetCoin() < CurRandomCoin) {
-    Wiggle(RandomBtn);
+    if (AllOwned() || !offerTopUp(CurRandomCoin)) Wiggle(RandomBtn);
     return;
   }
   PrefsManager::AddCoin(-CurRandomCoin);

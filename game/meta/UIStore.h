@@ -86,5 +86,7 @@ class UIStore : public UIBase {
   void UpdateShopItems();
   void RandomFinish();
   void buyProp(int index);
+  // Short of a price: the coin top-up offers a video; false when there is none to open.
+  bool offerTopUp(int price);
   Routine videoReward();
 };

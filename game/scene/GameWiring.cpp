@@ -1,6 +1,5 @@
 #include "game/scene/GameWiring.h"
 
-#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "game/core/Links.h"
@@ -42,24 +41,8 @@ void GameWiring::Wire() {
   Links::CreateChallengeLevel.Set(Flow(&GameManager::CreateChallengeLevel));
 }
 
-const std::vector<std::string>& GameWiring::StillToBuild() {
-  static const std::vector<std::string> names = {
-      // daily challenge calendar
-      "ShowChallenge", "CurDayChallengeIsFinsh", "CurSelectDayTimes",
-      // game rooms
-      "RoomProgress", "RoomRestart", "CloseRoom",
-  };
-  return names;
-}
-
 std::vector<std::string> GameWiring::UnsetLinks() { return LinkBase::UnsetNames(); }
 
 void GameWiring::ReportUnset() {
-  const std::vector<std::string>& toBuild = StillToBuild();
-  for (const std::string& name : UnsetLinks()) {
-    if (std::find(toBuild.begin(), toBuild.end(), name) != toBuild.end())
-      Log::Warning("Link " + name + " is not set: its screen is not built yet");
-    else
-      Log::Error("Link " + name + " is not set");
-  }
+  for (const std::string& name : UnsetLinks()) Log::Error("Link " + name + " is not set");
 }

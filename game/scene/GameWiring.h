@@ -6,10 +6,8 @@
 // by the app, and by tests that need the whole game wired.
 namespace GameWiring {
 void Wire();
-// Links that are not set after Wire(): the screens still being built are listed in
-// StillToBuild(); any other is a fault.
+// Links that are not set after Wire(): each one is a fault.
 std::vector<std::string> UnsetLinks();
-const std::vector<std::string>& StillToBuild();
-// Logs every unset link: an error, or a warning for a screen still being built.
+// Logs every unset link as an error.
 void ReportUnset();
 }  // namespace GameWiring

@@ -261,6 +261,20 @@ Routine OpenPopStore(Request request) {
   co_await WaitUntil([] { return UIPopStore::Get() && UIPopStore::Get()->IsShown(); });
 }
 
+// The props learnt and a time freeze used: the frozen-clock icon flies to the clock, which
+// frosts over while the countdown stands.
+Routine OpenHudFrozen(Request request) {
+  co_await MenuUp();
+  for (const char* flag : {"Tips", "TakeBack", "Timefreeze", "Shake"}) PrefsManager::SetToolTutorial(flag);
+  PrefsManager::AddTimeFreezeNum(1 - PrefsManager::GetTimeFreezeNum());
+  request.level = std::max(LevelOf(request), 3);
+  co_await OpenHud(request);
+  UIGamePlay* hud = UIGamePlay::Get();
+  if (!hud) co_return;
+  hud->OnClickProp(HudProps::TimeFreeze);
+  co_await WaitUntil([hud] { return hud->TimeFreezeGroup && hud->TimeFreezeGroup->alpha >= 1; });
+}
+
 // A pop-up of the menu, opened by its button.
 Routine OpenFromMenu(UITYPE type) {
   co_await MenuUp();
@@ -586,6 +600,8 @@ const std::vector<Entry> kEntries{
     {"loading", "the loading bar over the theme background, held part-way", UITYPE::LOADING, "", OpenLoading},
     {"menu", "the main menu with the stored progress", UITYPE::MENU, "", OpenMenu},
     {"hud", "a level in play (--level N, else the stored level)", UITYPE::GAMEPLAY, "", OpenHud},
+    {"hud-frozen", "a level in play with the clock frozen by the time-freeze prop", UITYPE::GAMEPLAY, "",
+     OpenHudFrozen},
     {"result-win", "the result of a won level: coins, next-theme bar", UITYPE::RESULT, "VectoryGroup", OpenWin},
     {"result-lose", "the result of a full box: revive by video, restart", UITYPE::RESULT, "FailGroup", OpenBoxFull},
     {"result-timeout", "the result when time runs out: +60 s by video", UITYPE::RESULT, "FailGroup", OpenTimeOut},

@@ -36,6 +36,19 @@ void Bow(Canvas& c, Point knot, float size, const Palette& ribbon) {
   Fill(c, Grow(middle, -2.5f), ribbon.base);
 }
 
+// An arch of the ring of `radius` and width 2 `half`, with round ends, over the angles `from` to
+// `to` (radians, from straight down, turning through the left side and the top).
+Sdf Arch(Point o, float radius, float half, float from, float to) {
+  auto at = [=](float a) { return Point{o.x - radius * std::sin(a), o.y + radius * std::cos(a)}; };
+  Point a = at(from), b = at(to);
+  return [=](float x, float y) {
+    float angle = std::atan2(-(x - o.x), y - o.y);
+    if (angle < 0) angle += 2 * kPi;
+    if (angle >= from && angle <= to) return std::fabs(std::hypot(x - o.x, y - o.y) - radius) - half;
+    return std::min(std::hypot(x - a.x, y - a.y), std::hypot(x - b.x, y - b.y)) - half;
+  };
+}
+
 }  // namespace
 
 Canvas PaintStar(const SpriteSpec& s, const PaintContext&) {
@@ -195,5 +208,31 @@ Canvas PaintSparkle(const SpriteSpec& s, const PaintContext&) {
   float r = std::min(s.width, s.height) * 0.5f;
   Fill(c, Circle(o.x, o.y, r * 0.7f), Radial(o, r * 0.7f, WithAlpha(color, 0.55f), WithAlpha(color, 0)));
   Fill(c, Grow(Polygon(StarPoints(o, r * 0.92f, r * 0.16f, 4)), 0.5f), Radial(o, r, {1, 1, 1, 1}, color));
+  return c;
+}
+
+// The combo gauge: an arch open at the bottom that a radial fill from the bottom reveals from
+// its left end over the top (fill 0.213 to 0.786). part=track is the framed groove, part=fill
+// the glowing band that lies in it.
+Canvas PaintGauge(const SpriteSpec& s, const PaintContext&) {
+  Canvas c(s.width, s.height);
+  float size = float(std::min(s.width, s.height));
+  Point o{s.width * 0.5f, s.height * 0.5f};
+  float from = 0.213f * 2 * kPi, to = 0.786f * 2 * kPi;
+  float radius = size * 0.5f - size * 0.12f;
+  if (s.Arg("part") == "fill") {
+    Sdf band = Arch(o, radius, size * 0.055f, from, to);
+    Fill(c, band, [&](float x, float) {
+      float t = Clamp01(x / float(s.width));
+      return Mix(Hex("#ff7a1f"), Hex("#ffe04a"), t);
+    });
+    Fill(c, Arch(o, radius + size * 0.02f, size * 0.015f, from, to), {1, 1, 1, 0.55f});
+    return c;
+  }
+  Sdf groove = Arch(o, radius, size * 0.1f, from, to);
+  Shadow(c, groove, {0.1f, 0.05f, 0.2f, 0.35f}, 3, 0, 3);
+  Fill(c, groove, kWhite);
+  Fill(c, Grow(groove, -size * 0.03f), Hex("#3b2a62"));
+  Fill(c, Circle(o.x, o.y, radius - size * 0.12f), Radial(o, radius, {1, 0.95f, 0.7f, 0.35f}, {1, 0.95f, 0.7f, 0}));
   return c;
 }

@@ -71,13 +71,15 @@ Canvas PaintPraise(const SpriteSpec& s, const PaintContext& context) {
   Point o{w * 0.5f, h * 0.5f};
   auto points = StarPoints({0, 0}, 1.0f, 0.8f, 14, 0.1f);
   for (Point& p : points) p = {o.x + p.x * (w * 0.5f - 14), o.y + p.y * (h * 0.5f - 12)};
-  Sdf burst = Grow(Polygon(points), 4);
+  // A rounded band through the burst holds the whole word, however long.
+  Sdf band = RoundBox(o.x, o.y, w * 0.5f - 16, h * 0.27f, h * 0.24f);
+  Sdf burst = Union(Grow(Polygon(points), 4), band);
   Shadow(c, burst, {0.15f, 0.05f, 0.25f, 0.35f}, 5, 0, 6);
   Fill(c, burst, {1, 1, 1, 1});
   Sdf face = Grow(burst, -5);
   Fill(c, face, Vertical(Hex(s.Arg("burst1", "#ffe36b")), Hex(s.Arg("burst2", "#ff9a2e")), 0, h));
   Fill(c, Grow(face, -h * 0.12f), Radial(o, w * 0.45f, {1, 1, 1, 0.45f}, {1, 1, 1, 0}));
-  Letter(c, DisplayFont(context), TextArg(s), {o.x, o.y + h * 0.02f}, w * 0.8f, h * 0.46f, StyleOf(s));
+  Letter(c, DisplayFont(context), TextArg(s), {o.x, o.y + h * 0.02f}, w * 0.82f, h * 0.42f, StyleOf(s));
   return c;
 }
 

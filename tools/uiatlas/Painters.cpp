@@ -13,6 +13,7 @@ Canvas PaintSprite(const SpriteSpec& entry, const PaintContext& context) {
       {"pointer", PaintPointer}, {"glow", PaintGlow},                {"rays", PaintRays},
       {"sparkle", PaintSparkle}, {"praise", PaintPraise},            {"title", PaintTitle},
       {"background", PaintBackground}, {"thumb", PaintThumb},      {"arrow", PaintArrow},
+      {"gauge", PaintGauge},
   };
   if (entry.source.rfind("emoji:", 0) == 0) return PaintEmoji(entry, context);
   if (entry.source.rfind("draw:", 0) == 0) {

@@ -39,6 +39,7 @@ Canvas PaintGlow(const SpriteSpec&, const PaintContext&);
 Canvas PaintArrow(const SpriteSpec&, const PaintContext&);
 Canvas PaintRays(const SpriteSpec&, const PaintContext&);
 Canvas PaintSparkle(const SpriteSpec&, const PaintContext&);
+Canvas PaintGauge(const SpriteSpec&, const PaintContext&);
 // Lettering.cpp
 Canvas PaintPraise(const SpriteSpec&, const PaintContext&);
 Canvas PaintTitle(const SpriteSpec&, const PaintContext&);

@@ -72,3 +72,10 @@ void ComboMeter::show(float value) {
   Fill = minComboSlider + (maxComboSlider - minComboSlider) * std::clamp(value, 0.0f, 1.0f);
   Label = "x" + std::to_string(ComboCounter + 1);
 }
+
+glm::vec2 ComboMeter::BadgePlace(glm::vec2 point, glm::vec2 badge, glm::vec2 area) {
+  auto clamp = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi); };
+  glm::vec2 half = area / 2.0f, room = badge / 2.0f + BadgeMargin;
+  return {clamp(point.x, -half.x + room.x, half.x - room.x),
+          clamp(point.y, -half.y + room.y, half.y - TopBarHeight - room.y)};
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <string>
 
 // The combo: how many matches follow each other closely enough to form a chain, the gauge
@@ -35,6 +36,11 @@ class ComboMeter {
 
   // The praise badge of a chain of n matches (n of 2 or more).
   static const std::string& BadgeName(int chain);
+  // Where the praise badge of `badge` size shows for a match at `point`: as near to it as the
+  // area (centred on the origin, of `area` size) allows, clear of the top bar and the edges.
+  static glm::vec2 BadgePlace(glm::vec2 point, glm::vec2 badge, glm::vec2 area);
+  static constexpr float BadgeMargin = 12;
+  static constexpr float TopBarHeight = 170;
   // The gap allowed after the n-th match of a chain.
   static float AllowedGap(int chain);
   static constexpr float BadgeTime = 0.8f;

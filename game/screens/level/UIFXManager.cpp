@@ -18,6 +18,7 @@
 #include "game/screens/level/CoinItem.h"
 #include "game/screens/level/UIFXManagerLayout.h"
 #include "game/screens/framework/UIParticleFx.h"
+#include "game/screens/framework/UIParticleScale.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ void UIFXManager::Awake() {
   FieldEvents::FieldCleared.Add([this] { ShowClearFx(); }, this);
   if (!ParentRect) ParentRect = gameObject().GetComponent<ui::RectTransform>();
   if (!MainCamera) MainCamera = &FieldCamera();
+  if (!TimeFreezeItem)
+    if (Transform* icon = transform().Find("ToolFlag/TimeFreezeItem")) TimeFreezeItem = AnimaItem::Get(&icon->gameObject());
   for (const UIFXBurst& burst : UIFXBursts()) {
     Transform* host = transform().Find(burst.path);  // a layer built without the layout has none
     if (!host || host->gameObject().GetComponent<UIParticleFx>()) continue;
@@ -102,7 +105,11 @@ void UIFXManager::Awake() {
 
 void UIFXManager::OnDestroy() { FieldEvents::FieldCleared.RemoveAll(this); }
 
-void UIFXManager::Start() { buildPools(); }
+void UIFXManager::Start() {
+  buildPools();
+  // Made once the pools are full, so it shrinks the cloned bursts as well.
+  if (!gameObject().GetComponent<UIParticleScale>()) gameObject().AddComponent<UIParticleScale>();
+}
 
 void UIFXManager::buildPools() {
   Transform& root = transform();

@@ -9,6 +9,7 @@ Node UIFXManagerLayout() {
   return Panel("UIFX").Stretch().Children({
       Panel("Stars").Child(Picture("star00", "fx_star_fly").Size(64, 64).NoRaycast()),
       Panel("Coins").Child(Picture("Coin00", "fx_coin_fly").Size(56, 56).NoRaycast()),
+      Panel("ToolFlag").Child(Picture("TimeFreezeItem", "game_suspend").Size(96, 96).NoRaycast().Active(false)),
       Panel("StarBurst").Size(10, 10).NoRaycast(),
       Panel("Confetti").At(TextAnchor::MiddleCenter, 0, 300).Size(10, 10),
       Panel("CoinBurst").At(TextAnchor::MiddleCenter, 0, 0).Size(10, 10),

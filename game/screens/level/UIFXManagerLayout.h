@@ -5,8 +5,8 @@
 #include "engine/ui/LayoutNode.h"
 #include "game/screens/framework/UIParticleFx.h"
 
-// The effects layer over every screen: the pooled flying star and coin, and the places of its
-// particle bursts, each with its look.
+// The effects layer over every screen: the pooled flying star and coin, the frozen-clock icon,
+// and the places of its particle bursts, each with its look.
 ui::layout::Node UIFXManagerLayout();
 
 struct UIFXBurst {

@@ -123,7 +123,9 @@ void UIGamePlay::bind(GameObject& root) {
   StarFlag = image("Top/Star/StarFlag");
   TimeFlag = ui::FindChild<ui::RectTransform>(root, "Top/TimeGroup/TimeFlag");
   TimeFreezeGroup = group("Top/TimeGroup/TimeFreezeGroup");
-  if (TimeFreezeGroup) lightMoveTool = TimeFreezeGroup->gameObject().GetComponent<MoveTool>();
+  lightMoveTool = ui::FindChild<MoveTool>(root, "Top/TimeGroup/TimeFreezeGroup/LightMask/Light");
+  TimeFreeFx = ui::FindChild<UIParticleFx>(root, "Top/TimeGroup/TimeFreeFx");
+  BuffAddTimeFx2 = ui::FindChild<UIParticleFx>(root, "Top/TimeGroup/BuffAddTimeFx2");
   BottomBg = ui::FindChild<ui::RectTransform>(root, "BottomBg");
   ToolsGroup = group("ToolsGroup");
   PauseBtn = ui::FindChildObject(root, "Top/PauseBtn");
@@ -137,7 +139,9 @@ void UIGamePlay::bind(GameObject& root) {
   xImage = image("Top/Combo/xImage");
   ComboGroup = group("ComboGroup");
   ComboSp = image("ComboGroup/ComboSp");
+  ComboFx = ui::FindChild<UIParticleFx>(root, "ComboGroup/ComboSp/ComboFx");
   buffTimeGroup = group("buffTimeGroup");
+  BuffAddTimeFx = ui::FindChild<UIParticleFx>(root, "buffTimeGroup/BuffAddTimeFx");
   if (buffTimeGroup) buffTimeTra = &buffTimeGroup->transform();
   for (int i = 0; i < HudProps::Count; ++i) {
     GameObject* button = PropBtns[i] = ui::FindChildObject(root, HudPropButtons[i]);
@@ -160,8 +164,7 @@ void UIGamePlay::ShowUI() {
   UpdateTimeShow();
   UpdateToolState();
   UpdateTools();
-  SetGroupState(TimeFreezeGroup, false);
-  if (lightMoveTool) lightMoveTool->SetEnabled(false);
+  showFrozen(false);
   IsPause = true;
   HideCombe();
   for (UIParticleFx* fx : {TimeFreeFx, BuffAddTimeFx, BuffAddTimeFx2}) SetFxState(fx, false);
@@ -258,8 +261,7 @@ void UIGamePlay::Update() {
       GameEvents::GameFinishedEvent.Invoke(false, false);
       break;
     case HudClock::Tick::FreezeOver:
-      SetGroupState(TimeFreezeGroup, false);
-      if (lightMoveTool) lightMoveTool->SetEnabled(false);
+      showFrozen(false);
       break;
     case HudClock::Tick::Nothing:
       break;
@@ -296,10 +298,13 @@ void UIGamePlay::ShowComboFx(glm::vec3 TarPos) {
   if (!chain) return;
   int n = combo.ComboCounter;
   if (ComboSp) {
-    if (UIFXManager* fx = UIFXManager::Instance())
-      ComboSp->rectTransform().SetAnchoredPosition(fx->GetUIPosByWorldCamera(TarPos));
     if (auto* manager = UIManager::Instance()) ComboSp->sprite = manager->GetSprite(ComboMeter::BadgeName(n));
     ComboSp->SetNativeSize();
+    if (UIFXManager* fx = UIFXManager::Instance()) {
+      glm::vec2 area = ComboGroup ? ui::RectTransform::Of(ComboGroup->gameObject()).size() : glm::vec2(0);
+      ComboSp->rectTransform().SetAnchoredPosition(
+          ComboMeter::BadgePlace(fx->GetUIPosByWorldCamera(TarPos), ComboSp->rectTransform().size(), area));
+    }
     Transform& t = ComboSp->transform();
     Tweens::Kill(&t);
     t.SetLocalScale(0.01f);
@@ -592,7 +597,9 @@ void UIGamePlay::performProp(int index) {
       GameObject* button = PropBtns[index];
       if (fx && button && TimeFlag)
         fx->ShowToolFlag(GameDefine::ToolType::TimeFreeze, button->transform().position(), TimeFlag->transform().position(),
-                         [this] { ShowTimeFreeze(); });
+                         [this] {
+                           if (clock.TimeFreeze) ShowTimeFreeze();
+                         });
       else
         ShowTimeFreeze();
       break;
@@ -618,12 +625,16 @@ void UIGamePlay::TipsFinishBack(int maxBack) {
 
 void UIGamePlay::ShowTimeFreeze() {
   SetFxState(TimeFreeFx, true);
-  SetGroupState(TimeFreezeGroup, true);
-  if (lightMoveTool) {
-    lightMoveTool->SetEnabled(true);
-    lightMoveTool->StartMove();
-  }
+  showFrozen(true);
   Tools::StartDelayShow(this, 1.5f, [this] { SetFxState(TimeFreeFx, false); });
+}
+
+void UIGamePlay::showFrozen(bool frozen) {
+  SetGroupState(TimeFreezeGroup, frozen);
+  if (TimeText) TimeText->color = frozen ? FrozenTextColor : glm::vec4(1);
+  if (!lightMoveTool) return;
+  if (frozen) lightMoveTool->StartMove();
+  else lightMoveTool->SetEnabled(false);
 }
 
 void UIGamePlay::OnClickPauseBtn() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "game/core/Timer.h"
 #include "game/screens/framework/UIBase.h"
@@ -79,6 +80,8 @@ class UIGamePlay : public UIBase {
   float CoinSlipMaxTime = 1;
   int StartTimeNum = 0, TargetTimeNum = 0;
 
+  static constexpr glm::vec4 FrozenTextColor{0.7f, 0.92f, 1, 1};
+
   int GetCurStar() const { return CurStar; }
   int GetRemainTime() const { return clock.GetRemainTime(); }
 
@@ -138,6 +141,8 @@ class UIGamePlay : public UIBase {
   void CheckChallengeFinish();
   void performProp(int index);
   void ShowTimeFreeze();
+  // The frost, the light sweep and the icy clock text while time is frozen.
+  void showFrozen(bool frozen);
   void ShowAddTime(int seconds);
   void TimerChange(float t);
   void TimerFinish();

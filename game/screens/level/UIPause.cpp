@@ -14,6 +14,7 @@
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
 #include "game/meta/MissionManager.h"
+#include "game/meta/UIChallenge.h"
 #include "game/meta/UIPopTheme.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AdPacing.h"
@@ -191,7 +192,8 @@ void UIPause::ShowHome() {
   if (UIGamePlay* hud = UIGamePlay::Get()) hud->CloseUI();
   if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
   else Log::Warning("UIPause: no menu to go home to");
-  if (challenge) Links::ShowChallenge();
+  if (challenge)
+    if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
 }
 
 void UIPause::OnClickThemeBtn() {

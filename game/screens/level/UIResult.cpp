@@ -9,6 +9,7 @@
 #include "engine/ui/FindChild.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/BasicRoutineHandler.h"
 #include "game/core/GameEvents.h"
 #include "game/core/LevelState.h"
 #include "game/core/Links.h"
@@ -115,6 +116,9 @@ void UIResult::bind(GameObject& root) {
   LevelLabel = text("VectoryGroup/NormalTitle/LevelLabel");
   if (GameObject* pos = ui::FindChildObject(root, "VectoryGroup/PosTra")) PosTra = &pos->transform();
   RewardLabel = text("VectoryGroup/PosTra/Reward/RewardLabel");
+  if (GameObject* coin = ui::FindChildObject(root, "VectoryGroup/PosTra/Reward/Coin")) RewardCoin = &coin->transform();
+  if (GameObject* flag = ui::FindChildObject(root, "VectoryGroup/PosTra/CoinBar/CoinFlag")) CoinFlag = &flag->transform();
+  CoinLabel = text("VectoryGroup/PosTra/CoinBar/CoinLabel");
   CollectGroup = group("VectoryGroup/PosTra/CollectGroup");
   DoubleVideoGroup = group("VectoryGroup/PosTra/CollectGroup/Double/DoubleVideoGroup");
   DoubleVideoNoGroup = group("VectoryGroup/PosTra/CollectGroup/Double/DoubleVideoNoGroup");
@@ -216,7 +220,22 @@ void UIResult::showWin() {
   SetFxState(CoinFx, true);
   RewardCoinNum = GetRewardCoin();
   SetText(RewardLabel, "+" + std::to_string(RewardCoinNum));
+  SetText(CoinLabel, std::to_string(PrefsManager::GetCoin()));
   SetGroupState(CollectGroup, true);
+}
+
+void UIResult::FlyPaidCoins(int coins, int paid) {
+  UIFXManager* fx = UIFXManager::Instance();
+  if (fx && RewardCoin && CoinFlag) fx->PlayCoinCollectNew(RewardCoin, CoinFlag->position(), coins, 110);
+  // The total counts up as the first coins reach it.
+  int from = PrefsManager::GetCoin() - paid, to = PrefsManager::GetCoin();
+  auto draw = [this](int shown) { SetText(CoinLabel, std::to_string(shown)); };
+  auto* routines = BasicRoutineHandler::Instance();
+  if (!routines) return draw(to);
+  Tools::StartDelayShow(this, CoinArrival, [routines, draw, from, to] {
+    routines->UpdateForSeconds(CoinCountTime, [draw, from, to](float t) { draw(from + int((to - from) * t / CoinCountTime)); },
+                               [draw, to] { draw(to); });
+  });
 }
 
 void UIResult::showThemeBar() {
@@ -337,6 +356,7 @@ void UIResult::OnClickCollectBtn() {
   ButtonSound();
   PrefsManager::AddCoin(RewardCoinNum);
   if (UIFXManager* fx = UIFXManager::Instance()) fx->ShowCoinFx();
+  FlyPaidCoins(10, RewardCoinNum);
   Tools::StartDelayShow(this, 1.0f, [this] { ShowNext(); });
 }
 
@@ -355,6 +375,7 @@ void UIResult::DoubleVideoFinish(bool finished) {
     PrefsManager::AddCoin(paid);
     SetText(RewardLabel, "+" + std::to_string(paid));
     if (UIFXManager* fx = UIFXManager::Instance()) fx->ShowCoinRainFx();
+    FlyPaidCoins(20, paid);
     Tools::StartDelayShow(this, 1.5f, [this] { ShowNext(); });
     FlurryManager::VideoBtnFinish("AddCoin");
   }

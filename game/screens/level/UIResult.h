@@ -47,6 +47,9 @@ class UIResult : public UIBase {
   ui::CanvasGroup *HomeGroup = nullptr, *VideosGroup = nullptr;
   GameDefine::GameMode CurGameMode = GameDefine::GameMode::Normal;
   Transform* PosTra = nullptr;
+  Transform* RewardCoin = nullptr;  // where the paid coins fly from
+  Transform* CoinFlag = nullptr;    // the coin total they fly to
+  ui::Text* CoinLabel = nullptr;
   ui::CanvasGroup* SliderGroup = nullptr;
   ui::Slider* curSlider = nullptr;
   ui::Text* SliderText = nullptr;
@@ -64,6 +67,10 @@ class UIResult : public UIBase {
   int GetRewardCoin() const;
 
   void OnClickCollectBtn();
+  // Coins fly from the reward to the coin total, which counts up by `paid` as they arrive.
+  void FlyPaidCoins(int coins, int paid);
+  static constexpr float CoinArrival = 0.7f;
+  static constexpr float CoinCountTime = 0.5f;
   void OnClickDoubleCollect();
   void DoubleVideoFinish(bool finished);
   void OnClickReviveBtn();

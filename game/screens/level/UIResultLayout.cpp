@@ -33,6 +33,11 @@ Node WinPanel() {
           .Child(Caption("Label", "DAILY CHALLENGE", 44).Stretch(0, 24, 0, 0)),
       Panel("PosTra").Stretch().Children({
           Picture("Trophy", "icon_trophy").At(TextAnchor::UpperCenter, 0, -110).Size(220, 220).NoRaycast(),
+          Picture("CoinBar", "panel_dark").Sliced().At(TextAnchor::UpperRight, -34, -100).Size(176, 60).Children({
+              Picture("CoinFlag", "icon_coin").At(TextAnchor::MiddleLeft, -16, 0).Size(72, 72).NoRaycast(),
+              Label("CoinLabel", "0").Stretch(52, 0, 10, 0).FontSize(34).Align(TextAnchor::MiddleCenter)
+                  .Material("Outline Brown"),
+          }),
           Panel("Reward").At(TextAnchor::MiddleCenter, 0, -20).Size(300, 90).Children({
               Picture("Coin", "icon_coin").At(TextAnchor::MiddleLeft, 20, 0).Size(80, 80),
               Label("RewardLabel", "+15").At(TextAnchor::MiddleRight, 0, 0).Size(180, 90).FontSize(60)

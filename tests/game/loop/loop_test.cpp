@@ -176,6 +176,7 @@ TEST_F(LoopTest, ALostLevelOffersTheReviveAndHomeReturnsToTheMenu) {
 
 TEST_F(LoopTest, AVideoReviveAfterAFullBoxTakesThreeBackAndPlayGoesOn) {
   PrefsManager::SetCurLevel(3);
+  for (const char* lesson : {"Tips", "TakeBack", "Timefreeze", "Shake"}) PrefsManager::SetToolTutorial(lesson);
   UIResult* result = PlayToResult(LevelBot::Strategy::Careless);
   ASSERT_NE(result, nullptr);
   ASSERT_TRUE(Shown(result->ReviveVideoGroup));
@@ -186,8 +187,11 @@ TEST_F(LoopTest, AVideoReviveAfterAFullBoxTakesThreeBackAndPlayGoesOn) {
   EXPECT_TRUE(UIGamePlay::Get()->IsShown());
   EXPECT_EQ(LevelState::Current().CurLevelReviveTimes, 1);
   EXPECT_EQ(ItemContainer::Instance()->CurItemList.size(), 4u) << "three objects go back to the field";
-  fast.Step(30);
+  bot->SetEnabled(false);  // the player looks at the clock now
+  int remaining = UIGamePlay::Get()->GetRemainTime();
+  fast.RunSeconds(3);
   EXPECT_EQ(finishes, 0);
+  EXPECT_LE(UIGamePlay::Get()->GetRemainTime(), remaining - 2) << "the clock runs on after the revive";
   GameEvents::GameFinishedEvent.RemoveAll(this);
 }
 

@@ -56,21 +56,15 @@ class BootTest : public WorldTest {
     ASSERT_TRUE(fast.RunUntil([] { return UIMenu::Get() && UIMenu::Get()->IsShown(); }, 15)) << "no menu after loading";
   }
   static bool Shown(ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
-  static bool Has(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-  }
 
   std::optional<TempDataDir> dir;
   HeadlessLoop fast{1.0f / 30};
 };
 
-TEST_F(BootTest, EveryLinkIsSetButThoseOfScreensStillToBeBuilt) {
+TEST_F(BootTest, EveryLinkIsSetWhenTheGameBoots) {
   Boot();
-  std::vector<std::string> unset = GameWiring::UnsetLinks();
-  for (const std::string& name : unset)
-    EXPECT_TRUE(Has(GameWiring::StillToBuild(), name)) << "link " << name << " is left unset by the wiring";
-  for (const std::string& name : GameWiring::StillToBuild())
-    EXPECT_TRUE(Has(unset, name)) << "link " << name << " is set now: take it off the list of screens to build";
+  for (const std::string& name : GameWiring::UnsetLinks()) ADD_FAILURE() << "link " << name << " is left unset by the wiring";
+  EXPECT_FALSE(log.Contains("is not set", Log::Level::Warning)) << "no unset link was called";
 }
 
 TEST_F(BootTest, AnUnsetLinkIsLoggedAtStart) {
@@ -78,8 +72,7 @@ TEST_F(BootTest, AnUnsetLinkIsLoggedAtStart) {
   Links::GetLanguage.Clear();
   GameWiring::ReportUnset();
   EXPECT_TRUE(log.Contains("Link GetLanguage is not set", Log::Level::Error));
-  for (const std::string& name : GameWiring::StillToBuild())
-    EXPECT_FALSE(log.Contains("Link " + name + " is not set", Log::Level::Error)) << "a screen still to build warns";
+  EXPECT_EQ(log.Count(Log::Level::Error), 1) << "only the link cleared";
 }
 
 TEST_F(BootTest, WinsAreCountedFromStoredLevelFour) {

@@ -20,6 +20,7 @@
 #include "game/platform/Platform.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
+#include "game/screens/level/UITool.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace {
@@ -247,6 +248,28 @@ TEST_F(PopStoreTest, AVideoGivesOneWhenItWasWatched) {
   loop.RunSeconds(1);
   EXPECT_FALSE(pop->IsShown());
   EXPECT_EQ(resumes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Short of a price, the store offers the coin top-up's video for the difference.
+TEST_F(StoreTest, ShortCoinsOfferTheCoinTopUp) {
+  UITool* topUp = UITool::Create(canvasObject);
+  Step();
+  SetCoins(60);
+  store->ShowUI();
+  store->OnClickPropsPageBtn();
+  store->BuyTips();
+  ASSERT_TRUE(topUp->IsShown());
+  EXPECT_EQ(topUp->TargetCoin, StoreRules::PropPrice);
+  EXPECT_EQ(PrefsManager::GetCoin(), 60) << "nothing is sold";
+  topUp->CloseUI();
+  SetCoins(250);
+  store->OnClickItemPageBtn();
+  store->OnClickRandomBtn();
+  EXPECT_FALSE(topUp->IsShown()) << "enough coins: the unlock runs";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/field/MoveTool.h"
+#include "game/screens/framework/UIParticleFx.h"
 #include "game/screens/level/ComboMeter.h"
 #include "game/screens/level/HudClock.h"
 #include "game/screens/level/HudProps.h"
@@ -167,6 +169,36 @@ TEST_F(LevelTest, EachMatchIsWorthItsPlaceInTheChain) {
   EXPECT_EQ(hud->ComboGroup->alpha, 0);  // the badge hides 0.8 s after the match
 }
 
+TEST_F(LevelTest, ChainedMatchesPlayTheComboBurstWithTheBadge) {
+  Play(300);
+  ASSERT_NE(hud->ComboFx, nullptr);
+  hud->ShowComboFx({0, 0, 0});
+  EXPECT_FALSE(hud->ComboFx->gameObject().activeSelf());  // a first match shows no badge
+  Seconds(1);
+  hud->ShowComboFx({0, 0, 0});
+  EXPECT_TRUE(hud->ComboFx->IsPlaying());
+  Seconds(1);
+  EXPECT_FALSE(hud->ComboFx->gameObject().activeSelf());
+}
+
+TEST(ComboMeter, BadgeStaysInsideTheScreenBelowTheTopBar) {
+  const glm::vec2 area{720, 1280}, badge{480, 180};
+  struct Case { const char* name; glm::vec2 point, expected; };
+  const Case cases[] = {
+      {"middle", {0, 0}, {0, 0}},
+      {"left edge", {-350, -100}, {-360 + 240 + 12, -100}},
+      {"right edge", {340, 200}, {360 - 240 - 12, 200}},
+      {"under the top bar", {0, 600}, {0, 640 - 170 - 90 - 12}},
+      {"below the screen", {0, -700}, {0, -640 + 90 + 12}},
+  };
+  for (const Case& c : cases) {
+    glm::vec2 at = ComboMeter::BadgePlace(c.point, badge, area);
+    EXPECT_NEAR(at.x, c.expected.x, 0.01f) << c.name;
+    EXPECT_NEAR(at.y, c.expected.y, 0.01f) << c.name;
+  }
+  EXPECT_EQ(ComboMeter::BadgePlace({300, 0}, {800, 100}, area).x, 0);  // wider than the screen: centred
+}
+
 TEST_F(LevelTest, MatchesCountNoStarsOutsidePlay) {
   Play(300);
   GameEvents::GameFinishedEvent.Invoke(true, false);
@@ -205,6 +237,39 @@ TEST_F(LevelTest, FreezeClickSpendsOneAndStopsTheClock) {
   EXPECT_EQ(hud->clock.GameTimeRemaining, 60);
   Seconds(2);
   EXPECT_EQ(hud->clock.GameTimeRemaining, 59);
+}
+
+TEST_F(LevelTest, FrozenClockShowsFrostAndALightSweepUntilTheFreezeEnds) {
+  PrefsManager::AddTimeFreezeNum(1 - PrefsManager::GetTimeFreezeNum());
+  Play(60);
+  ASSERT_NE(hud->lightMoveTool, nullptr);
+  ASSERT_NE(hud->TimeFreeFx, nullptr);
+  EXPECT_EQ(hud->TimeFreezeGroup->alpha, 0);
+  hud->OnClickProp(HudProps::TimeFreeze);  // no effects layer: the icon lands at once
+  EXPECT_EQ(hud->TimeFreezeGroup->alpha, 1);
+  EXPECT_EQ(hud->TimeText->color, UIGamePlay::FrozenTextColor);
+  EXPECT_TRUE(hud->TimeFreeFx->IsPlaying());
+  Transform& light = hud->lightMoveTool->transform();
+  float start = light.localPosition().x;
+  Seconds(1.6f);
+  EXPECT_GT(light.localPosition().x, start);  // the sweep passes after a one second rest
+  EXPECT_FALSE(hud->TimeFreeFx->gameObject().activeSelf());
+  Seconds(8.9f);
+  EXPECT_EQ(hud->TimeFreezeGroup->alpha, 0);
+  EXPECT_FALSE(hud->lightMoveTool->enabled());
+  EXPECT_EQ(hud->TimeText->color, glm::vec4(1));
+}
+
+TEST_F(LevelTest, TimeBoosterBadgeSparklesAndTheClockBurstsWhenItLands) {
+  Play(60);
+  hud->ShowBuffTimeadd();
+  EXPECT_TRUE(hud->BuffAddTimeFx->IsPlaying());
+  EXPECT_EQ(hud->buffTimeGroup->alpha, 1);
+  Seconds(1.4f);  // grow 0.5 s, wait 0.3 s, fly 0.5 s
+  EXPECT_EQ(hud->buffTimeGroup->alpha, 0);
+  EXPECT_TRUE(hud->BuffAddTimeFx2->IsPlaying());
+  Seconds(1.2f);
+  EXPECT_FALSE(hud->BuffAddTimeFx->gameObject().activeSelf());
 }
 
 TEST_F(LevelTest, PropWithoutStockOpensTheStoreAndPauses) {

@@ -10,6 +10,9 @@
 #include "game/field/ItemContainer.h"
 #include "game/screens/level/ResultRules.h"
 #include "game/screens/level/UIResult.h"
+#include "game/core/BasicRoutineHandler.h"
+#include "game/screens/level/CoinItem.h"
+#include "game/screens/level/UIFXManager.h"
 #include "tests/game/screens/LevelFixture.h"
 
 namespace {
@@ -134,6 +137,32 @@ TEST_F(ReviveTest, AWinAtTheLastLevelNumberKeepsIt) {
   }
   EXPECT_EQ(GameDefine::NextLevel(kLast), kLast);
   EXPECT_EQ(GameDefine::NextLevel(-3), -2);
+}
+
+TEST_F(ReviveTest, PaidCoinsFlyToTheTotalWhichCountsUpAsTheyArrive) {
+  UIFXManager* fx = UIFXManager::Create(canvasObject);
+  GameObject::Create("Routines")->AddComponent<BasicRoutineHandler>();
+  PrefsManager::AddCoin(200 - PrefsManager::GetCoin());
+  Step();
+  struct Case { bool video; int flying; };
+  for (Case c : {Case{false, 10}, Case{true, 20}}) {
+    result->ShowUI(true, false);
+    int before = PrefsManager::GetCoin();
+    EXPECT_EQ(result->CoinLabel->text, std::to_string(before));
+    if (c.video) result->DoubleVideoFinish(true);
+    else result->OnClickCollectBtn();
+    int flying = 0;
+    for (CoinItem* coin : fx->CoinsArray) flying += coin->gameObject().activeSelf();
+    EXPECT_EQ(flying, c.flying) << (c.video ? "x5" : "collect");
+    EXPECT_EQ(result->CoinLabel->text, std::to_string(before)) << "nothing has landed yet";
+    Seconds(0.9f);
+    int shown = std::stoi(result->CoinLabel->text);
+    EXPECT_GT(shown, before);
+    EXPECT_LT(shown, PrefsManager::GetCoin());
+    Seconds(0.5f);
+    EXPECT_EQ(result->CoinLabel->text, std::to_string(PrefsManager::GetCoin()));
+    Seconds(2);
+  }
 }
 
 TEST_F(ReviveTest, TheWatchedVideoPaysFiveTimesAndSaysSo) {
