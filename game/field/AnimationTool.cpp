@@ -100,20 +100,23 @@ void AnimationTool::SetAnimatorTriggerValue(const std::string& Name) {
   if (Animator* a = animator()) a->SetTrigger(Name);
 }
 
+// A callback may start the next clip and so replace itself: each runs from a copy.
 void AnimationTool::OnMidPlay() {
-  if (MidCallBackFun) MidCallBackFun();
+  if (GameDefine::OnDelegateEvent mid = MidCallBackFun) mid();
 }
 
 void AnimationTool::OnFinishPlay() {
   Animation* a = clips();
   AnimationState* state = a ? a->GetState(curAnimaName) : nullptr;
-  if (state && state->clock.speed == 1.f && CallBackFun) CallBackFun();
+  if (state && state->clock.speed == 1.f)
+    if (GameDefine::OnDelegateEvent done = CallBackFun) done();
   if (Animator* anim = animator()) {
     anim->SetEnabled(false);
-    if (CallBackFun) CallBackFun();
+    if (GameDefine::OnDelegateEvent done = CallBackFun) done();
   }
 }
 
 void AnimationTool::OnIdelFinish() {
-  if (clips() && CallBackFun) CallBackFun();
+  if (!clips()) return;
+  if (GameDefine::OnDelegateEvent done = CallBackFun) done();
 }
