@@ -11,6 +11,9 @@
 #include "game/screens/level/ResultRules.h"
 #include "game/screens/level/UIResult.h"
 #include "game/core/BasicRoutineHandler.h"
+#include "game/data/DailyChallengeData.h"
+#include "game/platform/Activity.h"
+#include "game/platform/Platform.h"
 #include "game/screens/level/CoinItem.h"
 #include "game/screens/level/UIFXManager.h"
 #include "tests/game/screens/LevelFixture.h"
@@ -177,3 +180,152 @@ TEST_F(ReviveTest, TheWatchedVideoPaysFiveTimesAndSaysSo) {
   EXPECT_EQ(PrefsManager::GetCoin(), coins + 5 * reward);
   EXPECT_EQ(result->RewardLabel->text, "+" + std::to_string(5 * reward));
 }
+
+// What the result screen reports: the daily challenge's events in buckets of fifty
+// challenges, and the revive counts of the first forty levels.
+namespace {
+
+class ReportingActivity : public Activity {
+ public:
+  std::vector<std::vector<std::string>> events;
+  NativeValue Call(const std::string& method, const std::vector<NativeValue>& args) override {
+    if (method == "internalIsVideoAdsReady") return true;
+    if (method == "flurryLogEventMap") {
+      std::vector<std::string> e;
+      for (const NativeValue& a : args) e.push_back(std::get<std::string>(a));
+      events.push_back(e);
+    }
+    return {};
+  }
+  std::vector<std::vector<std::string>> Titled(const std::string& title) const {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& e : events)
+      if (e[0] == title) out.push_back(e);
+    return out;
+  }
+};
+
+using Events = std::vector<std::vector<std::string>>;
+using Mode = GameDefine::GameMode;
+
+class ResultReportTest : public ReviveTest {
+ protected:
+  void SetUp() override {
+    ReviveTest::SetUp();
+    Platform::SetActivity(activity);
+  }
+  void TearDown() override {
+    Platform::OnVideoAdsFinished = nullptr;
+    Platform::SetActivity(nullptr);
+    ReviveTest::TearDown();
+  }
+  void Enter(Mode mode, int level, const std::string& challengeId = "") {
+    LevelState& played = LevelState::Current();
+    played.CurGameMode = mode;
+    played.CurLevel = level;
+    challenge.ID = challengeId;
+    challenge.GameType = int(mode);
+    played.CurChallengeData = challengeId.empty() ? nullptr : &challenge;
+  }
+  std::shared_ptr<ReportingActivity> activity = std::make_shared<ReportingActivity>();
+  DailyChallengeData challenge;
+};
+
+TEST_F(ResultReportTest, ALostChallengeIsReportedInItsBucketOfFifty) {
+  struct Case {
+    Mode mode;
+    const char* id;
+    bool full, leftInBox;
+    Events daily;
+  };
+  const Case cases[] = {
+      {Mode::ChallengeClear, "1", true, true, {{"DailyChallenge", "Daily_Fail1", "1"}}},
+      {Mode::ChallengeClear, "50", false, true, {{"DailyChallenge", "Daily_TimeOut1", "50"}}},
+      {Mode::ChallengeMidClear, "51", true, true, {{"DailyChallenge", "Daily_Fail2", "51"}}},
+      {Mode::ChallengeMidClear, "100", false, true, {{"DailyChallenge", "Daily_TimeOut2", "100"}}},
+      {Mode::ChallengeStar, "101", true, true, {{"DailyChallenge", "Daily_Fail3", "101"}}},
+      {Mode::ChallengeStar, "150", false, true, {{"DailyChallenge", "Daily_TimeOut3", "150"}}},
+      {Mode::ChallengeStar, "151", false, false, {{"DailyChallenge", "Daily_Star4", "151"}}},  // cleared, too few stars
+      {Mode::Normal, "", true, true, {}},
+      {Mode::ClickShop, "", true, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << ", challenge " << c.id << (c.full ? ", box full" : ", time out"));
+    Enter(c.mode, 12, c.id);
+    Fill(c.leftInBox ? 7 : 0);
+    activity->events.clear();
+    result->ShowUI(false, c.full);
+    EXPECT_EQ(activity->Titled("DailyChallenge"), c.daily);
+    bool revivable = c.leftInBox;
+    EXPECT_EQ(result->VideosGroup->alpha, revivable ? 1 : 0);
+    EXPECT_EQ(result->HomeGroup->alpha > 0, !revivable || c.mode == Mode::ClickShop);
+    result->CloseUI();
+  }
+}
+
+TEST_F(ResultReportTest, RevivesAreCountedForTheFirstFortyLevelsUpToFifteen) {
+  struct Case {
+    Mode mode;
+    int level, revivedBefore;
+    bool full;
+    const char* video;
+    Events revive;
+  };
+  const Case cases[] = {
+      {Mode::Normal, 1, 0, false, "Revive_Time", {{"LevelRevive", "Level_1", "1"}}},
+      {Mode::Normal, 40, 0, true, "Revive_Fill", {{"LevelRevive", "Level_40", "1"}}},
+      {Mode::Normal, 41, 0, false, "Revive_Time", {}},
+      {Mode::Normal, 7, 14, false, "Revive_Time", {{"LevelRevive", "Level_7", "15"}}},
+      {Mode::Normal, 7, 15, true, "Revive_Fill", {{"LevelRevive", "Level_7", ">15"}}},
+      {Mode::ChallengeClear, 7, 0, false, "Revive_Daily_Time", {}},
+      {Mode::ChallengeStar, 7, 0, true, "Revive_Daily_Fill", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << ", level " << c.level << ", " << c.revivedBefore
+                                    << " revives before");
+    Enter(c.mode, c.level, c.mode == Mode::Normal ? "" : "12");
+    LevelState::Current().CurLevelReviveTimes = c.revivedBefore;
+    Play(90);
+    Fill(7);
+    result->ShowUI(false, c.full);
+    activity->events.clear();
+    result->OnClickReviveBtn();
+    EXPECT_EQ(activity->Titled("Ads"), (Events{{"Ads", "VideoPlay", c.video}, {"Ads", "VideoPlay", "ALL"}}));
+    ASSERT_TRUE(Platform::OnVideoAdsFinished);
+    activity->events.clear();
+    Platform::OnVideoAdsFinished(true);
+    EXPECT_EQ(activity->Titled("LevelRevive"), c.revive);
+    Events finished = activity->Titled("Ads");
+    ASSERT_FALSE(finished.empty());
+    EXPECT_EQ(finished[0], (std::vector<std::string>{"Ads", "VideoPlaySuccess", c.video}));
+    EXPECT_EQ(LevelState::Current().CurLevelReviveTimes, c.revivedBefore + (c.mode == Mode::Normal ? 1 : 0));
+    EXPECT_FALSE(result->IsShown());
+  }
+}
+
+// The time a revive gives back: a minute, never beyond the level's longest clock.
+TEST_F(ResultReportTest, AReviveGivesAMinuteUpToTheLevelsLongestClock) {
+  struct Case {
+    int levelTime, maxTime, left;
+    bool full;
+    int after;
+  };
+  const Case cases[] = {
+      {90, 0, 0, false, 60},  {45, 0, 0, false, 45},  {60, 0, 0, false, 60},   {90, 0, 29, true, 89},
+      {90, 0, 30, true, 90},  {90, 0, 31, true, 90},  {90, 200, 50, true, 110}, {90, 0, 90, true, 90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << " s left of " << c.levelTime << " (longest " << c.maxTime << ")"
+                                    << (c.full ? ", box full" : ", time out"));
+    Enter(Mode::Normal, 3);
+    Play(c.levelTime, c.maxTime);
+    hud->clock.GameTimeRemaining = c.left;
+    Fill(7);
+    result->ShowUI(false, c.full);
+    result->VideoFinish(true);
+    EXPECT_EQ(hud->clock.GameTimeRemaining, c.after);
+    EXPECT_EQ(box->CurItemList.size(), c.full ? 4u : 7u);
+  }
+}
+
+}  // namespace
