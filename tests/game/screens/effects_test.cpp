@@ -7,11 +7,15 @@
 #include "engine/core/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/platform/GameFonts.h"
 #include "game/platform/QualityManager.h"
 #include "game/screens/framework/AnimaItem.h"
 #include "game/screens/framework/UIParticleFx.h"
 #include "game/screens/framework/UIParticleScale.h"
 #include "game/screens/level/CoinItem.h"
+#include "game/screens/level/TeleLabel.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/screens/level/UIFXManager.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -247,4 +251,155 @@ TEST_F(EffectsTest, TheLayerShrinksItsOwnBurstsOnNarrowScreens) {
   ASSERT_FALSE(narrow->ClickEffectList.empty());
   EXPECT_NEAR(narrow->ClickEffectList.back()->transform().localScale().x, 0.8205f, 0.001f);
   EXPECT_NEAR(narrow->UIstarFX->transform().localScale().x, 0.8205f, 0.001f);
+}
+
+// The flights as the screens use them: their timing, paths, landings and the bursts' lifetimes.
+
+TEST_F(EffectsTest, AMatchStarBendsOnItsWayAndPulsesWhereItLands) {
+  const glm::vec2 from{-200, -400}, to{200, 400};
+  AnimaItem* star = fx->StarArray[0];
+  int landed = 0, bursts = 0;
+  star->PlayJumpCollect(0.2f, from, to, [&] { ++landed; }, [&](glm::vec2 p) {
+    ++bursts;
+    EXPECT_EQ(p, to);
+  });
+  Seconds(0.2f);
+  EXPECT_LT(glm::distance(Local(star), from), 0.5f) << "waits where it starts";
+  Seconds(0.2f);  // half the flight: straight up, slowly across
+  EXPECT_NEAR(Local(star).y, 0, 12);
+  EXPECT_NEAR(Local(star).x, -200 + 400 * 0.125f, 12);
+  Seconds(0.2f);
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(bursts, 1);
+  EXPECT_LT(glm::distance(Local(star), to), 0.5f);
+  Seconds(0.1f);
+  EXPECT_GT(star->transform().localScale().x, 1.3f) << "the landing pulse";
+  Seconds(0.15f);
+  EXPECT_FALSE(star->gameObject().activeSelf());
+  EXPECT_EQ(landed, 1);
+}
+
+TEST_F(EffectsTest, TimeToStarsLeavesOneStarPerStepAndEachHopsDownOnItsWay) {
+  glm::vec3 clock = fx->ParentRect->transform().TransformPoint({-300, 600, 0});
+  glm::vec3 counter = fx->ParentRect->transform().TransformPoint({300, 600, 0});
+  int landed = 0;
+  fx->ShowTimeToStarFx(clock, counter, 3, 0.25f, [&] { ++landed; });
+  Step();
+  EXPECT_EQ(ActiveStars(), 1);
+  Seconds(0.14f);  // halfway through the first hop: the jump dips below the line
+  EXPECT_LT(Local(fx->StarArray[0]).y, 600 - 40);
+  EXPECT_GT(Local(fx->StarArray[0]).x, -300);
+  EXPECT_LT(Local(fx->StarArray[0]).x, 300);
+  Seconds(0.2f);
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(ActiveStars(), 2);
+  Seconds(0.25f);
+  EXPECT_EQ(landed, 2);
+  Seconds(0.25f);
+  EXPECT_EQ(landed, 3);
+  Seconds(0.5f);
+  EXPECT_EQ(ActiveStars(), 0);
+  EXPECT_EQ(fx->StarCounter, 3) << "three stars of the pool, one after the other";
+  EXPECT_EQ(landed, 3);
+}
+
+TEST_F(EffectsTest, TheChallengeStarSwellsOnTheWayAndVanishesOnArrival) {
+  glm::vec3 from = fx->ParentRect->transform().TransformPoint({0, -300, 0});
+  glm::vec3 to = fx->ParentRect->transform().TransformPoint({0, 300, 0});
+  fx->ShowChallengeTargetStar(from, to);
+  AnimaItem* star = fx->StarArray[0];
+  EXPECT_EQ(fx->StarCounter, 1);
+  Seconds(0.125f);
+  EXPECT_NEAR(star->transform().localScale().x, 3, 0.05f);
+  Seconds(0.1f);
+  EXPECT_NEAR(star->transform().localScale().x, 3, 0.05f) << "holds its size a moment";
+  EXPECT_NEAR(Local(star).y, -300 + 600 * 0.45f, 12) << "moves at an even pace";
+  EXPECT_FALSE(fx->UIStarIsShow);
+  Seconds(0.3f);
+  EXPECT_FALSE(star->gameObject().activeSelf());
+  EXPECT_TRUE(fx->UIStarIsShow) << "a burst where it landed";
+  EXPECT_NEAR(glm::vec2(fx->UIstarFX->transform().localPosition()).y, 300, 1);
+}
+
+TEST_F(EffectsTest, BurstsStayTheirTimeAndHideOnTheirOwn) {
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    UIParticleFx* burst;
+    float seconds;  // 0: until hidden
+  };
+  ASSERT_FALSE(fx->ClearFx.empty());
+  const Case cases[] = {
+      {"cleared field", [&] { fx->ShowClearFx(); }, fx->ClearFx[0], 3},
+      {"coins", [&] { fx->ShowCoinFx(); }, fx->CoinFx, 3},
+      {"coin rain", [&] { fx->ShowCoinRainFx(); }, fx->CoinRainFx, 3},
+      {"extra box", [&] { fx->ShowExtraBoxFx(); }, fx->ExtraBoxFx, 5},
+      {"new theme", [&] { fx->ShowNewThemeFx(); }, fx->NewThemeFx, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.burst, nullptr);
+    c.show();
+    EXPECT_TRUE(c.burst->gameObject().activeSelf());
+    Seconds(c.seconds > 0 ? c.seconds - 0.1f : 6);
+    EXPECT_TRUE(c.burst->gameObject().activeSelf());
+    if (c.seconds > 0) {
+      Seconds(0.2f);
+      EXPECT_FALSE(c.burst->gameObject().activeSelf());
+    }
+  }
+  fx->HideNewThemeFx();
+  EXPECT_FALSE(fx->NewThemeFx->gameObject().activeSelf());
+  fx->ShowExtraBoxFx();
+  fx->HideExtraBoxFx();
+  EXPECT_FALSE(fx->ExtraBoxFx->gameObject().activeSelf()) << "the extra box closes its burst at once";
+}
+
+TEST_F(EffectsTest, APointOfTheLayerComesBackThroughTheFieldsCamera) {
+  GameObject* eye = GameObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  auto* cam = eye->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 6;
+  eye->transform().SetEulerAngles({55, 0, 0});
+  eye->transform().SetPosition(glm::vec3(0, 0, 0.7f) - eye->transform().forward() * 30.f);
+  Step();
+  for (glm::vec2 local : {glm::vec2(0, 0), glm::vec2(-300, 500), glm::vec2(250, -560)}) {
+    SCOPED_TRACE(testing::Message() << local.x << ", " << local.y);
+    glm::vec3 ui = fx->ParentRect->transform().TransformPoint({local, 0});
+    EXPECT_LT(glm::distance(fx->GetUIPosByUICamera(ui), local), 0.01f);
+    glm::vec3 world = fx->GetUIPosToWorldPos(ui, 30);
+    EXPECT_LT(glm::distance(fx->GetUIPosByWorldCamera(world), local), 0.05f);
+    glm::vec2 view = fx->GetViewPosByWorldCamera(world);
+    EXPECT_NEAR(view.x, 0.5f + local.x / float(Screen::width), 1e-3f);
+    EXPECT_NEAR(view.y, 0.5f + local.y / float(Screen::height), 1e-3f);
+  }
+}
+
+// A lesson's words typed out one character at a time; new words start over.
+TEST_F(ScreenTest, TheTypewriterShowsOneMoreCharacterEachStep) {
+  GameObject* label = GameObject::Create("Words", canvasObject);
+  ui::RectTransform::Of(*label).SetSizeDelta({500, 100});
+  auto* text = label->AddComponent<ui::Text>();
+  text->font = GameFonts::Load("Fonts/Fredoka");
+  ASSERT_NE(text->font, nullptr);
+  auto* typer = label->AddComponent<TeleLabel>();
+  typer->DeltaTime = 0.1f;
+  typer->ShowText("Tap a cup");
+  const int n = text->characterCount();
+  ASSERT_GE(n, 8);
+  EXPECT_EQ(text->text, "Tap a cup");
+  EXPECT_EQ(text->maxVisibleCharacters, 0);
+  Step(int(0.35f * 60));
+  EXPECT_EQ(text->maxVisibleCharacters, 3);
+  typer->ShowText("Now the box");
+  EXPECT_EQ(text->maxVisibleCharacters, 0) << "the new words start from nothing";
+  Step(int(0.65f * 60));  // past the end of the old words
+  EXPECT_TRUE(typer->IsRevealing()) << "the old words' typing was stopped";
+  EXPECT_GE(text->maxVisibleCharacters, 5);
+  EXPECT_LE(text->maxVisibleCharacters, 7);
+  loop.RunSeconds(0.7f);
+  EXPECT_EQ(text->maxVisibleCharacters, -1) << "all shown";
+  EXPECT_FALSE(typer->IsRevealing());
+  EXPECT_EQ(typer->TextContent, "Now the box");
 }
