@@ -1,6 +1,7 @@
 #include "game/screens/framework/AnimaItem.h"
 
 #include <cmath>
+#include <utility>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/GameObject.h"
@@ -24,7 +25,8 @@ AnimaItem* AnimaItem::Get(GameObject* go) {
 
 float AnimaItem::DefaultScaleCurve(float t) { return std::sin(t * glm::pi<float>()); }
 
-void AnimaItem::begin(glm::vec2 StartPos) {
+void AnimaItem::begin(glm::vec2 StartPos, std::function<void()> CallBack) {
+  if (std::function<void()> unlanded = std::exchange(pendingLanding_, std::move(CallBack))) unlanded();
   Transform& t = transform();
   Tweens::Kill(&t);
   StopAllCoroutines();
@@ -46,6 +48,7 @@ void AnimaItem::flyBent(float delay, glm::vec2 EndPos, float time, std::function
 }
 
 void AnimaItem::land(glm::vec2 EndPos, float scale, std::function<void()> CallBack, PosCallback FxCallBack) {
+  pendingLanding_ = nullptr;
   if (CallBack) CallBack();
   if (FxCallBack) FxCallBack(EndPos);
   pulseThenHide(scale);
@@ -63,7 +66,7 @@ void AnimaItem::pulseThenHide(float scale) {
 
 void AnimaItem::PlayJumpCollect(float Delaytime, glm::vec2 StartPos, glm::vec2 EndPos, std::function<void()> CallBack,
                                 PosCallback FxCallBack) {
-  begin(StartPos);
+  begin(StartPos, CallBack);
   Tweens::DelayedCall(Delaytime, [] {
     if (auto* audio = AudioManager::Instance()) audio->PlayStar();
   }).SetTarget(&transform()).SetOwner(&gameObject());
@@ -72,7 +75,7 @@ void AnimaItem::PlayJumpCollect(float Delaytime, glm::vec2 StartPos, glm::vec2 E
 
 void AnimaItem::PlayCollect(glm::vec2 StartPos, glm::vec2 EndPos, std::function<void()> CallBack,
                             PosCallback FxCallBack) {
-  begin(StartPos);
+  begin(StartPos, CallBack);
   Transform* t = &transform();
   Tweens::Float(0, 1, 0.3f, [t, StartPos, EndPos](float e) {
     glm::vec2 p = StartPos + (EndPos - StartPos) * e;
@@ -86,7 +89,7 @@ void AnimaItem::PlayCollect(glm::vec2 StartPos, glm::vec2 EndPos, std::function<
 
 void AnimaItem::PlayToolJumpCollect(float Delaytime, glm::vec2 StartPos, glm::vec2 EndPos,
                                     std::function<void()> CallBack, PosCallback FxCallBack) {
-  begin(StartPos);
+  begin(StartPos, CallBack);
   flyBent(Delaytime, EndPos, 0.5f, [this, EndPos, CallBack, FxCallBack] { land(EndPos, 1.2f, CallBack, FxCallBack); });
 }
 
@@ -103,6 +106,7 @@ void AnimaItem::PlayChallengeStar(glm::vec2 StartPos, glm::vec2 EndPos, PosCallb
 }
 
 void AnimaItem::StopAnima() {
+  pendingLanding_ = nullptr;
   Tweens::Kill(&transform());
   gameObject().SetActive(false);
 }

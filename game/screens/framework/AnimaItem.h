@@ -30,6 +30,7 @@ class AnimaItem : public Cloneable<AnimaItem> {
   void PlayToolJumpCollect(float Delaytime, glm::vec2 StartPos, glm::vec2 EndPos, std::function<void()> CallBack,
                            PosCallback FxCallBack);
   void PlayChallengeStar(glm::vec2 StartPos, glm::vec2 EndPos, PosCallback FxCallBack);
+  // Stops the flight without a landing (a level restarting clears its stars).
   void StopAnima();
 
   // Fades the group's alpha to 1 or 0; the caller's callback sets the rest of its state.
@@ -38,9 +39,13 @@ class AnimaItem : public Cloneable<AnimaItem> {
   static float DefaultScaleCurve(float t);
 
  private:
-  void begin(glm::vec2 StartPos);
+  // Starts a flight here; one still on its way counts as landed first, so that the pool
+  // lending this item to a newer flight never loses what the older one carried.
+  void begin(glm::vec2 StartPos, std::function<void()> CallBack = nullptr);
   // The two-axis flight: y linear, x in-cubic, so the path bends.
   void flyBent(float delay, glm::vec2 EndPos, float time, std::function<void()> landed);
   void land(glm::vec2 EndPos, float scale, std::function<void()> CallBack, PosCallback FxCallBack);
   void pulseThenHide(float scale);
+
+  std::function<void()> pendingLanding_;  // the landing callback of the flight under way
 };

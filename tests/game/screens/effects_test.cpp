@@ -106,9 +106,28 @@ TEST_F(EffectsTest, MoreThanTwentyStarsInFlightRestartTheOldest) {
   for (int match = 0; match < 5; ++match) fx->ShowMatchCollectStar(5, {0, 0, 0}, {0, 300, 0}, [&] { ++landed; });
   EXPECT_EQ(ActiveStars(), 20);
   EXPECT_EQ(fx->StarCounter, 5);  // 25 launches around a pool of 20
+  EXPECT_EQ(landed, 5) << "the five oldest, taken for the newest, count at once";
   Seconds(2);
-  EXPECT_EQ(landed, 20);  // the five restarted flights land once, for their new match
+  EXPECT_EQ(landed, 25);  // every star once: the restarted items land once more, for their new match
   EXPECT_EQ(ActiveStars(), 0);
+}
+
+TEST_F(EffectsTest, AStarTakenForANewFlightCountsOnceWhereverItWas) {
+  AnimaItem* star = fx->StarArray[0];
+  int first = 0, second = 0;
+  star->PlayJumpCollect(0.2f, {0, 0}, {0, 300}, [&] { ++first; }, nullptr);
+  Seconds(0.3f);
+  star->PlayJumpCollect(0.2f, {0, 0}, {0, 300}, [&] { ++second; }, nullptr);  // still on its way
+  EXPECT_EQ(first, 1);
+  Seconds(0.65f);
+  EXPECT_EQ(second, 1);
+  star->PlayJumpCollect(0.2f, {0, 0}, {0, 300}, [&] { ++first; }, nullptr);  // landed, pulsing
+  EXPECT_EQ(second, 1) << "a landed star is not counted again";
+  star->StopAnima();
+  star->PlayJumpCollect(0.2f, {0, 0}, {0, 300}, [&] { ++second; }, nullptr);
+  Seconds(1);
+  EXPECT_EQ(first, 1) << "a stopped flight never lands";
+  EXPECT_EQ(second, 2);
 }
 
 TEST_F(EffectsTest, LandingsWithinHalfASecondShareOneBurst) {

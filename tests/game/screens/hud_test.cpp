@@ -8,6 +8,7 @@
 #include "game/screens/level/ComboMeter.h"
 #include "game/screens/level/HudClock.h"
 #include "game/screens/level/HudProps.h"
+#include "game/screens/level/UIFXManager.h"
 #include "game/meta/UIPopStore.h"
 #include "game/screens/level/UItoturial.h"
 #include "tests/game/screens/LevelFixture.h"
@@ -197,6 +198,31 @@ TEST(ComboMeter, BadgeStaysInsideTheScreenBelowTheTopBar) {
     EXPECT_NEAR(at.y, c.expected.y, 0.01f) << c.name;
   }
   EXPECT_EQ(ComboMeter::BadgePlace({300, 0}, {800, 100}, area).x, 0);  // wider than the screen: centred
+}
+
+// Late in a long chain each match is worth ten stars and more: two quick matches put more
+// stars in the air than the effects layer has, and the ones it takes back for the newer
+// flights still count.
+TEST_F(LevelTest, EveryStarOfAFastLongChainReachesTheCounter) {
+  UIFXManager::Create(canvasObject);
+  Step();
+  Play(300);
+  for (int k = 1; k <= 10; ++k) {
+    hud->ShowComboFx({0, 0, 0});
+    hud->AddStar({0, 0, 0});
+    Seconds(1.5f);
+  }
+  Seconds(0.3f);  // the last of the ten lands
+  ASSERT_EQ(hud->CurStar, hud->RealStar);
+  hud->ShowComboFx({0, 0, 0});
+  hud->AddStar({0, 0, 0});  // 11 stars
+  Seconds(0.1f);
+  hud->ShowComboFx({0, 0, 0});
+  hud->AddStar({0, 0, 0});  // 12 more: 23 in the air
+  EXPECT_EQ(hud->RealStar, 55 + 11 + 12);
+  Seconds(3);
+  EXPECT_EQ(hud->CurStar, hud->RealStar);
+  EXPECT_EQ(hud->GetCurStar(), 78) << "what the star boxes bank";
 }
 
 TEST_F(LevelTest, MatchesCountNoStarsOutsidePlay) {
