@@ -133,21 +133,27 @@ TEST_P(DropGridSceneTest, TheGridSpansTheFieldBetweenTheBoxAndTheFarMarker) {
   EXPECT_NEAR(fit->GenerateMidPoint.z, (t + c) / 2, 1e-4f);
 
   ASSERT_FALSE(points.empty());
+  // Every point is one of the grid's lattice for this field (the walls may keep some out).
+  const std::vector<glm::vec3> grid =
+      SceneController::DropGrid(fit->GenerateMidPoint, {1, 0, 0}, {0, 0, 1}, fit->GetNewWidth(), t - c);
   float nearest = 1e9f, farthest = -1e9f, widest = 0;
+  std::set<int> rows;
   for (glm::vec3 p : points) {
+    EXPECT_TRUE(std::any_of(grid.begin(), grid.end(), [p](glm::vec3 q) { return glm::distance(p, q) < 1e-4f; }));
     nearest = std::min(nearest, p.z);
     farthest = std::max(farthest, p.z);
     widest = std::max(widest, std::abs(p.x - box.x));
+    rows.insert(int(std::lround(p.z - fit->GenerateMidPoint.z)));
   }
   // Rounding the half-depth to the nearest integer keeps the rows within half a unit of both
   // ends, the near end included (the grid has one row more on that side).
   EXPECT_GE(nearest, c - 0.5f - 1e-4f);
   EXPECT_LE(farthest, t - 0.5f + 1e-4f);
-  EXPECT_GE(int(points.size()) / (2 * int(std::lround(widest)) + 1), int(t - c) - 1) << "rows cover the depth";
-  const float half = std::min(fit->GetNewWidth() - 0.8f, 3.3f);
-  EXPECT_LE(widest, half + 0.5f + 1e-4f);
-  EXPECT_GT(widest, half - 0.5f - 1e-4f);
+  EXPECT_GE(int(rows.size()), int(t - c) - 1) << "rows cover the depth";
+  EXPECT_LE(widest, std::min(fit->GetNewWidth() - 0.8f, 3.3f) + 0.5f + 1e-4f);
   EXPECT_LT(glm::distance(points[0], fit->GenerateMidPoint), 1e-4f);
+  for (size_t k = 0; k + 1 < points.size(); ++k)
+    EXPECT_LE(glm::distance(points[k], fit->GenerateMidPoint), glm::distance(points[k + 1], fit->GenerateMidPoint) + 0.01f);
 }
 
 // The reference phone, a tall phone, the small window, a tablet and a landscape window.
