@@ -29,6 +29,7 @@ enum class Path {
   LooseObject,
   EmptyFloor,
   ObjectInTheBox,
+  FullBox,
   CoveredObject,
   LessonsOtherObject,
   LessonsObject,
@@ -47,6 +48,7 @@ const TouchCase kTouches[] = {
     {Path::LooseObject, "LooseObject"},
     {Path::EmptyFloor, "EmptyFloor"},
     {Path::ObjectInTheBox, "ObjectInTheBox"},
+    {Path::FullBox, "FullBox"},
     {Path::CoveredObject, "CoveredObject"},
     {Path::LessonsOtherObject, "LessonsOtherObject"},
     {Path::LessonsObject, "LessonsObject"},
@@ -66,7 +68,7 @@ class TouchTest : public FieldTest, public testing::WithParamInterface<std::tupl
   void SetUp() override {
     FieldTest::SetUp();
     BuildField(TapStyle());
-    std::vector<std::string> kinds = Kinds(4);
+    kinds = Kinds(11);
     a = Put(kinds[0], {-1.2f, 0.5f, 1.5f});
     b = Put(kinds[1], {1.2f, 0.5f, 1.5f});
     c = Put(kinds[2], {0, 0.5f, 4.f});
@@ -86,6 +88,9 @@ class TouchTest : public FieldTest, public testing::WithParamInterface<std::tupl
         box->SaveContainItem(c);
         RunSeconds(1);
         return ScreenPointOf(c);
+      case Path::FullBox:  // seven of a kind each, the last still being checked
+        for (int i = 0; i < 7; ++i) box->AddItem(Put(kinds[size_t(4 + i)], {0, 0.5f, -20}), i);
+        return ScreenPointOf(a);
       case Path::CoveredObject: {
         // An object held in front of `a` on the camera's line through it.
         glm::vec3 towardsCamera = -Camera::main()->transform().forward();
@@ -127,13 +132,15 @@ class TouchTest : public FieldTest, public testing::WithParamInterface<std::tupl
   // What the touch should take, if anything.
   ItemBase* Expected() const {
     switch (Which()) {
-      case Path::LooseObject: return a;
+      case Path::LooseObject:
+      case Path::FullBox: return a;
       case Path::CoveredObject: return front;
       case Path::LessonsObject: return b;
       default: return nullptr;
     }
   }
 
+  std::vector<std::string> kinds;
   ItemBase *a = nullptr, *b = nullptr, *c = nullptr, *front = nullptr;
   GameController* input = nullptr;
   ItemContainer* box = nullptr;
@@ -156,10 +163,11 @@ TEST_P(TouchTest, ATouchTakesWhatItShould) {
   Release(p);
   RunSeconds(0.5f);
   EXPECT_EQ(input->SelectItem, nullptr);
-  // A tap sends what it lifted to the box; a drag released where it began, high on the
-  // screen, throws it back onto the field.
+  // A tap sends what it lifted to the box, unless the box is full; a drag released where it
+  // began, high on the screen, throws it back onto the field.
   std::vector<std::string> after = before;
-  if (taken && TapStyle()) after.push_back(taken->CurData->ID);
+  if (taken && TapStyle() && Which() != Path::FullBox) after.push_back(taken->CurData->ID);
+  if (taken && after == before) EXPECT_EQ(taken->gameObject().layer(), FieldLayers::Item) << "back on the field";
   std::sort(after.begin(), after.end());
   std::vector<std::string> inBox = BoxKinds();
   std::sort(inBox.begin(), inBox.end());
