@@ -349,7 +349,7 @@ namespace {
 void buildBoot() {
   GameObject* root = GameObject::Create("BootUI");
   ui::RectTransform::Of(*root);
-  root->AddComponent<ui::Canvas>();
+  root->AddComponent<ui::Canvas>()->expand = true;
   // No screen manager yet to find sprites through: the loading screen's come from the main atlas.
   ui::layout::Style& style = ui::layout::CurrentStyle();
   auto managersLookup = style.sprite;
