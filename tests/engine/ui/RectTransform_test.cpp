@@ -78,7 +78,7 @@ TEST_F(RectTransformTest, AStretchedElementFollowsANewParentAGrandparentAndACopy
   ExpectRect(r.rect(), -240, -90, 480, 180);
 
   GameObject* copy = Instantiate(middle, &narrow->transform());
-  ExpectRect(RectTransform::Of(*copy->transform().GetChild(0)->gameObject()).rect(), -40, -40, 80, 80);
+  ExpectRect(RectTransform::Of(copy->transform().GetChild(0)->gameObject()).rect(), -40, -40, 80, 80);
   ExpectRect(r.rect(), -240, -90, 480, 180);
 }
 
