@@ -68,13 +68,12 @@ UIChallenge* UIChallenge::Create(GameObject* root) {
 void UIChallenge::Awake() {
   UIBase::Awake();
   bind(gameObject());
-  CoinTimer.OnTimeChange = [this](float t) {
-    float k = CoinSlipMaxTime > 0 ? t / CoinSlipMaxTime : 1;
-    int shown = StartCoinNum + int(float(TargetCoinNum - StartCoinNum) * k);
-    showCoins(shown);
-    if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin(shown);
-  };
-  CoinTimer.OnTimeUp = [this] { CointTimerFinish(); };
+  SetCoinRoll(
+      [this](int shown) {
+        showCoins(shown);
+        if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin(shown);
+      },
+      [this] { CointTimerFinish(); });
   Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
 }
 
@@ -413,13 +412,7 @@ void UIChallenge::UpdateCoin(int add) {
   CointTimerFinish();
 }
 
-void UIChallenge::UpdateCoinWithTime(int add, float maxtime) {
-  StartCoinNum = PrefsManager::GetCoin();
-  PrefsManager::AddCoin(add);
-  TargetCoinNum = PrefsManager::GetCoin();
-  CoinSlipMaxTime = maxtime;
-  CoinTimer.SetTimerStart(maxtime, true);
-}
+void UIChallenge::UpdateCoinWithTime(int add, float maxtime) { AddCoinWithRoll(add, maxtime); }
 
 void UIChallenge::CointTimerFinish() {
   showCoins(PrefsManager::GetCoin());

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "game/core/Timer.h"
+#include "game/screens/framework/CoinCountUp.h"
 #include "game/screens/framework/UIBase.h"
 
 class DayItem;
@@ -21,7 +21,7 @@ class Text;
 // point to the month bar, whose boxes open at 7 and 15 points and for the whole month. It
 // reaches back eleven months. Opened from the menu from level 10, and when a challenge
 // level goes home.
-class UIChallenge : public UIBase {
+class UIChallenge : public UIBase, public CoinCountUp {
  public:
   UIChallenge() { CurUIType = UITYPE::Challenge; }
   static UIChallenge* Get();
@@ -54,9 +54,6 @@ class UIChallenge : public UIBase {
   ui::CanvasGroup *PlayGroup = nullptr, *VideosGroup = nullptr;
   GameObject *FreeVideoBtn = nullptr, *FreeVideoNoBtn = nullptr;
   ui::CanvasGroup *FreeVideoGroup = nullptr, *FreeVideoNoGroup = nullptr;
-  Timer CoinTimer;
-  float CoinSlipMaxTime = 1;
-  int StartCoinNum = 0, TargetCoinNum = 0;
   LocalDateTime CurDateTime, ShowDateMonth, CurSelectDay;
   LocalDateTime LastPlayDay{0, 0, 0, 0, 0, 0};  // none until a challenge is started
   bool IsShowFly = false;

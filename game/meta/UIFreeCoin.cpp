@@ -45,13 +45,12 @@ UIFreeCoin* UIFreeCoin::Create(GameObject* root) { return UIFreeCoinLayout().Bui
 void UIFreeCoin::Awake() {
   UIBase::Awake();
   bind(gameObject());
-  CoinTimer.OnTimeChange = [this](float t) {
-    float k = CoinSlipMaxTime > 0 ? t / CoinSlipMaxTime : 1;
-    int shown = StartCoinNum + int(float(TargetCoinNum - StartCoinNum) * k);
-    showCoins(shown);
-    if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin(shown);
-  };
-  CoinTimer.OnTimeUp = [this] { CointTimerFinish(); };
+  SetCoinRoll(
+      [this](int shown) {
+        showCoins(shown);
+        if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin(shown);
+      },
+      [this] { CointTimerFinish(); });
   Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
 }
 
@@ -216,13 +215,7 @@ Routine UIFreeCoin::reward() {
 
 // Coins.
 
-void UIFreeCoin::UpdateCoinWithTime(int add, float t) {
-  StartCoinNum = PrefsManager::GetCoin();
-  PrefsManager::AddCoin(add);
-  TargetCoinNum = PrefsManager::GetCoin();
-  CoinSlipMaxTime = t;
-  CoinTimer.SetTimerStart(t, true);
-}
+void UIFreeCoin::UpdateCoinWithTime(int add, float t) { AddCoinWithRoll(add, t); }
 
 void UIFreeCoin::UpdateCoin(int add) {
   PrefsManager::AddCoin(add);

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/Timer.h"
+#include "game/screens/framework/CoinCountUp.h"
 #include "game/screens/framework/UIBase.h"
 
 class Transform;
@@ -13,7 +13,7 @@ class Text;
 
 // Free coins: up to five videos a day, 60 coins each; the fifth also opens a box and closes
 // the offer until local midnight. Opened from the menu from level 9.
-class UIFreeCoin : public UIBase {
+class UIFreeCoin : public UIBase, public CoinCountUp {
  public:
   UIFreeCoin() { CurUIType = UITYPE::FreeCoin; }
   static UIFreeCoin* Get();
@@ -34,9 +34,6 @@ class UIFreeCoin : public UIBase {
   ui::Text* TimeLabel = nullptr;
   int DayMaxTimes = 5;
   int CurVideoTimes = 0;
-  Timer CoinTimer;
-  float CoinSlipMaxTime = 1;
-  int StartCoinNum = 0, TargetCoinNum = 0;
   int64_t FreeCoinRemainTime = -1;
   float temptime = 0;
   bool IsUpdateFlag = false;

@@ -36,13 +36,12 @@ UIMission* UIMission::Create(GameObject* root) {
 void UIMission::Awake() {
   UIBase::Awake();
   bind(gameObject());
-  CoinTimer.OnTimeChange = [this](float t) {
-    float k = CoinSlipMaxTime > 0 ? t / CoinSlipMaxTime : 1;
-    int shown = StartCoinNum + int(float(TargetCoinNum - StartCoinNum) * k);
-    showCoins(shown);
-    if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin(shown);
-  };
-  CoinTimer.OnTimeUp = [this] { CointTimerFinish(); };
+  SetCoinRoll(
+      [this](int shown) {
+        showCoins(shown);
+        if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin(shown);
+      },
+      [this] { CointTimerFinish(); });
 }
 
 void UIMission::bind(GameObject& root) {
@@ -151,13 +150,7 @@ void UIMission::ShowOpenBox() {
 
 // Coins.
 
-void UIMission::UpdateCoinWithTime(int add, float maxtime) {
-  StartCoinNum = PrefsManager::GetCoin();
-  PrefsManager::AddCoin(add);
-  TargetCoinNum = PrefsManager::GetCoin();
-  CoinSlipMaxTime = maxtime;
-  CoinTimer.SetTimerStart(maxtime, true);
-}
+void UIMission::UpdateCoinWithTime(int add, float maxtime) { AddCoinWithRoll(add, maxtime); }
 
 void UIMission::UpdateCoin(int add) {
   PrefsManager::AddCoin(add);

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/core/Timer.h"
+#include "game/screens/framework/CoinCountUp.h"
 #include "game/screens/framework/UIBase.h"
 
 class MissionItem;
@@ -17,7 +17,7 @@ class Text;
 // The missions screen: one row per mission (claimable first), the coins, and the
 // mission-progress bar whose box opens on the shared reward screen when enough phases have
 // been claimed. Opened from the menu from level 5.
-class UIMission : public UIBase {
+class UIMission : public UIBase, public CoinCountUp {
  public:
   UIMission() { CurUIType = UITYPE::Mission; }
   static UIMission* Get();
@@ -31,9 +31,6 @@ class UIMission : public UIBase {
   std::vector<MissionData*> missionDataList;
   ui::RectTransform* ViewContent = nullptr;
   std::vector<MissionProgressData>* MissionTargetList = nullptr;
-  Timer CoinTimer;
-  float CoinSlipMaxTime = 1;
-  int StartCoinNum = 0, TargetCoinNum = 0;
   ui::Slider* TargetSlider = nullptr;
   ui::Text* TargetLabel = nullptr;
   int CurTarget = 0;

@@ -58,11 +58,11 @@ void UIStore::Awake() {
   UIBase::Awake();
   bind(gameObject());
   Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
-  CoinTimer.OnTimeChange = [this](float t) {
-    float k = CoinSlipMaxTime > 0 ? std::min(t / CoinSlipMaxTime, 1.0f) : 1.0f;
-    if (CoinLabel) CoinLabel->text = std::to_string(int(StartCoinNum + (TargetCoinNum - StartCoinNum) * k));
-  };
-  CoinTimer.OnTimeUp = [this] { UpdateCoin(); };
+  SetCoinRoll(
+      [this](int shown) {
+        if (CoinLabel) CoinLabel->text = std::to_string(shown);
+      },
+      [this] { UpdateCoin(); });
 }
 
 void UIStore::OnDestroy() {
@@ -173,13 +173,7 @@ void UIStore::UpdateCoin() {
   if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
 }
 
-void UIStore::UpdateCoinWithTime(int add, float t) {
-  StartCoinNum = PrefsManager::GetCoin();
-  PrefsManager::AddCoin(add);
-  TargetCoinNum = PrefsManager::GetCoin();
-  CoinSlipMaxTime = t;
-  CoinTimer.SetTimerStart(t, true);
-}
+void UIStore::UpdateCoinWithTime(int add, float t) { AddCoinWithRoll(add, t); }
 
 // Tabs.
 

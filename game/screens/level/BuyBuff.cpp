@@ -1,7 +1,5 @@
 #include "game/screens/level/BuyBuff.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -47,14 +45,12 @@ BuyBuff* BuyBuff::Create(GameObject* root) { return BuyBuffLayout().Build(root)-
 void BuyBuff::Awake() {
   UIBase::Awake();
   bind(gameObject());
-  CoinTimer.OnTimeChange = [this](float t) {
-    showCoins(StartCoinNum + int((TargetCoinNum - StartCoinNum) * std::min(1.0f, t / CoinSlipMaxTime)));
-  };
-  CoinTimer.OnTimeUp = [this] {
-    StartCoinNum = PrefsManager::GetCoin();
-    showCoins(StartCoinNum);
-    if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
-  };
+  SetCoinRoll([this](int shown) { showCoins(shown); },
+              [this] {
+                StartCoinNum = PrefsManager::GetCoin();
+                showCoins(StartCoinNum);
+                if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
+              });
   Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
 }
 
@@ -134,11 +130,7 @@ void BuyBuff::showCoins(int coins) {
 }
 
 // The roll of the coin label from what it shows to the balance, over a second.
-void BuyBuff::rollCoins() {
-  TargetCoinNum = PrefsManager::GetCoin();
-  CoinSlipMaxTime = 1;
-  CoinTimer.SetTimerStart(CoinSlipMaxTime, true);
-}
+void BuyBuff::rollCoins() { StartCoinRoll(StartCoinNum, PrefsManager::GetCoin(), 1); }
 
 void BuyBuff::afterCoinsChanged() {
   rollCoins();
