@@ -1,7 +1,5 @@
 #include "game/meta/UIFreeCoin.h"
 
-#include <cstdio>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameDefine.h"
+#include "game/core/RestCountdown.h"
 #include "game/data/DataManager.h"
 #include "game/data/StrDictionary.h"
 #include "game/meta/FreeCoinRules.h"
@@ -134,23 +133,14 @@ void UIFreeCoin::UpdateInfo() {
 }
 
 void UIFreeCoin::UpdateTimeCountDown() {
-  if (FreeCoinRemainTime < 0 || !TimeLabel) return;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", (long long)(FreeCoinRemainTime / 3600),
-                (long long)(FreeCoinRemainTime / 60 % 60), (long long)(FreeCoinRemainTime % 60));
-  TimeLabel->text = text;
+  if (FreeCoinRemainTime >= 0 && TimeLabel) TimeLabel->text = RestCountdown::Text(FreeCoinRemainTime);
 }
 
 void UIFreeCoin::Update() {
   CoinTimer.TimerUpdate(Time::deltaTime);
   if (!IsUpdateFlag || FreeCoinRemainTime < 0) return;
-  temptime += Time::deltaTime;
-  while (temptime >= 1 && FreeCoinRemainTime > 0) {
-    temptime -= 1;
-    --FreeCoinRemainTime;
-    UpdateTimeCountDown();
-  }
-  if (FreeCoinRemainTime <= 0) {  // the rest is over the moment it reaches zero
+  // The rest is over the moment it reaches zero.
+  if (RestCountdown::Advance(FreeCoinRemainTime, temptime, Time::deltaTime, [this] { UpdateTimeCountDown(); })) {
     PrefsManager::SetFreeCoinDay(0);
     if (UIMenu* menu = UIMenu::Get()) menu->refershFreeCoin();
     UpdateInfo();

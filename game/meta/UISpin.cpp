@@ -1,7 +1,5 @@
 #include "game/meta/UISpin.h"
 
-#include <cstdio>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/FindChild.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameDefine.h"
+#include "game/core/RestCountdown.h"
 #include "game/data/DataManager.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/SpinItem.h"
@@ -129,22 +128,13 @@ void UISpin::UpdateInfo() {
 }
 
 void UISpin::UpdateTimeCountDown() {
-  if (SpinRemainTime < 0 || !TimeLabel) return;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", (long long)(SpinRemainTime / 3600),
-                (long long)(SpinRemainTime / 60 % 60), (long long)(SpinRemainTime % 60));
-  TimeLabel->text = text;
+  if (SpinRemainTime >= 0 && TimeLabel) TimeLabel->text = RestCountdown::Text(SpinRemainTime);
 }
 
 void UISpin::Update() {
   if (!IsUpdateFlag || SpinRemainTime < 0) return;
-  temptime += Time::deltaTime;
-  while (temptime >= 1 && SpinRemainTime > 0) {
-    temptime -= 1;
-    --SpinRemainTime;
-    UpdateTimeCountDown();
-  }
-  if (SpinRemainTime <= 0) {  // the rest is over the moment it reaches zero
+  // The rest is over the moment it reaches zero.
+  if (RestCountdown::Advance(SpinRemainTime, temptime, Time::deltaTime, [this] { UpdateTimeCountDown(); })) {
     PrefsManager::SetCurSpinTimes(0);
     PrefsManager::SetSpinCountTime(0);
     if (UIMenu* menu = UIMenu::Get()) menu->RefreshSpin();
