@@ -22,7 +22,7 @@
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/menu/UIMenu.h"
@@ -59,37 +59,27 @@ void UIFreeCoin::OnDestroy() {
 }
 
 void UIFreeCoin::bind(GameObject& root) {
-  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, "PopGroup/" + path); };
-  auto at = [&](const std::string& path) -> Transform* {
-    GameObject* o = ui::FindChildObject(root, "PopGroup/" + path);
-    return o ? &o->transform() : nullptr;
-  };
-  auto button = [&](const std::string& path, std::function<void(GameObject*)> click) {
-    GameObject* o = ui::FindChildObject(root, "PopGroup/" + path);
-    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
-    return o;
-  };
+  ScreenBinder pop(root, "PopGroup/");
   PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
-  CoinTra = at("Coins/CoinTra");
-  CoinLabel = ui::FindChild<ui::Text>(root, "PopGroup/Coins/CoinLabel");
-  CloseBtn = button("CloseBtn", [this](GameObject*) { OnClickCloseBtn(); });
-  CoinFlag = at("CoinFlag");
-  SliderSp = ui::FindChild<ui::Slider>(root, "PopGroup/Ladder/SliderSp");
-  if (SliderSp) SliderSp->interactable = false;
-  MoveFlagTra = at("Ladder/MoveFlagTra");
-  BoxGroup = group("Ladder/Steps/BoxGroup");
-  VideosGroup = group("Buttons/VideosGroup");
-  FreeVideoGroup = group("Buttons/VideosGroup/FreeVideoGroup");
-  FreeVideoNoGroup = group("Buttons/VideosGroup/FreeVideoNoGroup");
-  FreeVideoBtn = button("Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn", [this](GameObject*) { OnClickVideoBtn(); });
-  FreeVideoNoBtn = button("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
+  CoinTra = pop.At("Coins/CoinTra");
+  CoinLabel = pop.Text("Coins/CoinLabel");
+  CloseBtn = pop.Button("CloseBtn", [this] { OnClickCloseBtn(); });
+  CoinFlag = pop.At("CoinFlag");
+  SliderSp = pop.Bar("Ladder/SliderSp");
+  MoveFlagTra = pop.At("Ladder/MoveFlagTra");
+  BoxGroup = pop.Group("Ladder/Steps/BoxGroup");
+  VideosGroup = pop.Group("Buttons/VideosGroup");
+  FreeVideoGroup = pop.Group("Buttons/VideosGroup/FreeVideoGroup");
+  FreeVideoNoGroup = pop.Group("Buttons/VideosGroup/FreeVideoNoGroup");
+  FreeVideoBtn = pop.Button("Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoBtn(); });
+  FreeVideoNoBtn = pop.Button("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
                           [this](GameObject* b) { OnClickVideoNoBtn(b); });
   for (const char* path : {"PopGroup/Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn/VideoLabel",
                            "PopGroup/Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn/VideoLabel"})
     if (auto* label = ui::FindChild<ui::Text>(root, path)) VideoLabel.push_back(label);
-  OkGroup = group("Buttons/OkGroup");
-  OkBtn = button("Buttons/OkGroup/OkBtn", [this](GameObject*) { OnClickCloseBtn(); });
-  TimeLabel = ui::FindChild<ui::Text>(root, "PopGroup/Buttons/OkGroup/Clock/TimeLabel");
+  OkGroup = pop.Group("Buttons/OkGroup");
+  OkBtn = pop.Button("Buttons/OkGroup/OkBtn", [this] { OnClickCloseBtn(); });
+  TimeLabel = pop.Text("Buttons/OkGroup/Clock/TimeLabel");
 }
 
 void UIFreeCoin::showCoins(int coins) {

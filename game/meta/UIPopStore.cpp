@@ -17,7 +17,7 @@
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
 #include "game/screens/level/UIGamePlay.h"
@@ -53,23 +53,18 @@ void UIPopStore::OnDestroy() {
 }
 
 void UIPopStore::bind(GameObject& root) {
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto button = [&](const char* path, std::function<void()> click) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
-    return o;
-  };
-  PopGroup = group("PopGroup");
-  CoinLabel = ui::FindChild<ui::Text>(root, "PopGroup/Coins/CoinLabel");
-  DecLabel = ui::FindChild<ui::Text>(root, "PopGroup/DecLabel");
-  BuyToolSp = ui::FindChild<ui::Image>(root, "PopGroup/ToolBg/BuyToolSp");
-  BuyBtnSp = ui::FindChild<ui::Image>(root, "PopGroup/Buttons/BuyBtn");
-  FreeVideoGroup = group("PopGroup/Buttons/Video/FreeVideoGroup");
-  FreeVideoNoGroup = group("PopGroup/Buttons/Video/FreeVideoNoGroup");
-  CloseBtn = button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
-  BuyBtn = button("PopGroup/Buttons/BuyBtn", [this] { OnClickBuyBtn(); });
-  FreeVideoBtn = button("PopGroup/Buttons/Video/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoBtn(); });
-  FreeVideoNoBtn = button("PopGroup/Buttons/Video/FreeVideoNoGroup/FreeVideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  ScreenBinder screen(root);
+  PopGroup = screen.Group("PopGroup");
+  CoinLabel = screen.Text("PopGroup/Coins/CoinLabel");
+  DecLabel = screen.Text("PopGroup/DecLabel");
+  BuyToolSp = screen.Find<ui::Image>("PopGroup/ToolBg/BuyToolSp");
+  BuyBtnSp = screen.Find<ui::Image>("PopGroup/Buttons/BuyBtn");
+  FreeVideoGroup = screen.Group("PopGroup/Buttons/Video/FreeVideoGroup");
+  FreeVideoNoGroup = screen.Group("PopGroup/Buttons/Video/FreeVideoNoGroup");
+  CloseBtn = screen.Button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
+  BuyBtn = screen.Button("PopGroup/Buttons/BuyBtn", [this] { OnClickBuyBtn(); });
+  FreeVideoBtn = screen.Button("PopGroup/Buttons/Video/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoBtn(); });
+  FreeVideoNoBtn = screen.Button("PopGroup/Buttons/Video/FreeVideoNoGroup/FreeVideoNoBtn", [this] { OnClickVideoNoBtn(); });
 }
 
 void UIPopStore::ShowUI(GameDefine::ToolType type) {

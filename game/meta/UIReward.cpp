@@ -21,7 +21,7 @@
 #include "game/meta/UIMission.h"
 #include "game/meta/UIRewardLayout.h"
 #include "game/meta/UIrewardItem.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIFakeShow.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/framework/UIParticleFx.h"
@@ -75,26 +75,21 @@ void UIReward::OnDestroy() {
 }
 
 void UIReward::bind(GameObject& root) {
-  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto button = [&](const std::string& path, std::function<void(GameObject*)> click) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
-    return o;
-  };
-  OpenBoxBtnGroup = group("OpenBoxBtnGroup");
-  DoubleVideoGroup = group("OpenBoxBtnGroup/Double/DoubleVideoGroup");
-  DoubleVideoNoGroup = group("OpenBoxBtnGroup/Double/DoubleVideoNoGroup");
-  CollectBtn = button("OpenBoxBtnGroup/CollectBtn", [this](GameObject*) { OnClickCollectBtn(); });
-  DoubleCollectBtn = button("OpenBoxBtnGroup/Double/DoubleVideoGroup/DoubleCollectBtn",
-                            [this](GameObject*) { OnClickDoubleCollect(); });
-  DoubleVideoNoBtn = button("OpenBoxBtnGroup/Double/DoubleVideoNoGroup/DoubleVideoNoBtn",
+  ScreenBinder screen(root);
+  OpenBoxBtnGroup = screen.Group("OpenBoxBtnGroup");
+  DoubleVideoGroup = screen.Group("OpenBoxBtnGroup/Double/DoubleVideoGroup");
+  DoubleVideoNoGroup = screen.Group("OpenBoxBtnGroup/Double/DoubleVideoNoGroup");
+  CollectBtn = screen.Button("OpenBoxBtnGroup/CollectBtn", [this] { OnClickCollectBtn(); });
+  DoubleCollectBtn = screen.Button("OpenBoxBtnGroup/Double/DoubleVideoGroup/DoubleCollectBtn",
+                            [this] { OnClickDoubleCollect(); });
+  DoubleVideoNoBtn = screen.Button("OpenBoxBtnGroup/Double/DoubleVideoNoGroup/DoubleVideoNoBtn",
                             [this](GameObject* b) { OnClickVideoNoBtn(b); });
-  RewardGroup = group("RewardGroup");
+  RewardGroup = screen.Group("RewardGroup");
   for (int i = 0; i < 5; ++i)
-    if (GameObject* cell = ui::FindChildObject(root, "RewardGroup/Cell" + std::to_string(i)))
+    if (GameObject* cell = screen.Object("RewardGroup/Cell" + std::to_string(i)))
       rewardList[size_t(i)] = cell->GetComponent<UIrewardItem>();
-  LightGroup = group("LightGroup");
-  if (GameObject* image = ui::FindChildObject(root, "BoxImage")) {
+  LightGroup = screen.Group("LightGroup");
+  if (GameObject* image = screen.Object("BoxImage")) {
     BoxImage = image->GetComponent<ui::RawImage>();
     FakeBox = image->GetComponent<UIFakeShow>();
   }

@@ -22,7 +22,7 @@
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/menu/UIMenu.h"
 
@@ -57,28 +57,23 @@ void UISpin::OnDestroy() {
 }
 
 void UISpin::bind(GameObject& root) {
-  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, "PopGroup/" + path); };
-  auto button = [&](const std::string& path, std::function<void(GameObject*)> click) {
-    GameObject* o = ui::FindChildObject(root, "PopGroup/" + path);
-    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
-    return o;
-  };
+  ScreenBinder pop(root, "PopGroup/");
   PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
-  CloseBtn = button("CloseBtn", [this](GameObject*) { OnClickCloseBtn(); });
-  if (GameObject* wheel = ui::FindChildObject(root, "PopGroup/SpinTra")) SpinTra = &wheel->transform();
-  SpinGroup = group("Buttons/SpinGroup");
-  SpinBtn = button("Buttons/SpinGroup/SpinBtn", [this](GameObject*) { OnClickSpinBtn(); });
-  VideosGroup = group("Buttons/VideosGroup");
-  FreeVideoGroup = group("Buttons/VideosGroup/FreeVideoGroup");
-  FreeVideoNoGroup = group("Buttons/VideosGroup/FreeVideoNoGroup");
-  FreeVideoBtn = button("Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn", [this](GameObject*) { OnClickVideoBtn(); });
-  FreeVideoNoBtn = button("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
+  CloseBtn = pop.Button("CloseBtn", [this] { OnClickCloseBtn(); });
+  SpinTra = pop.At("SpinTra");
+  SpinGroup = pop.Group("Buttons/SpinGroup");
+  SpinBtn = pop.Button("Buttons/SpinGroup/SpinBtn", [this] { OnClickSpinBtn(); });
+  VideosGroup = pop.Group("Buttons/VideosGroup");
+  FreeVideoGroup = pop.Group("Buttons/VideosGroup/FreeVideoGroup");
+  FreeVideoNoGroup = pop.Group("Buttons/VideosGroup/FreeVideoNoGroup");
+  FreeVideoBtn = pop.Button("Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoBtn(); });
+  FreeVideoNoBtn = pop.Button("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
                           [this](GameObject* b) { OnClickVideoNoBtn(b); });
-  FinishGroup = group("Buttons/FinishGroup");
-  TimeLabel = ui::FindChild<ui::Text>(root, "PopGroup/Buttons/FinishGroup/Clock/TimeLabel");
-  OkBtn = button("Buttons/FinishGroup/OkBtn", [this](GameObject*) { OnClickCloseBtn(); });
+  FinishGroup = pop.Group("Buttons/FinishGroup");
+  TimeLabel = pop.Text("Buttons/FinishGroup/Clock/TimeLabel");
+  OkBtn = pop.Button("Buttons/FinishGroup/OkBtn", [this] { OnClickCloseBtn(); });
   for (int i = 0; i < SpinRules::Sectors; ++i)
-    if (GameObject* sector = ui::FindChildObject(root, "PopGroup/SpinTra/Item" + std::to_string(i)))
+    if (GameObject* sector = pop.Object("SpinTra/Item" + std::to_string(i)))
       if (auto* item = sector->GetComponent<SpinItem>()) ItemList.push_back(item);
 }
 

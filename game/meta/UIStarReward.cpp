@@ -28,7 +28,7 @@
 #include "game/platform/Platform.h"
 #include "game/platform/QualityManager.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIFakeShow.h"
 #include "game/screens/framework/UIManager.h"
@@ -80,33 +80,28 @@ void UIStarReward::OnDestroy() {
 }
 
 void UIStarReward::bind(GameObject& root) {
-  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, "PopGroup/" + path); };
-  auto button = [&](const std::string& path, std::function<void(GameObject*)> click) {
-    GameObject* o = ui::FindChildObject(root, "PopGroup/" + path);
-    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
-    return o;
-  };
+  ScreenBinder pop(root, "PopGroup/");
   PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
-  StarGroup = group("StarGroup");
-  StarSlider = ui::FindChild<ui::Slider>(root, "PopGroup/StarGroup/StarSlider");
-  if (StarSlider) StarSlider->interactable = false;
-  StarLabel = ui::FindChild<ui::Text>(root, "PopGroup/StarGroup/StarLabel");
-  BtnGroup = group("BtnGroup");
-  HomeBtn = button("BtnGroup/HomeBtn", [this](GameObject*) { OnClickHomeBtn(); });
-  NextBtn = button("BtnGroup/NextBtn", [this](GameObject*) { OnClickNextBtn(); });
-  OpenBoxBtnGroup = group("OpenBoxBtnGroup");
-  CollectGroup = group("OpenBoxBtnGroup/CollectGroup");
+  StarGroup = pop.Group("StarGroup");
+  StarSlider = pop.Bar("StarGroup/StarSlider");
+  StarLabel = pop.Text("StarGroup/StarLabel");
+  BtnGroup = pop.Group("BtnGroup");
+  HomeBtn = pop.Button("BtnGroup/HomeBtn", [this] { OnClickHomeBtn(); });
+  NextBtn = pop.Button("BtnGroup/NextBtn", [this] { OnClickNextBtn(); });
+  OpenBoxBtnGroup = pop.Group("OpenBoxBtnGroup");
+  CollectGroup = pop.Group("OpenBoxBtnGroup/CollectGroup");
   const std::string collect = "OpenBoxBtnGroup/CollectGroup/";
-  DoubleVideoGroup = group(collect + "Double/DoubleVideoGroup");
-  DoubleVideoNoGroup = group(collect + "Double/DoubleVideoNoGroup");
-  CollectBtn = button(collect + "CollectBtn", [this](GameObject*) { OnClickCollectBtn(); });
-  DoubleCollectBtn = button(collect + "Double/DoubleVideoGroup/DoubleCollectBtn", [this](GameObject*) { OnClickDoubleCollect(); });
-  DoubleVideoNoBtn = button(collect + "Double/DoubleVideoNoGroup/DoubleVideoNoBtn", [this](GameObject* b) { OnClickVideoNoBtn(b); });
-  RewardGroup = group("RewardGroup");
+  DoubleVideoGroup = pop.Group(collect + "Double/DoubleVideoGroup");
+  DoubleVideoNoGroup = pop.Group(collect + "Double/DoubleVideoNoGroup");
+  CollectBtn = pop.Button(collect + "CollectBtn", [this] { OnClickCollectBtn(); });
+  DoubleCollectBtn = pop.Button(collect + "Double/DoubleVideoGroup/DoubleCollectBtn", [this] { OnClickDoubleCollect(); });
+  DoubleVideoNoBtn = pop.Button(collect + "Double/DoubleVideoNoGroup/DoubleVideoNoBtn",
+                                [this](GameObject* b) { OnClickVideoNoBtn(b); });
+  RewardGroup = pop.Group("RewardGroup");
   for (int i = 0; i < 5; ++i)
-    if (GameObject* cell = ui::FindChildObject(root, "PopGroup/RewardGroup/Cell" + std::to_string(i)))
+    if (GameObject* cell = pop.Object("RewardGroup/Cell" + std::to_string(i)))
       rewardList[size_t(i)] = cell->GetComponent<UIrewardItem>();
-  if (GameObject* image = ui::FindChildObject(root, "PopGroup/BoxImage")) {
+  if (GameObject* image = pop.Object("BoxImage")) {
     BoxImage = image->GetComponent<ui::RawImage>();
     FakeBox = image->GetComponent<UIFakeShow>();
   }

@@ -1,3 +1,4 @@
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/BuffItem.h"
 
 #include "engine/core/GameObject.h"
@@ -29,19 +30,18 @@ std::string VideoName(int index) { return "BuffVideo" + std::to_string(index); }
 void BuffItem::Bind(UILevelStart* screen) {
   owner = screen;
   GameObject& root = gameObject();
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
+  ScreenBinder item(root);
   ClickObj = &root;
-  Icon = ui::FindChild<ui::Image>(root, "Icon");
-  NumGroup = group("NumGroup");
-  NumLabel = ui::FindChild<ui::Text>(root, "NumGroup/NumLabel");
-  SelectBGGroup = group("SelectBGGroup");
-  SelectGroup = group("SelectGroup");
-  VideoGroup = group("VideoGroup");
-  VideoObj = ui::FindChildObject(root, "VideoGroup/VideoObj");
-  LockGroup = group("LockGroup");
-  locklabel = ui::FindChild<ui::Text>(root, "LockGroup/locklabel");
+  Icon = item.Find<ui::Image>("Icon");
+  NumGroup = item.Group("NumGroup");
+  NumLabel = item.Text("NumGroup/NumLabel");
+  SelectBGGroup = item.Group("SelectBGGroup");
+  SelectGroup = item.Group("SelectGroup");
+  VideoGroup = item.Group("VideoGroup");
+  VideoObj = item.Button("VideoGroup/VideoObj", [this] { OnClickVideo(); });
+  LockGroup = item.Group("LockGroup");
+  locklabel = item.Text("LockGroup/locklabel");
   EventTriggerListener::Get(ClickObj)->onClick = [this](GameObject*) { OnClickBuffBtn(); };
-  if (VideoObj) EventTriggerListener::Get(VideoObj)->onClick = [this](GameObject*) { OnClickVideo(); };
   Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
 }
 

@@ -1,3 +1,4 @@
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/BuyBuff.h"
 
 #include "engine/core/GameObject.h"
@@ -17,7 +18,6 @@
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/BuyBuffLayout.h"
 #include "game/screens/level/LevelStartRules.h"
@@ -60,27 +60,21 @@ void BuyBuff::OnDestroy() {
 }
 
 void BuyBuff::bind(GameObject& root) {
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto text = [&](const char* path) { return ui::FindChild<ui::Text>(root, path); };
-  auto button = [&](const char* path, std::function<void()> click) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
-    return o;
-  };
-  PopGroup = group("PopGroup");
-  if (GameObject* coin = ui::FindChildObject(root, "PopGroup/Coins/Icon")) CoinTra = &coin->transform();
-  CoinLabel = text("PopGroup/Coins/CoinLabel");
-  TitleName = text("PopGroup/Title/TitleName");
-  InfoLebel = text("PopGroup/InfoLebel");
-  IconFlag = ui::FindChild<ui::Image>(root, "PopGroup/IconFlag");
-  Coinbuylabel = text("PopGroup/CoinBuyBtn/Coinbuylabel");
-  VideoGroup = group("PopGroup/VideoGroup");
-  FreeVideoGroup = group("PopGroup/VideoGroup/FreeVideoGroup");
-  FreeVideoNoGroup = group("PopGroup/VideoGroup/FreeVideoNoGroup");
-  CloseBtn = button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
-  CoinBuyBtn = button("PopGroup/CoinBuyBtn", [this] { OnClickCoinBuyBtn(); });
-  FreeVideoBtn = button("PopGroup/VideoGroup/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoCoinBtn(); });
-  FreeVideoNoBtn = button("PopGroup/VideoGroup/FreeVideoNoGroup/FreeVideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  ScreenBinder screen(root);
+  PopGroup = screen.Group("PopGroup");
+  CoinTra = screen.At("PopGroup/Coins/Icon");
+  CoinLabel = screen.Text("PopGroup/Coins/CoinLabel");
+  TitleName = screen.Text("PopGroup/Title/TitleName");
+  InfoLebel = screen.Text("PopGroup/InfoLebel");
+  IconFlag = screen.Find<ui::Image>("PopGroup/IconFlag");
+  Coinbuylabel = screen.Text("PopGroup/CoinBuyBtn/Coinbuylabel");
+  VideoGroup = screen.Group("PopGroup/VideoGroup");
+  FreeVideoGroup = screen.Group("PopGroup/VideoGroup/FreeVideoGroup");
+  FreeVideoNoGroup = screen.Group("PopGroup/VideoGroup/FreeVideoNoGroup");
+  CloseBtn = screen.Button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
+  CoinBuyBtn = screen.Button("PopGroup/CoinBuyBtn", [this] { OnClickCoinBuyBtn(); });
+  FreeVideoBtn = screen.Button("PopGroup/VideoGroup/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoCoinBtn(); });
+  FreeVideoNoBtn = screen.Button("PopGroup/VideoGroup/FreeVideoNoGroup/FreeVideoNoBtn", [this] { OnClickVideoNoBtn(); });
 }
 
 void BuyBuff::Update() { CoinTimer.TimerUpdate(Time::deltaTime); }
