@@ -20,12 +20,12 @@
 #include "game/meta/UIChallengeLayout.h"
 #include "game/meta/UIReward.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/CalendarTool.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
+#include "game/screens/framework/RewardVideo.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/framework/UIParticleFx.h"
@@ -225,8 +225,7 @@ void UIChallenge::UpdateDayInfo() {
 void UIChallenge::UpdateVideoBtn(bool ready) {
   auto visible = [](ui::CanvasGroup* g) { return g && g->alpha == 1 && g->interactable; };
   if (!visible(CurGroup) || !visible(VideosGroup)) return;
-  SetGroupState(FreeVideoGroup, ready);
-  SetGroupState(FreeVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(FreeVideoGroup, FreeVideoNoGroup, ready);
 }
 
 // The month bar and its boxes.
@@ -343,10 +342,7 @@ void UIChallenge::startLevel() {
 
 void UIChallenge::OnClickVideoBtn() {
   if (IsShowFly || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick("ChallengePlay");
+  RewardVideo::Play("ChallengePlay", [this](bool completed) { VideoFinish(completed); });
 }
 
 void UIChallenge::VideoFinish(bool completed) {
@@ -356,13 +352,11 @@ void UIChallenge::VideoFinish(bool completed) {
     startLevel();
     FlurryManager::VideoBtnFinish("ChallengePlay");
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UIChallenge::OnClickVideoNoBtn(GameObject* button) {
-  ButtonSound();
-  if (button) Tools::ShowDisableAnima(&button->transform());
+  RewardVideo::Refuse(button);
 }
 
 // Months.

@@ -16,12 +16,12 @@
 #include "game/meta/UIFreeCoinLayout.h"
 #include "game/meta/UIReward.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
+#include "game/screens/framework/RewardVideo.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIFXManager.h"
@@ -139,18 +139,14 @@ void UIFreeCoin::Update() {
 
 void UIFreeCoin::UpdateVideoBtn(bool ready) {
   if (!Visible(CurGroup)) return;
-  SetGroupState(FreeVideoGroup, ready);
-  SetGroupState(FreeVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(FreeVideoGroup, FreeVideoNoGroup, ready);
 }
 
 // Watching.
 
 void UIFreeCoin::OnClickVideoBtn() {
   if (CurVideoTimes >= DayMaxTimes || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick("FreeGoldVideo");
+  RewardVideo::Play("FreeGoldVideo", [this](bool completed) { VideoFinish(completed); });
 }
 
 void UIFreeCoin::VideoFinish(bool completed) {
@@ -162,13 +158,11 @@ void UIFreeCoin::VideoFinish(bool completed) {
     FlurryManager::VideoBtnFinish("FreeGoldVideo");
     FlurryManager::FreeCoinTimes(CurVideoTimes);
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UIFreeCoin::OnClickVideoNoBtn(GameObject* button) {
-  ButtonSound();
-  if (button) Tools::ShowDisableAnima(&button->transform());
+  RewardVideo::Refuse(button);
 }
 
 Routine UIFreeCoin::reward() {

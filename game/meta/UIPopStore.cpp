@@ -11,12 +11,12 @@
 #include "game/meta/StoreRules.h"
 #include "game/meta/UIPopStoreLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
+#include "game/screens/framework/RewardVideo.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
@@ -97,8 +97,7 @@ void UIPopStore::UpdateBuySp() { SetSprite(BuyBtnSp, StoreRules::PriceSprite(Pre
 
 void UIPopStore::UpdateVideoBtn(bool ready) {
   if (!IsShowVideoFlag) return;
-  SetGroupState(FreeVideoGroup, ready);
-  SetGroupState(FreeVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(FreeVideoGroup, FreeVideoNoGroup, ready);
 }
 
 void UIPopStore::give() {
@@ -129,10 +128,7 @@ void UIPopStore::OnClickBuyBtn() {
 
 void UIPopStore::OnClickVideoBtn() {
   if (IsBuyFlag || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick(StoreRules::PropOf(curNeedType)->videoName);
+  RewardVideo::Play(StoreRules::PropOf(curNeedType)->videoName, [this](bool completed) { VideoFinish(completed); });
 }
 
 void UIPopStore::VideoFinish(bool completed) {
@@ -141,8 +137,7 @@ void UIPopStore::VideoFinish(bool completed) {
     FlurryManager::VideoBtnFinish(StoreRules::PropOf(curNeedType)->videoName);
     Tools::StartDelayShow(this, 0.5f, [this] { CloseUIFun(); });
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UIPopStore::OnClickCloseBtn() {
@@ -151,8 +146,7 @@ void UIPopStore::OnClickCloseBtn() {
 }
 
 void UIPopStore::OnClickVideoNoBtn() {
-  ButtonSound();
-  if (FreeVideoNoBtn) Tools::ShowDisableAnima(&FreeVideoNoBtn->transform());
+  RewardVideo::Refuse(FreeVideoNoBtn);
 }
 
 void UIPopStore::CloseUIFun() {

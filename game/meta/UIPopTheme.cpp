@@ -15,12 +15,12 @@
 #include "game/meta/ThemeRules.h"
 #include "game/meta/UIPopThemeLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
+#include "game/screens/framework/RewardVideo.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/menu/UIMenu.h"
@@ -141,16 +141,12 @@ bool UIPopTheme::IsVideoPageShown() const { return VideoPageGroup && VideoPageGr
 
 void UIPopTheme::UpdateVideoBtn(bool ready) {
   if (!IsShown()) return;
-  SetGroupState(VideoGroup, ready);
-  SetGroupState(VideoNoGroup, !ready);
+  RewardVideo::ShowButtons(VideoGroup, VideoNoGroup, ready);
 }
 
 void UIPopTheme::OnClickVideoBtn() {
   if (!Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick("UnlockTheme");
+  RewardVideo::Play("UnlockTheme", [this](bool completed) { VideoFinish(completed); });
 }
 
 void UIPopTheme::VideoFinish(bool completed) {
@@ -163,13 +159,11 @@ void UIPopTheme::VideoFinish(bool completed) {
     if (UIMenu* menu = UIMenu::Get()) menu->UpdateMissionTips();
     FlurryManager::VideoBtnFinish("UnlockTheme");
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UIPopTheme::OnClickVideoNoBtn() {
-  ButtonSound();
-  if (VideoNoBtn) Tools::ShowDisableAnima(&VideoNoBtn->transform());
+  RewardVideo::Refuse(VideoNoBtn);
 }
 
 void UIPopTheme::hideVideoPage() {

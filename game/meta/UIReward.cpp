@@ -11,7 +11,6 @@
 #include "game/data/MonthRewardData.h"
 #include "game/data/SpinRewardData.h"
 #include "game/field/AnimationTool.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
@@ -21,6 +20,7 @@
 #include "game/meta/UIMission.h"
 #include "game/meta/UIRewardLayout.h"
 #include "game/meta/UIrewardItem.h"
+#include "game/screens/framework/RewardVideo.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIFakeShow.h"
 #include "game/screens/framework/UIManager.h"
@@ -208,8 +208,7 @@ void UIReward::ShowResult() {
 
 void UIReward::UpdateVideoBtn(bool ready) {
   if (!CurGroup || CurGroup->alpha == 0) return;
-  SetGroupState(DoubleVideoGroup, ready);
-  SetGroupState(DoubleVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(DoubleVideoGroup, DoubleVideoNoGroup, ready);
 }
 
 // Buttons.
@@ -233,10 +232,7 @@ void UIReward::OnClickCollectBtn() {
 
 void UIReward::OnClickDoubleCollect() {
   if (IsCollect || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { DoubleVideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick(RewardRules::DoubleVideoName(RewardType));
+  RewardVideo::Play(RewardRules::DoubleVideoName(RewardType), [this](bool completed) { DoubleVideoFinish(completed); });
 }
 
 void UIReward::DoubleVideoFinish(bool completed) {
@@ -247,13 +243,11 @@ void UIReward::DoubleVideoFinish(bool completed) {
     FlurryManager::VideoBtnFinish(RewardRules::DoubleVideoName(RewardType));
     CloseUI();
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UIReward::OnClickVideoNoBtn(GameObject* button) {
-  ButtonSound();
-  if (button) Tools::ShowDisableAnima(&button->transform());
+  RewardVideo::Refuse(button);
 }
 
 void UIReward::CloseUI() {

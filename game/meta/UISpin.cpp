@@ -17,11 +17,11 @@
 #include "game/meta/UIReward.h"
 #include "game/meta/UISpinLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
+#include "game/screens/framework/RewardVideo.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/menu/UIMenu.h"
@@ -139,8 +139,7 @@ void UISpin::Update() {
 
 void UISpin::UpdateVideoBtn(bool ready) {
   if (!Visible(CurGroup)) return;
-  SetGroupState(FreeVideoGroup, ready);
-  SetGroupState(FreeVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(FreeVideoGroup, FreeVideoNoGroup, ready);
 }
 
 // Spinning.
@@ -153,10 +152,7 @@ void UISpin::OnClickSpinBtn() {
 
 void UISpin::OnClickVideoBtn() {
   if (IsSpining || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick("SpinVideo");
+  RewardVideo::Play("SpinVideo", [this](bool completed) { VideoFinish(completed); });
 }
 
 void UISpin::VideoFinish(bool completed) {
@@ -164,13 +160,11 @@ void UISpin::VideoFinish(bool completed) {
     StartSpin();
     FlurryManager::VideoBtnFinish("SpinVideo");
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UISpin::OnClickVideoNoBtn(GameObject* button) {
-  ButtonSound();
-  if (button) Tools::ShowDisableAnima(&button->transform());
+  RewardVideo::Refuse(button);
 }
 
 float UISpin::WheelAngle() const { return wheelAngle_; }

@@ -28,6 +28,7 @@
 #include "game/platform/Platform.h"
 #include "game/platform/QualityManager.h"
 #include "game/platform/Tools.h"
+#include "game/screens/framework/RewardVideo.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIFakeShow.h"
@@ -219,8 +220,7 @@ void UIStarReward::ShowOpenBoxFinish() {
 
 void UIStarReward::UpdateVideoBtn(bool ready) {
   if (!CurGroup || CurGroup->alpha == 0) return;
-  SetGroupState(DoubleVideoGroup, ready);
-  SetGroupState(DoubleVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(DoubleVideoGroup, DoubleVideoNoGroup, ready);
   if (ready && !isVideoShow) {
     FlurryManager::VideoBtnShow("ProgressBox");
     isVideoShow = true;
@@ -253,10 +253,7 @@ void UIStarReward::OnClickCollectBtn() {
 
 void UIStarReward::OnClickDoubleCollect() {
   if (IsCollect || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { DoubleVideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick("ProgressBox");
+  RewardVideo::Play("ProgressBox", [this](bool completed) { DoubleVideoFinish(completed); });
 }
 
 void UIStarReward::DoubleVideoFinish(bool completed) {
@@ -266,13 +263,11 @@ void UIStarReward::DoubleVideoFinish(bool completed) {
     RewardShow::ShowDoubled(rewardList, 2);
     FlurryManager::VideoBtnFinish("ProgressBox");
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UIStarReward::OnClickVideoNoBtn(GameObject* button) {
-  ButtonSound();
-  if (button) Tools::ShowDisableAnima(&button->transform());
+  RewardVideo::Refuse(button);
 }
 
 // Leaving.

@@ -15,11 +15,11 @@
 #include "game/meta/UIPageItem.h"
 #include "game/meta/UIStoreLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
+#include "game/screens/framework/RewardVideo.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
@@ -230,8 +230,7 @@ void UIStore::UpdateBuySp() {
 
 void UIStore::UpdateVideoBtn(bool ready) {
   if (!CurGroup || CurGroup->alpha == 0) return;
-  SetGroupState(VideoGroup, ready);
-  SetGroupState(VideoNoGroup, !ready);
+  RewardVideo::ShowButtons(VideoGroup, VideoNoGroup, ready);
 }
 
 // Buying.
@@ -283,10 +282,7 @@ void UIStore::RandomFinish() {
 
 void UIStore::OnClickVideoBtn() {
   if (!Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick("ShopAddCoin");
+  RewardVideo::Play("ShopAddCoin", [this](bool completed) { VideoFinish(completed); });
 }
 
 void UIStore::VideoFinish(bool completed) {
@@ -294,8 +290,7 @@ void UIStore::VideoFinish(bool completed) {
     StartCoroutine(videoReward());
     FlurryManager::VideoBtnFinish("ShopAddCoin");
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 Routine UIStore::videoReward() {
@@ -308,6 +303,5 @@ Routine UIStore::videoReward() {
 }
 
 void UIStore::OnClickVideoNoBtn() {
-  ButtonSound();
-  Wiggle(VideoNoBtn);
+  RewardVideo::Refuse(VideoNoBtn);
 }

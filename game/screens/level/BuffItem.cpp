@@ -1,3 +1,4 @@
+#include "game/screens/framework/RewardVideo.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/BuffItem.h"
 
@@ -9,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
@@ -133,11 +133,8 @@ void BuffItem::OnClickBuffBtn() {
 
 void BuffItem::OnClickVideo() {
   if (!IsShowVideo || !Platform::IsVideoAdsReady()) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonSound();
   waitingVideo_ = true;
-  Platform::OnVideoAdsFinished = [this](bool finished) { VideoFinish(finished); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick(VideoName(BuffIndex));
+  RewardVideo::Play(VideoName(BuffIndex), [this](bool finished) { VideoFinish(finished); });
 }
 
 void BuffItem::VideoFinish(bool finished) {
@@ -151,6 +148,5 @@ void BuffItem::VideoFinish(bool finished) {
     if (owner) owner->ClearVideoBuff();
     FlurryManager::VideoBtnFinish(VideoName(BuffIndex));
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(finished);
 }

@@ -1,3 +1,4 @@
+#include "game/screens/framework/RewardVideo.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/BuyBuff.h"
 
@@ -12,7 +13,6 @@
 #include "game/data/LevelData.h"
 #include "game/data/StrDictionary.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
@@ -133,8 +133,7 @@ void BuyBuff::afterCoinsChanged() {
 
 void BuyBuff::UpdateVideoBtn(bool ready) {
   if (!FullyShown(CurGroup) || !FullyShown(VideoGroup)) return;
-  SetGroupState(FreeVideoGroup, ready);
-  SetGroupState(FreeVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(FreeVideoGroup, FreeVideoNoGroup, ready);
   if (ready && TopUpOpen && FreeVideoGroup) FreeVideoGroup->interactable = false;
 }
 
@@ -175,11 +174,8 @@ void BuyBuff::OnClickCoinBuyBtn() {
 
 void BuyBuff::OnClickVideoCoinBtn() {
   if (IsBuyFlag || TopUpOpen || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
   waitingVideo_ = true;
-  Platform::OnVideoAdsFinished = [this](bool finished) { VideoFinish(finished); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick(VideoName(BuyIndex));
+  RewardVideo::Play(VideoName(BuyIndex), [this](bool finished) { VideoFinish(finished); });
 }
 
 void BuyBuff::VideoFinish(bool finished) {
@@ -196,8 +192,7 @@ void BuyBuff::VideoFinish(bool finished) {
     });
     FlurryManager::VideoBtnFinish(VideoName(BuyIndex));
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(finished);
 }
 
 void BuyBuff::OnClickCloseBtn() {
@@ -207,6 +202,5 @@ void BuyBuff::OnClickCloseBtn() {
 }
 
 void BuyBuff::OnClickVideoNoBtn() {
-  ButtonSound();
-  if (FreeVideoNoBtn) Tools::ShowDisableAnima(&FreeVideoNoBtn->transform());
+  RewardVideo::Refuse(FreeVideoNoBtn);
 }

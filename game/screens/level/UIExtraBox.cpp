@@ -1,3 +1,4 @@
+#include "game/screens/framework/RewardVideo.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/UIExtraBox.h"
 
@@ -17,7 +18,6 @@
 #include "game/data/ExtraRewardData.h"
 #include "game/field/AnimationTool.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
@@ -112,8 +112,7 @@ void UIExtraBox::ShowUI(bool ShowNext) {
 
 void UIExtraBox::UpdateVideoBtn(bool isready) {
   if (!IsShown()) return;
-  SetGroupState(OpenBoxVideoGroup, isready);
-  SetGroupState(VideoNoGroup, !isready);
+  RewardVideo::ShowButtons(OpenBoxVideoGroup, VideoNoGroup, isready);
   if (isready && !isVideoShow) {
     isVideoShow = true;
     FlurryManager::VideoBtnShow(kVideoPlace);
@@ -124,10 +123,7 @@ void UIExtraBox::UpdateVideoBtn(bool isready) {
 
 void UIExtraBox::OnClickOpenBox() {
   if (IsOpenBox || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool finished) { OpenBoxFinish(finished); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick(kVideoPlace);
+  RewardVideo::Play(kVideoPlace, [this](bool finished) { OpenBoxFinish(finished); });
 }
 
 void UIExtraBox::OpenBoxFinish(bool finished) {
@@ -148,8 +144,7 @@ void UIExtraBox::OpenBoxFinish(bool finished) {
       missions->UpdateMissionAndSave(GameDefine::MissionType::ExtraBox, -1, 1, false);
     FlurryManager::VideoBtnFinish(kVideoPlace);
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(finished);
 }
 
 void UIExtraBox::ShowResult() {
@@ -227,8 +222,7 @@ void UIExtraBox::OnClickNoThank() {
 }
 
 void UIExtraBox::OnClickVideoNoBtn() {
-  ButtonSound();
-  if (VideoNoBtn) Tools::ShowDisableAnima(&VideoNoBtn->transform());
+  RewardVideo::Refuse(VideoNoBtn);
 }
 
 void UIExtraBox::CloseUI() {

@@ -1,3 +1,4 @@
+#include "game/screens/framework/RewardVideo.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/UITool.h"
 
@@ -93,8 +94,7 @@ void UITool::CloseUI() {
 
 void UITool::UpdateVideoBtn(bool isready) {
   if (!IsShown()) return;
-  SetGroupState(VideoGroup, isready);
-  SetGroupState(VideoNoGroup, !isready);
+  RewardVideo::ShowButtons(VideoGroup, VideoNoGroup, isready);
 }
 
 void UITool::OnClickVideoBtn() {
@@ -118,8 +118,7 @@ void UITool::VideoFinish(bool finished) {
     showCoins();
     if (PrefsManager::GetCoin() >= TargetCoin) CloseUI();
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(finished);
 }
 
 void UITool::OnClickCloseBtn() {
@@ -129,6 +128,5 @@ void UITool::OnClickCloseBtn() {
 }
 
 void UITool::OnClickVideoNoBtn() {
-  ButtonSound();
-  if (VideoNoBtn) Tools::ShowDisableAnima(&VideoNoBtn->transform());
+  RewardVideo::Refuse(VideoNoBtn);
 }
