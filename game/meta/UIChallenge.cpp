@@ -68,12 +68,6 @@ UIChallenge* UIChallenge::Create(GameObject* root) {
 void UIChallenge::Awake() {
   UIBase::Awake();
   bind(gameObject());
-  SetCoinRoll(
-      [this](int shown) {
-        showCoins(shown);
-        if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin(shown);
-      },
-      [this] { CointTimerFinish(); });
   Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
 }
 
@@ -128,10 +122,6 @@ void UIChallenge::bind(GameObject& root) {
 }
 
 void UIChallenge::Update() { CoinTimer.TimerUpdate(Time::deltaTime); }
-
-void UIChallenge::showCoins(int coins) {
-  if (CoinLabel) CoinLabel->text = std::to_string(coins);
-}
 
 bool UIChallenge::isToday(const LocalDateTime& day) const { return ChallengeRules::SameDay(day, CurDateTime); }
 
@@ -386,17 +376,10 @@ void UIChallenge::moveMonth(int months) {
 // Coins.
 
 void UIChallenge::UpdateCoin(int add) {
-  PrefsManager::AddCoin(add);
+  MenuCoinLabel::UpdateCoin(add);
   StartCoinNum = TargetCoinNum = PrefsManager::GetCoin();
-  CointTimerFinish();
 }
 
-void UIChallenge::UpdateCoinWithTime(int add, float maxtime) { AddCoinWithRoll(add, maxtime); }
-
-void UIChallenge::CointTimerFinish() {
-  showCoins(PrefsManager::GetCoin());
-  if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
-}
 
 // Closing.
 

@@ -44,12 +44,6 @@ UIFreeCoin* UIFreeCoin::Create(GameObject* root) { return UIFreeCoinLayout().Bui
 void UIFreeCoin::Awake() {
   UIBase::Awake();
   bind(gameObject());
-  SetCoinRoll(
-      [this](int shown) {
-        showCoins(shown);
-        if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin(shown);
-      },
-      [this] { CointTimerFinish(); });
   Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
 }
 
@@ -80,10 +74,6 @@ void UIFreeCoin::bind(GameObject& root) {
   OkGroup = pop.Group("Buttons/OkGroup");
   OkBtn = pop.Button("Buttons/OkGroup/OkBtn", [this] { OnClickCloseBtn(); });
   TimeLabel = pop.Text("Buttons/OkGroup/Clock/TimeLabel");
-}
-
-void UIFreeCoin::showCoins(int coins) {
-  if (CoinLabel) CoinLabel->text = std::to_string(coins);
 }
 
 // Showing.
@@ -185,20 +175,6 @@ Routine UIFreeCoin::reward() {
     }
   }
   UpdateInfo();
-}
-
-// Coins.
-
-void UIFreeCoin::UpdateCoinWithTime(int add, float t) { AddCoinWithRoll(add, t); }
-
-void UIFreeCoin::UpdateCoin(int add) {
-  PrefsManager::AddCoin(add);
-  CointTimerFinish();
-}
-
-void UIFreeCoin::CointTimerFinish() {
-  showCoins(PrefsManager::GetCoin());
-  if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
 }
 
 // Closing.

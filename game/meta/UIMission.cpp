@@ -36,12 +36,6 @@ UIMission* UIMission::Create(GameObject* root) {
 void UIMission::Awake() {
   UIBase::Awake();
   bind(gameObject());
-  SetCoinRoll(
-      [this](int shown) {
-        showCoins(shown);
-        if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin(shown);
-      },
-      [this] { CointTimerFinish(); });
 }
 
 void UIMission::bind(GameObject& root) {
@@ -59,10 +53,6 @@ void UIMission::bind(GameObject& root) {
 }
 
 void UIMission::Update() { CoinTimer.TimerUpdate(Time::deltaTime); }
-
-void UIMission::showCoins(int coins) {
-  if (CoinLabel) CoinLabel->text = std::to_string(coins);
-}
 
 // Showing.
 
@@ -144,20 +134,6 @@ void UIMission::ShowOpenBox() {
     UpdateTarget();
   }
   isShowBox = false;
-}
-
-// Coins.
-
-void UIMission::UpdateCoinWithTime(int add, float maxtime) { AddCoinWithRoll(add, maxtime); }
-
-void UIMission::UpdateCoin(int add) {
-  PrefsManager::AddCoin(add);
-  CointTimerFinish();
-}
-
-void UIMission::CointTimerFinish() {
-  showCoins(PrefsManager::GetCoin());
-  if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
 }
 
 // Closing.
