@@ -1,0 +1,38 @@
+#include "game/screens/framework/SingleLocalizatonImage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "game/core/LanguageEvents.h"
+#include "game/data/LocalizationManager.h"
+#include "game/screens/framework/UIManager.h"
+
+void SingleLocalizatonImage::Awake() {
+  LanguageEvents::LanguageChanged.Add([this](int) { Refresh(); }, this);
+}
+
+void SingleLocalizatonImage::Start() {
+  if (!shown_) Refresh();
+}
+
+void SingleLocalizatonImage::OnDestroy() { LanguageEvents::LanguageChanged.RemoveAll(this); }
+
+void SingleLocalizatonImage::Refresh() {
+  shown_ = true;
+  if (!curimage) curimage = gameObject().GetComponent<ui::Image>();
+  size_t language = size_t(LocalizationManager::Localization);
+  if (!curimage || language >= ImageNames.size() || ImageNames[language].empty()) return;
+  UIManager* manager = UIManager::Instance();
+  ui::SpriteAtlas* atlas = !manager                    ? nullptr
+                           : AtlasIndex == MainAtlas  ? manager->MainAtlas()
+                           : AtlasIndex == ThemeAtlas ? manager->ThemeAtlas()
+                                                      : manager->GameAtlas();
+  const std::string& name = ImageNames[language];
+  if (!atlas || !atlas->HasSprite(name)) {
+    Log::Warning("SingleLocalizatonImage: no sprite " + name + " for " + gameObject().name());
+    return;
+  }
+  curimage->sprite = atlas->GetSprite(name);
+  if (IsResetSize) curimage->SetNativeSize();
+}
