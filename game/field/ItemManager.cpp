@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/PointerTargets.h"
 #include "game/data/DataManager.h"
 #include "game/field/AnimationTool.h"
 #include "game/field/BuffMagnet.h"
@@ -269,9 +270,10 @@ void ItemManager::RescueUnreachable() {
   std::set<ItemBase*> outside;
   std::vector<ItemBase*> unreachable;
   bool anyInReach = false;
+  const ui::PointerTargets screen = ui::PointerTargets::Gather();
   for (ItemBase* item : EnableList) {
     if (box && box->IsContainItem(item) >= 0) continue;
-    ItemReach::Reach reach = ItemReach::Check(*item, *MainCamera).reach;
+    ItemReach::Reach reach = ItemReach::Check(*item, *MainCamera, screen).reach;
     if (reach == ItemReach::Reach::NotLoose) continue;
     if (reach == ItemReach::Reach::Touchable) {
       anyInReach = true;
