@@ -97,6 +97,8 @@ struct VideoButtons {
   std::function<ui::CanvasGroup*()> greyedGroup;
 };
 
+void PrintTo(const VideoButtons& c, std::ostream* os) { *os << c.screen; }
+
 class VideoButtonTable : public VideoButtonTest, public ::testing::WithParamInterface<VideoButtons> {};
 
 TEST_P(VideoButtonTable, AfterASkippedVideoTheGreyedButtonStartsNone) {
