@@ -1,5 +1,6 @@
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/core/Resources.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/engine/ui/UITest.h"
 
@@ -57,6 +58,30 @@ TEST_F(RectTransformTest, AChildKeepsItsAnchoredPositionWhenTheParentResizes) {
   ExpectRect(ScreenRect(r), 360 - 100, 640 - 100, 50, 50);
 }
 
+// A stretched element's size comes from the chain of parents above it; asking for it again
+// after the chain changed (a new parent, a resized grandparent, a copy elsewhere) must not
+// answer the old size.
+TEST_F(RectTransformTest, AStretchedElementFollowsANewParentAGrandparentAndACopy) {
+  GameObject* narrow = Box("Narrow", {100, 100});
+  GameObject* wide = Box("Wide", {300, 200});
+  GameObject* middle = Box("Middle", {0, 0}, {0, 0}, narrow);
+  RectTransform::Of(*middle).Stretch();
+  GameObject* child = Box("Child", {0, 0}, {0, 0}, middle);
+  auto& r = RectTransform::Of(*child);
+  r.Stretch(10, 10, 10, 10);
+  ExpectRect(r.rect(), -40, -40, 80, 80);
+
+  middle->transform().SetParent(&wide->transform(), false);
+  ExpectRect(r.rect(), -140, -90, 280, 180);
+
+  RectTransform::Of(*wide).SetSizeDelta({500, 200});
+  ExpectRect(r.rect(), -240, -90, 480, 180);
+
+  GameObject* copy = Instantiate(middle, &narrow->transform());
+  ExpectRect(RectTransform::Of(copy->transform().GetChild(0)->gameObject()).rect(), -40, -40, 80, 80);
+  ExpectRect(r.rect(), -240, -90, 480, 180);
+}
+
 TEST_F(RectTransformTest, ScaleAndNestingCompose) {
   GameObject* parent = Box("Parent", {400, 400}, {0, 0});
   parent->transform().SetLocalScale(0.5f);
@@ -98,19 +123,23 @@ struct ScaleCase {
   int width, height;
   float match;
   float scale;
+  bool expand = false;
 };
 
 TEST_F(RectTransformTest, CanvasScalesTheReferenceSizeToTheScreen) {
   const ScaleCase cases[] = {
       {720, 1280, 0, 1},          {1080, 1920, 0, 1.5f},  {1080, 2340, 0, 1.5f},
       {1080, 2340, 1, 2340.f / 1280}, {1440, 1280, 0.5f, std::sqrt(2.f)},  // 2^((1 + 0) / 2)
+      // Expanding: the smaller ratio, so the reference size fits whole (a wide window fits its height).
+      {1080, 2340, 0, 1.5f, true},    {1280, 720, 0, 720.f / 1280, true}, {399, 711, 1, 399.f / 720, true},
   };
   for (const ScaleCase& c : cases) {
     Screen::width = c.width;
     Screen::height = c.height;
     canvas->matchWidthOrHeight = c.match;
+    canvas->expand = c.expand;
     ui::Canvas::ForceUpdateCanvases();
-    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match << " expand " << c.expand);
     EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
     glm::vec2 size = canvas->rectTransform().size();
     EXPECT_NEAR(size.x * c.scale, c.width, 1e-2f);
