@@ -1,5 +1,7 @@
 #include "game/scene/GameInit.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -13,8 +15,13 @@
 #include "game/scene/GameScene.h"
 #include "game/screens/framework/UILoading.h"
 
+namespace {
+constexpr float kReducedScale = 0.75f;
+}  // namespace
+
 void GameInit::ApplyQuality() {
   RenderSettings& r = RenderSettings::Current();
+  r = RenderSettings{};
   Quality q = QualityManager::CurrentQuality();
   if (q == Quality::Worst) {
     r.antiAliasing = 0;
@@ -29,11 +36,25 @@ void GameInit::ApplyQuality() {
   } else if (q == Quality::Medium) {
     r.shadows = ShadowQuality::Low;
     r.shadowCascades = 0;
+    r.softShadows = false;
   } else {
     r.shadows = ShadowQuality::Medium;
     r.shadowCascades = 2;
   }
+  // The weak tiers light the vertices and draw the field at a reduced size under a sharp UI.
+  if (q == Quality::Worst || q == Quality::Low) {
+    r.lighting = Lighting::PerVertex;
+    r.renderScale = kReducedScale;
+  }
+  // Objects a few dozen pixels across drawn with fewer triangles, their outline within a pixel.
+  r.meshErrorPixels = q == Quality::High ? 0.5f : 1.0f;
   if (QualityManager::IsNoantiAliasing) r.antiAliasing = 0;
+  // A renderer that draws on the CPU pays for every pixel and every sample: no multisampling,
+  // and on every tier the reduced picture of the weak ones.
+  if (QualityManager::SoftwareRenderer) {
+    r.antiAliasing = 0;
+    r.renderScale = std::min(r.renderScale, kReducedScale);
+  }
 }
 
 void GameInit::Awake() { ApplyQuality(); }

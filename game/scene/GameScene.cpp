@@ -152,6 +152,8 @@ GameObject* buildField(const GameSceneLayout& l, const FieldColors& colors, Fiel
   float w = l.fieldHalfWidth, th = l.wallThickness, h = l.wallHeight;
   float depth = l.fieldFar - l.fieldNear, midZ = (l.fieldFar + l.fieldNear) / 2;
   GameObject* floor = themedSolid(look, "Floor", {2 * w + 12, 1, depth + 2 * th}, false, colors, material, {0, -0.5f, midZ}, t);
+  // Nothing lies below the floor for it to shade; as a caster it would only fill the shadow map.
+  floor->GetComponent<MeshRenderer>()->castShadows = false;
   themedSolid(look, "LeftBorder", {th, h, depth}, true, colors, material, {-w - th / 2, h / 2, midZ}, t);
   themedSolid(look, "RightBorder", {th, h, depth}, true, colors, material, {w + th / 2, h / 2, midZ}, t);
   GameObject* top = themedSolid(look, "TopBorder", {2 * w + 12, h, th}, true, colors, material, {0, h / 2, l.fieldFar + th / 2}, t);
