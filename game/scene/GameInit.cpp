@@ -1,7 +1,5 @@
 #include "game/scene/GameInit.h"
 
-#include <algorithm>
-
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -14,10 +12,6 @@
 #include "game/platform/QualityManager.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/framework/UILoading.h"
-
-namespace {
-constexpr float kReducedScale = 0.75f;
-}  // namespace
 
 void GameInit::ApplyQuality() {
   RenderSettings& r = RenderSettings::Current();
@@ -44,17 +38,13 @@ void GameInit::ApplyQuality() {
   // The weak tiers light the vertices and draw the field at a reduced size under a sharp UI.
   if (q == Quality::Worst || q == Quality::Low) {
     r.lighting = Lighting::PerVertex;
-    r.renderScale = kReducedScale;
+    r.renderScale = 0.75f;
   }
   // Objects a few dozen pixels across drawn with fewer triangles, their outline within a pixel.
   r.meshErrorPixels = q == Quality::High ? 0.5f : 1.0f;
   if (QualityManager::IsNoantiAliasing) r.antiAliasing = 0;
-  // A renderer that draws on the CPU pays for every pixel and every sample: no multisampling,
-  // and on every tier the reduced picture of the weak ones.
-  if (QualityManager::SoftwareRenderer) {
-    r.antiAliasing = 0;
-    r.renderScale = std::min(r.renderScale, kReducedScale);
-  }
+  // A renderer that draws on the CPU pays for every sample: it draws without multisampling.
+  if (QualityManager::SoftwareRenderer) r.antiAliasing = 0;
 }
 
 void GameInit::Awake() { ApplyQuality(); }
