@@ -7,16 +7,32 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 
-DrawCollection CollectDrawItems(uint32_t cullingMask) {
+namespace {
+
+// A unit of the mesh on the screen, in pixels, along the model's most stretched axis.
+float pixelsPerMeshUnit(const DetailView& view, const glm::mat4& model) {
+  float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                          glm::length(glm::vec3(model[2]))});
+  float perUnit = view.pixelsPerUnit;
+  if (!view.orthographic) perUnit /= std::max(glm::length(glm::vec3(model[3]) - view.eye), 1e-3f);
+  return scale * perUnit;
+}
+
+}  // namespace
+
+DrawCollection CollectDrawItems(uint32_t cullingMask, const DetailView& detail) {
   DrawCollection out;
   for (MeshRenderer* r : MeshRenderer::all()) {
     if (!(cullingMask & Layers::Bit(r->gameObject().layer()))) continue;
     MeshFilter* filter = r->meshFilter();
     if (!filter || !filter->sharedMesh || filter->sharedMesh->indices.empty()) continue;
-    const std::shared_ptr<MeshData>& mesh = filter->sharedMesh;
     const glm::mat4& model = r->transform().localToWorldMatrix();
+    std::shared_ptr<MeshData> mesh = filter->sharedMesh;
+    if (detail.maxPixelError > 0)
+      mesh = MeshLod::Pick(mesh, pixelsPerMeshUnit(detail, model), detail.maxPixelError);
     bool moving = r->MovedLately();
     const auto& materials = r->sharedMaterials();
     std::vector<SubMesh> parts = mesh->subMeshes;

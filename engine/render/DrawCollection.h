@@ -15,7 +15,18 @@ struct DrawCollection {
   std::vector<bool> castShadows;                   // same order as items
 };
 
-DrawCollection CollectDrawItems(uint32_t cullingMask);
+// How finely meshes are drawn for a view: a mesh whose coarser form (MeshLod) moves its surface
+// by at most `maxPixelError` pixels is drawn in that form. `pixelsPerUnit` is the size of a
+// world unit on the screen: for an orthographic view everywhere, for a perspective one at a
+// distance of one unit from `eye`.
+struct DetailView {
+  glm::vec3 eye{0};
+  bool orthographic = true;
+  float pixelsPerUnit = 0;
+  float maxPixelError = 0;  // 0: every mesh at full detail
+};
+
+DrawCollection CollectDrawItems(uint32_t cullingMask, const DetailView& detail = {});
 
 // Orders the items nearest first along the view direction, so hidden surfaces fail the depth
 // test before they are shaded.

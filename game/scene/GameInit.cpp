@@ -15,6 +15,7 @@
 
 void GameInit::ApplyQuality() {
   RenderSettings& r = RenderSettings::Current();
+  r = RenderSettings{};
   Quality q = QualityManager::CurrentQuality();
   if (q == Quality::Worst) {
     r.antiAliasing = 0;
@@ -29,11 +30,21 @@ void GameInit::ApplyQuality() {
   } else if (q == Quality::Medium) {
     r.shadows = ShadowQuality::Low;
     r.shadowCascades = 0;
+    r.softShadows = false;
   } else {
     r.shadows = ShadowQuality::Medium;
     r.shadowCascades = 2;
   }
+  // The weak tiers light the vertices and draw the field at a reduced size under a sharp UI.
+  if (q == Quality::Worst || q == Quality::Low) {
+    r.lighting = Lighting::PerVertex;
+    r.renderScale = 0.75f;
+  }
+  // Objects a few dozen pixels across drawn with fewer triangles, their outline within a pixel.
+  r.meshErrorPixels = q == Quality::High ? 0.5f : 1.0f;
   if (QualityManager::IsNoantiAliasing) r.antiAliasing = 0;
+  // A renderer that draws on the CPU pays for every sample: it draws without multisampling.
+  if (QualityManager::SoftwareRenderer) r.antiAliasing = 0;
 }
 
 void GameInit::Awake() { ApplyQuality(); }

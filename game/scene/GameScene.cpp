@@ -152,6 +152,8 @@ GameObject* buildField(const GameSceneLayout& l, const FieldColors& colors, Fiel
   float w = l.fieldHalfWidth, th = l.wallThickness, h = l.wallHeight;
   float depth = l.fieldFar - l.fieldNear, midZ = (l.fieldFar + l.fieldNear) / 2;
   GameObject* floor = themedSolid(look, "Floor", {l.floorWidth, 1, depth + 2 * th}, false, colors, material, {0, -0.5f, midZ}, t);
+  // Nothing lies below the floor for it to shade; as a caster it would only fill the shadow map.
+  floor->GetComponent<MeshRenderer>()->castShadows = false;
   // The walls seen are low; their colliders reach up to wallColliderHeight.
   auto tallWall = [&](GameObject* wall) {
     auto* col = wall->GetComponent<BoxCollider>();

@@ -58,33 +58,32 @@ RendererDevice::~RendererDevice() {
 void RendererDevice::Render(glm::ivec2 screen) {
   stats = FrameStats{};
   screen = glm::max(screen, glm::ivec2(1));
-  int samples = RenderSettings::Current().antiAliasing;
-  if (!screen_ || screen_->width() != screen.x || screen_->height() != screen.y || screenSamples_ != samples) {
-    screen_ = std::make_unique<GpuTarget>(screen.x, screen.y, samples, true);
-    screenSamples_ = samples;
-  }
   dropDeadRenderTextures();
 
   std::vector<Camera*> cameras = Camera::allCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  prepareScreen(screen, cameras);
+  auto lastOnScreen = std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* c) { return !c->targetTexture; });
   bool screenDrawn = false;
+  presented_ = false;
   for (Camera* c : cameras) {
-    renderCamera(*c);
+    renderCamera(*c, lastOnScreen != cameras.rend() && c == *lastOnScreen);
     screenDrawn = screenDrawn || !c->targetTexture;
     stats.cameras++;
   }
 
   gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
   gl::Viewport(0, 0, screen.x, screen.y);
-  if (screenDrawn) {
+  if (!screenDrawn) {
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (!screen_->isWindow() && !presented_) {
     screen_->Resolve();
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, screen_->resolvedFramebuffer());
     gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl::BlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl::BlitFramebuffer(0, 0, picture_.x, picture_.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT,
+                        picture_ == screen ? GL_NEAREST : GL_LINEAR);
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-  } else {
-    gl::ClearColor(0, 0, 0, 1);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   if (ShaderProgram* p = shaders_.Get("Hidden/UI"))
     uiDrawer_.Draw(
@@ -93,6 +92,32 @@ void RendererDevice::Render(glm::ivec2 screen) {
 
   drawer_.EndFrame();
   textures_.DropUnused();
+}
+
+// The screen's cameras draw straight into the window when nothing needs the picture apart:
+// no multisampling to resolve, no reduced scale to stretch, no image effect to read it.
+void RendererDevice::prepareScreen(glm::ivec2 screen, const std::vector<Camera*>& cameras) {
+  const RenderSettings& settings = RenderSettings::Current();
+  screenSize_ = screen;
+  picture_ = settings.pictureSize(screen);
+  if (!window_ || window_->width() != screen.x || window_->height() != screen.y)
+    window_ = GpuTarget::Window(screen.x, screen.y);
+  int samples = settings.antiAliasing > 1 ? settings.antiAliasing : 0;
+  bool effects = std::any_of(cameras.begin(), cameras.end(),
+                             [](Camera* c) { return !c->targetTexture && !c->imageEffects().empty(); });
+  bool window = picture_ == screen && samples == 0 && !effects;
+  if (screen_ && screen_->isWindow() == window && screen_->width() == picture_.x && screen_->height() == picture_.y &&
+      screenSamples_ == samples)
+    return;
+  screen_ = window ? GpuTarget::Window(picture_.x, picture_.y) : std::make_unique<GpuTarget>(picture_.x, picture_.y, samples, true);
+  screenSamples_ = samples;
+}
+
+glm::vec4 RendererDevice::viewportOf(const Camera& camera) const {
+  glm::vec4 r = camera.pixelRect();
+  if (camera.targetTexture) return r;
+  glm::vec2 scale = glm::vec2(picture_) / glm::vec2(screenSize_);
+  return glm::round(r * glm::vec4(scale, scale));
 }
 
 // A render texture released since it was last drawn into gets new storage here.
@@ -121,11 +146,11 @@ void RendererDevice::dropDeadRenderTextures() {
   });
 }
 
-void RendererDevice::renderCamera(Camera& camera) {
+void RendererDevice::renderCamera(Camera& camera, bool lastOnScreen) {
   GpuTarget* target = targetOf(camera);
   if (!target || !target->complete()) return;
 
-  DrawCollection scene = CollectDrawItems(camera.cullingMask);
+  DrawCollection scene = CollectDrawItems(camera.cullingMask, detailOf(camera));
   SortFrontToBack(scene, camera.transform().position(), camera.transform().forward());
   std::vector<DrawBatch> batches = BuildBatches(scene.items);
   stats.objects += int(scene.items.size());
@@ -134,7 +159,7 @@ void RendererDevice::renderCamera(Camera& camera) {
   if (wantDepthNormals) depthNormalsPass(camera, scene, batches);
 
   target->BindForDrawing();
-  glm::vec4 r = camera.pixelRect();
+  glm::vec4 r = viewportOf(camera);
   gl::Viewport(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
   gl::Enable(GL_SCISSOR_TEST);
   gl::Scissor(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
@@ -153,7 +178,9 @@ void RendererDevice::renderCamera(Camera& camera) {
   drawParticles(camera);
   drawBatches(camera, scene, batches, shadows, true);
 
-  if (!camera.imageEffects().empty()) runImageEffects(camera, *target);
+  // The last picture of the screen, at the screen's size, can go from the effects to the window.
+  bool present = lastOnScreen && target == screen_.get() && !target->isWindow() && picture_ == screenSize_;
+  if (!camera.imageEffects().empty()) runImageEffects(camera, *target, present);
   if (camera.targetTexture) target->Resolve();
 }
 
@@ -233,14 +260,14 @@ void RendererDevice::depthNormalsPass(const Camera& camera, const DrawCollection
                                       const std::vector<DrawBatch>& batches) {
   ShaderProgram* program = shaders_.Get("Hidden/DepthNormals");
   if (!program) return;
-  glm::ivec2 size = camera.targetSize();
+  glm::ivec2 size = camera.targetTexture ? camera.targetSize() : picture_;
   if (!depthNormals_ || depthNormals_->width() != size.x || depthNormals_->height() != size.y)
     depthNormals_ = std::make_unique<GpuTarget>(size.x, size.y, 0, true);
   depthNormals_->BindForDrawing();
   gl::ClearColor(0.5f, 0.5f, 1, 1);
   gl::DepthMask(GL_TRUE);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glm::vec4 r = camera.pixelRect();
+  glm::vec4 r = viewportOf(camera);
   gl::Viewport(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthFunc(GL_LESS);
@@ -255,6 +282,31 @@ void RendererDevice::depthNormalsPass(const Camera& camera, const DrawCollection
   depthNormalsTexture_ = depthNormals_->colorTexture();
 }
 
+DetailView RendererDevice::detailOf(const Camera& camera) const {
+  DetailView view;
+  view.maxPixelError = RenderSettings::Current().meshErrorPixels;
+  view.eye = camera.transform().position();
+  view.orthographic = camera.orthographic;
+  float height = viewportOf(camera).w;
+  view.pixelsPerUnit = camera.orthographic ? height / (2 * std::max(camera.orthographicSize, 1e-3f))
+                                           : height / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+  return view;
+}
+
+std::set<std::string> RendererDevice::variantOf(const Material& m, const Shadows& shadows) const {
+  std::set<std::string> keywords = m.keywords();
+  if (m.shader != "Lit" && m.shader != "Unlit") return keywords;
+  if (m.mainTexture) keywords.insert("MAIN_TEXTURE");
+  if (m.shader == "Unlit") return keywords;
+  const RenderSettings& settings = RenderSettings::Current();
+  if (shadows.on) keywords.insert("RECEIVE_SHADOWS");
+  if (shadows.on && settings.softShadows) keywords.insert("SOFT_SHADOWS");
+  if (settings.lighting == Lighting::PerVertex) keywords.insert("VERTEX_LIGHTING");
+  return keywords;
+}
+
+// uViewportSize is the camera's rectangle on the screen, so that widths in pixels (outlines)
+// keep their size on the screen whatever the render scale.
 void RendererDevice::setCamera(ShaderProgram& program, const Camera& camera) {
   program.Set("uViewProj", camera.viewProjectionMatrix());
   program.Set("uView", camera.worldToCameraMatrix());
@@ -309,7 +361,7 @@ void RendererDevice::drawBatches(const Camera& camera, const DrawCollection& sce
 
   for (const DrawBatch& b : batches) {
     if ((b.material->renderQueue >= kTransparentQueue) != transparent) continue;
-    ShaderProgram* program = shaders_.Get(b.material->shader, b.material->keywords());
+    ShaderProgram* program = shaders_.Get(b.material->shader, variantOf(*b.material, shadows));
     if (!program) continue;
     program->Use();
     setCamera(*program, camera);
@@ -318,7 +370,6 @@ void RendererDevice::drawBatches(const Camera& camera, const DrawCollection& sce
     program->Set("uShadowStrength", light ? light->shadowStrength : 0.0f);
     program->Set("uSky", AmbientLight::sky);
     program->Set("uGround", AmbientLight::ground);
-    program->Set("uShadowsOn", shadows.on ? 1 : 0);
     program->Set("uShadowMap", kShadowUnit);
     program->Set("uShadowMatrix0", shadows.matrix[0]);
     program->Set("uShadowMatrix1", shadows.matrix[1]);
@@ -343,7 +394,7 @@ void RendererDevice::drawParticles(const Camera& camera) {
   for (ParticleSystem* system : ParticleSystem::all()) {
     if (system->particleCount() == 0 || !(camera.cullingMask & Layers::Bit(system->gameObject().layer()))) continue;
     const Material& m = system->material ? *system->material : *particleMaterial_;
-    ShaderProgram* program = shaders_.Get(m.shader, m.keywords());
+    ShaderProgram* program = shaders_.Get(m.shader, variantOf(m, Shadows{}));
     if (!program) continue;
     particleVertices_.clear();
     particleIndices_.clear();
@@ -382,7 +433,7 @@ class EffectPass : public ImageEffectContext {
 
 }  // namespace
 
-void RendererDevice::runImageEffects(Camera& camera, GpuTarget& target) {
+void RendererDevice::runImageEffects(Camera& camera, GpuTarget& target, bool present) {
   target.Resolve();
   effectFar_ = camera.farClipPlane;
   int w = target.width(), h = target.height();
@@ -401,7 +452,8 @@ void RendererDevice::runImageEffects(Camera& camera, GpuTarget& target) {
   }
   if (changed) {
     Material copy("Hidden/Blit");
-    Blit(copy, current, target);
+    Blit(copy, current, present ? *window_ : target);
+    presented_ = present;
   }
   depthNormalsTexture_ = 0;
 }

@@ -13,6 +13,36 @@ namespace {
   "layout(location = 4) in mat4 aModel;\n"     \
   "layout(location = 8) in mat3 aNormalMatrix;\n"
 
+// The light on a surface, split so that a shadow can still dim it: the colour is
+// base * mix(inShadow, lit, s) + specular * s + rim, where s is 1 in full light. Shared by the
+// per-pixel path and, with VERTEX_LIGHTING, the vertex stage (a low tier's cheaper picture).
+#define LIGHTING_TYPE "struct Lighting { vec3 lit; vec3 inShadow; vec3 specular; vec3 rim; };\n"
+#define LIGHTING                                                                               \
+  "uniform vec3 uLightDir;\n" /* towards the light */                                          \
+  "uniform vec3 uLightColor;\n"                                                                \
+  "uniform vec3 uSky;\n"                                                                       \
+  "uniform vec3 uGround;\n"                                                                    \
+  "uniform vec3 uCameraPos;\n"                                                                 \
+  "uniform float uShadowStrength;\n"                                                           \
+  "Lighting lightAt(vec3 n, vec3 worldPos) {\n"                                                \
+  "  vec3 toEye = normalize(uCameraPos - worldPos);\n"                                         \
+  "  float ndl = dot(n, uLightDir);\n"                                                         \
+  /* Wrapped diffuse keeps the dark side soft, as toy-like objects look best. */               \
+  "  vec3 direct = uLightColor * clamp(ndl * 0.7 + 0.3, 0.0, 1.0);\n"                          \
+  "  float facing = step(0.0, ndl + 0.25);\n"                                                  \
+  "  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);\n"                                    \
+  /* Powers by repeated products: pow() is long code on a software rasterizer. */              \
+  "  float spec = max(dot(n, normalize(uLightDir + toEye)), 0.0);\n"                           \
+  "  spec *= spec; spec *= spec; spec *= spec; spec *= spec; spec *= spec;\n"                  \
+  "  float edge = 1.0 - max(dot(n, toEye), 0.0);\n"                                            \
+  "  Lighting l;\n"                                                                            \
+  "  l.inShadow = ambient + direct * (1.0 - uShadowStrength);\n"                               \
+  "  l.lit = ambient + direct * mix(1.0 - uShadowStrength, 1.0, facing);\n"                    \
+  "  l.specular = uLightColor * (spec * 0.25 * facing);\n"                                     \
+  "  l.rim = uSky * (edge * edge * edge * 0.18);\n"                                            \
+  "  return l;\n"                                                                              \
+  "}\n"
+
 const char* kLitVertex = MESH_INPUTS R"(
 uniform mat4 uViewProj;
 uniform mat4 uView;
@@ -21,6 +51,13 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUV;
 out float vViewDepth;
+#ifdef VERTEX_LIGHTING
+)" LIGHTING_TYPE LIGHTING R"(
+out vec3 vLit;
+out vec3 vInShadow;
+out vec3 vSpecular;
+out vec3 vRim;
+#endif
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorldPos = world.xyz;
@@ -29,70 +66,99 @@ void main() {
   vUV = aUV;
   vViewDepth = -(uView * world).z;
   gl_Position = uViewProj * world;
+#ifdef VERTEX_LIGHTING
+  Lighting l = lightAt(vNormal, vWorldPos);
+  vLit = l.lit;
+  vInShadow = l.inShadow;
+  vSpecular = l.specular;
+  vRim = l.rim;
+#endif
 }
 )";
 
+// Variants: MAIN_TEXTURE samples the material's texture (without it the texture is white and
+// not read), RECEIVE_SHADOWS reads the shadow map (SOFT_SHADOWS with four taps instead of one),
+// VERTEX_LIGHTING takes the light from the vertices.
 const char* kLitFragment = R"(
 uniform vec4 uColor;
+#ifdef MAIN_TEXTURE
 uniform sampler2D uMainTex;
-uniform vec3 uLightDir;     // towards the light
-uniform vec3 uLightColor;
-uniform vec3 uSky;
-uniform vec3 uGround;
-uniform vec3 uCameraPos;
-uniform int uShadowsOn;
-uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix0;
-uniform mat4 uShadowMatrix1;
-uniform float uCascadeSplit;  // view depth where the second cascade takes over; 0 for one map
-uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
+#endif
+)" LIGHTING_TYPE R"(
+#ifndef VERTEX_LIGHTING
+)" LIGHTING R"(
+#endif
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUV;
 in float vViewDepth;
+#ifdef VERTEX_LIGHTING
+in vec3 vLit;
+in vec3 vInShadow;
+in vec3 vSpecular;
+in vec3 vRim;
+#endif
 out vec4 fragColor;
 
+#ifdef RECEIVE_SHADOWS
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix0;
+uniform mat4 uShadowMatrix1;
+uniform float uCascadeSplit;  // view depth where the second cascade takes over; 0 for one map
+uniform vec2 uShadowTexel;
+
 float shadowAt(vec3 worldPos, vec3 n) {
-  if (uShadowsOn == 0) return 1.0;
   bool far = uCascadeSplit > 0.0 && vViewDepth > uCascadeSplit;
   vec4 p = (far ? uShadowMatrix1 : uShadowMatrix0) * vec4(worldPos + n * 0.02, 1.0);
   vec3 s = p.xyz / p.w;
   if (s.z >= 1.0) return 1.0;
+#ifdef SOFT_SHADOWS
   // Four filtered taps half a texel apart: a soft edge for the price of four lookups.
   float sum = 0.0;
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 2; ++x)
       sum += texture(uShadowMap, vec3(s.xy + (vec2(x, y) - 0.5) * uShadowTexel, s.z - 0.0015));
   return sum / 4.0;
+#else
+  return texture(uShadowMap, vec3(s.xy, s.z - 0.0015));  // one filtered tap
+#endif
 }
+#endif
 
 void main() {
-  vec4 base = uColor * vColor * texture(uMainTex, vUV);
+  vec4 base = uColor * vColor;
+#ifdef MAIN_TEXTURE
+  base *= texture(uMainTex, vUV);
+#endif
   vec3 n = normalize(vNormal);
-  vec3 toEye = normalize(uCameraPos - vWorldPos);
-  float ndl = dot(n, uLightDir);
-  // Wrapped diffuse keeps the dark side soft, as toy-like objects look best.
-  float diffuse = clamp(ndl * 0.7 + 0.3, 0.0, 1.0);
-  float lit = shadowAt(vWorldPos, n) * step(0.0, ndl + 0.25);
-  float shade = mix(1.0, 1.0 - uShadowStrength, 1.0 - lit);
-  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-  vec3 h = normalize(uLightDir + toEye);
-  float specular = pow(max(dot(n, h), 0.0), 32.0) * 0.25 * lit;
-  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.18;
-  vec3 color = base.rgb * (ambient + uLightColor * diffuse * shade) + uLightColor * specular + uSky * rim;
-  fragColor = vec4(color, base.a);
+#ifdef VERTEX_LIGHTING
+  Lighting l = Lighting(vLit, vInShadow, vSpecular, vRim);
+#else
+  Lighting l = lightAt(n, vWorldPos);
+#endif
+  float shadow = 1.0;
+#ifdef RECEIVE_SHADOWS
+  shadow = shadowAt(vWorldPos, n);
+#endif
+  fragColor = vec4(base.rgb * mix(l.inShadow, l.lit, shadow) + l.specular * shadow + l.rim, base.a);
 }
 )";
 
 const char* kUnlitFragment = R"(
 uniform vec4 uColor;
+#ifdef MAIN_TEXTURE
 uniform sampler2D uMainTex;
+#endif
 in vec4 vColor;
 in vec2 vUV;
 out vec4 fragColor;
-void main() { fragColor = uColor * vColor * texture(uMainTex, vUV); }
+void main() {
+  fragColor = uColor * vColor;
+#ifdef MAIN_TEXTURE
+  fragColor *= texture(uMainTex, vUV);
+#endif
+}
 )";
 
 // Depth only, for the shadow map.

@@ -12,6 +12,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GLContext.h"
+#include "engine/render/gl/ShaderCache.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -136,16 +137,83 @@ TEST_F(GLSmokeTest, TheLightCastsAShadowOnTheFloorWhenShadowsAreOn) {
   glm::vec3 shaded = cam->WorldToScreenPoint({0, 0, 1.3f}), open = cam->WorldToScreenPoint({0, 0, -2.5f});
 
   RenderSettings::Current().shadows = ShadowQuality::Low;
-  for (int cascades : {0, 2}) {
-    RenderSettings::Current().shadowCascades = cascades;
-    Image img = frame();
-    EXPECT_LT(at(img, shaded).r, at(img, open).r * 0.75f) << cascades << " cascades";
-    EXPECT_GT(renderer_->stats().shadowDrawCalls, 0);
-  }
+  for (int cascades : {0, 2})
+    for (bool soft : {true, false})
+      for (Lighting lighting : {Lighting::PerPixel, Lighting::PerVertex}) {
+        RenderSettings::Current().shadowCascades = cascades;
+        RenderSettings::Current().softShadows = soft;
+        RenderSettings::Current().lighting = lighting;
+        Image img = frame();
+        EXPECT_LT(at(img, shaded).r, at(img, open).r * 0.75f)
+            << cascades << " cascades, soft " << soft << ", per vertex " << (lighting == Lighting::PerVertex);
+        EXPECT_GT(renderer_->stats().shadowDrawCalls, 0);
+      }
   RenderSettings::Current().shadows = ShadowQuality::Off;
   Image img = frame();
   EXPECT_NEAR(at(img, shaded).r, at(img, open).r, 0.03f);
   EXPECT_EQ(renderer_->stats().shadowDrawCalls, 0);
+}
+
+TEST_F(GLSmokeTest, EveryVariantOfTheSurfaceShadersCompiles) {
+  ShaderCache cache;
+  const char* lit[] = {"MAIN_TEXTURE", "RECEIVE_SHADOWS", "SOFT_SHADOWS", "VERTEX_LIGHTING"};
+  for (int mask = 0; mask < 16; ++mask) {
+    std::set<std::string> keywords;
+    for (int k = 0; k < 4; ++k)
+      if (mask & (1 << k)) keywords.insert(lit[k]);
+    EXPECT_NE(cache.Get("Lit", keywords), nullptr) << "Lit variant " << mask;
+  }
+  EXPECT_NE(cache.Get("Unlit", {"MAIN_TEXTURE"}), cache.Get("Lit")) << "Unlit with a texture is not the fallback";
+  EXPECT_FALSE(log.Contains("Shader", Log::Level::Error));
+}
+
+TEST_F(GLSmokeTest, LightFromTheVerticesLooksLikeLightFromThePixels) {
+  Camera* cam = camera({0, 10, -10}, {45, 0, 0}, true);
+  GameObject* sun = GameObject::Create("Sun");
+  sun->AddComponent<Light>();
+  sun->transform().SetEulerAngles({50, 30, 0});
+  auto material = std::make_shared<Material>();
+  material->color = {0.8f, 0.4f, 0.2f, 1};
+  object(Primitives::Sphere(2, glm::vec4(1), 48), {material}, {0, 0, 0});
+  object(Primitives::Plane(20, 20, glm::vec4(1)), {material}, {0, -2, 0});
+  std::vector<glm::vec3> points;
+  for (glm::vec3 p : {glm::vec3(0, 1.9f, 0), {1.4f, 0, -1.4f}, {-1.4f, 0.5f, -1.2f}, {4, -2, 3}, {-4, -2, -3}})
+    points.push_back(cam->WorldToScreenPoint(p));
+
+  RenderSettings::Current().lighting = Lighting::PerPixel;
+  Image perPixel = frame();
+  RenderSettings::Current().lighting = Lighting::PerVertex;
+  Image perVertex = frame();
+  for (glm::vec3 p : points) {
+    glm::vec4 a = at(perPixel, p), b = at(perVertex, p);
+    EXPECT_GT(a.r, 0.1f) << "lit, not black";
+    EXPECT_NEAR(a.r, b.r, 0.08f) << p.x << "," << p.y;
+    EXPECT_NEAR(a.g, b.g, 0.08f) << p.x << "," << p.y;
+    EXPECT_NEAR(a.b, b.b, 0.08f) << p.x << "," << p.y;
+  }
+}
+
+TEST_F(GLSmokeTest, AReducedRenderScaleStillFillsTheScreenUnderASharpUI) {
+  Camera* cam = camera({0, 0, -5}, {0, 0, 0}, true);
+  object(Primitives::Box(glm::vec3(4, 10, 1)), {unlit({1, 0, 0, 1})}, {3, 0, 0});  // up to one side of the view
+  UIDrawList ui;
+  ui.vertices = {{{0, 0}, {0, 0}, {0, 1, 0, 1}}, {{41, 0}, {1, 0}, {0, 1, 0, 1}}, {{41, 41}, {1, 1}, {0, 1, 0, 1}},
+                 {{0, 41}, {0, 1}, {0, 1, 0, 1}}};
+  ui.indices = {0, 1, 2, 0, 2, 3};
+  ui.commands.push_back({nullptr, 0, 6});
+
+  for (float scale : {1.0f, 0.5f, 0.37f}) {
+    RenderSettings::Current().renderScale = scale;
+    renderer_->SubmitUI(ui);
+    Image img = frame();
+    glm::vec3 box = cam->WorldToScreenPoint({3, 0, 0});
+    expectColor(at(img, box), {1, 0, 0}, "the box where the camera sees it");
+    expectColor(at(img, {box.x > 80 ? 159.5f : 0.5f, 159.5f}), {1, 0, 0}, "the box reaches the screen's corner");
+    expectColor(at(img, {80, 120}), {0, 0, 1}, "the background");
+    expectColor(at(img, cam->WorldToScreenPoint({0.7f, 0, 0})), {0, 0, 1}, "left of the box");
+    expectColor(at(img, {40.5f, 40.5f}), {0, 1, 0}, "the UI's last pixel");
+    expectColor(at(img, {41.5f, 20}), {0, 0, 1}, "just past the UI");
+  }
 }
 
 TEST_F(GLSmokeTest, InstancingDrawsManyObjectsOfOneMaterialInFewCalls) {
