@@ -140,6 +140,7 @@ Camera* buildCamera(const GameSceneLayout& l) {
 GameObject* themedSolid(FieldThemeLook* look, const std::string& name, glm::vec3 size, bool wall, const FieldColors& colors,
                         std::shared_ptr<Material> material, const glm::vec3& localPosition, Transform* parent) {
   GameObject* go = solid(name, size, wall ? colors.wall : colors.floor, std::move(material), localPosition, parent);
+  go->GetComponent<MeshRenderer>()->scenery = true;
   look->pieces.push_back({go->GetComponent<MeshFilter>(), size, wall});
   return go;
 }
@@ -309,8 +310,9 @@ void GameScene::BuildGameScene() {
   // The near wall keeps the heap off the box; it travels with the box when the field is fitted.
   auto wallMaterial = std::make_shared<Material>("Lit", "Field");
   float w = l.fieldHalfWidth, th = l.wallThickness, h = l.wallHeight;
-  themedSolid(look, "BottomBorder", {2 * w + 12, h * 0.5f, th}, true, colors, wallMaterial,
-              {0, h / 4, l.nearWallGap - th / 2}, &boxObject->transform());
+  GameObject* nearWall = themedSolid(look, "BottomBorder", {2 * w + 12, h * 0.5f, th}, true, colors, wallMaterial,
+                                     {0, h / 4, l.nearWallGap - th / 2}, &boxObject->transform());
+  if (SceneController* fit = SceneController::Instance()) fit->BottomBorder = &nearWall->transform();
 
   GameObject* fieldObject = GameObject::Create("ItemManager");
   auto* field = fieldObject->AddComponent<ItemManager>();
