@@ -207,9 +207,10 @@ out vec4 fragColor;
 
 struct Surface { float id; float depth; };
 
+ivec2 lastTexel;
+
 Surface at(ivec2 p) {
-  ivec2 size = textureSize(_CameraDepthIdsTexture, 0);
-  vec4 t = texelFetch(_CameraDepthIdsTexture, clamp(p, ivec2(0), size - 1), 0) * 255.0 + 0.5;
+  vec4 t = texelFetch(_CameraDepthIdsTexture, clamp(p, ivec2(0), lastTexel), 0) * 255.0 + 0.5;
   return Surface(floor(t.x) + floor(t.y) * 256.0, (floor(t.z) + floor(t.w) * 256.0) / 65535.0 * uFar);
 }
 
@@ -223,29 +224,32 @@ bool inFront(Surface other, Surface s) {
 // Nothing drawn counts as scenery: the edge where the scenery ends is the scenery's own.
 bool scenery(Surface s) { return s.id >= 32768.0 || s.id == 0.0; }
 
-const vec2 kDirections[4] = vec2[4](vec2(1.0, 0.0), vec2(0.0, 1.0), vec2(0.70710678, 0.70710678), vec2(0.70710678, -0.70710678));
-
 void main() {
   vec4 source = texture(_MainTex, vUV);
+  lastTexel = textureSize(_CameraDepthIdsTexture, 0) - 1;
   ivec2 p = ivec2(gl_FragCoord.xy);
   Surface c = at(p);
   vec2 halfView = uViewExtent.xy + uViewExtent.zw * c.depth;
-  float jump = _DepthDiffThreshold * 2.0 * halfView.y * uTexelSize.y * max(_SampleRange, 1.0);
-  vec3 world = (uViewToWorld * vec4((gl_FragCoord.xy * uTexelSize * 2.0 - 1.0) * halfView, -c.depth, 1.0)).xyz;
-  bool outsideClip = any(lessThan(world, _SceneryClipMin.xyz)) || any(greaterThan(world, _SceneryClipMax.xyz));
-  bool sceneryDropped = outsideClip && scenery(c);
-  float hits = 0.0;
-  for (int i = 0; i < 4; ++i) {
-    ivec2 o = ivec2(round(kDirections[i] * max(_SampleRange, 1.0)));
-    Surface a = at(p + o), b = at(p - o);
-    // A silhouette: the neighbour is another, nearer object.
-    hits += (inFront(a, c) && !(sceneryDropped && scenery(a))) ? 1.0 : 0.0;
-    hits += (inFront(b, c) && !(sceneryDropped && scenery(b))) ? 1.0 : 0.0;
-    // A crease: along the same object, one side is far nearer than the other side predicts.
-    if (a.id == c.id && b.id == c.id && !sceneryDropped)
-      hits += (a.depth + b.depth - 2.0 * c.depth < -jump) ? 1.0 : 0.0;
+  float width = max(round(_SampleRange), 1.0);
+  float jump = _DepthDiffThreshold * 2.0 * halfView.y * uTexelSize.y * width;
+  bool sceneryDropped = false;
+  if (scenery(c)) {
+    vec3 world = (uViewToWorld * vec4((gl_FragCoord.xy * uTexelSize * 2.0 - 1.0) * halfView, -c.depth, 1.0)).xyz;
+    sceneryDropped = any(lessThan(world, _SceneryClipMin.xyz)) || any(greaterThan(world, _SceneryClipMax.xyz));
   }
-  float edge = 1.0 - clamp(hits * 0.5, 0.0, 1.0);
+  // Neighbours one line width away along both axes: every pixel within that width of a
+  // boundary sees across it, so lines are whole at any width.
+  bool line = false;
+  for (int axis = 0; axis < 2; ++axis) {
+    ivec2 o = axis == 0 ? ivec2(int(width), 0) : ivec2(0, int(width));
+    Surface a = at(p + o), b = at(p - o);
+    // A silhouette: the neighbour is another object in front.
+    line = line || (inFront(a, c) && !(sceneryDropped && scenery(a)));
+    line = line || (inFront(b, c) && !(sceneryDropped && scenery(b)));
+    // A crease: along the same object, c lies far behind what its two sides predict.
+    line = line || (a.id == c.id && b.id == c.id && !sceneryDropped && a.depth + b.depth - 2.0 * c.depth < -jump);
+  }
+  float edge = line ? 0.0 : 1.0;
   // The edge colour's alpha says how strongly edges cover the picture.
   vec4 withEdges = mix(source, vec4(_EdgeColor.rgb, 1.0), _EdgeColor.a * (1.0 - edge));
   vec4 edgesOnly = mix(_EdgeColor, _NonEdgeColor, edge);
