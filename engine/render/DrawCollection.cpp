@@ -25,10 +25,12 @@ float pixelsPerMeshUnit(const DetailView& view, const glm::mat4& model) {
 
 DrawCollection CollectDrawItems(uint32_t cullingMask, const DetailView& detail) {
   DrawCollection out;
+  uint32_t objectId = 0;
   for (MeshRenderer* r : MeshRenderer::all()) {
     if (!(cullingMask & Layers::Bit(r->gameObject().layer()))) continue;
     MeshFilter* filter = r->meshFilter();
     if (!filter || !filter->sharedMesh || filter->sharedMesh->indices.empty()) continue;
+    objectId = std::min(objectId + 1, kMaxObjectId);
     const glm::mat4& model = r->transform().localToWorldMatrix();
     std::shared_ptr<MeshData> mesh = filter->sharedMesh;
     if (detail.maxPixelError > 0)
@@ -39,7 +41,7 @@ DrawCollection CollectDrawItems(uint32_t cullingMask, const DetailView& detail) 
     if (parts.empty()) parts.push_back({0, uint32_t(mesh->indices.size()), 0});
     auto add = [&](const Material* m, uint32_t first, uint32_t count) {
       if (uint64_t(first) + count > mesh->indices.size()) return;  // a sub-mesh past the indices
-      out.items.push_back({mesh.get(), m, first, count, model, moving});
+      out.items.push_back({mesh.get(), m, first, count, model, moving, objectId | (r->scenery ? kSceneryObjectBit : 0)});
       out.meshes.push_back(mesh);
       out.castShadows.push_back(r->castShadows);
     };

@@ -140,6 +140,7 @@ Camera* buildCamera(const GameSceneLayout& l) {
 GameObject* themedSolid(FieldThemeLook* look, const std::string& name, glm::vec3 size, bool wall, const FieldColors& colors,
                         std::shared_ptr<Material> material, const glm::vec3& localPosition, Transform* parent) {
   GameObject* go = solid(name, size, wall ? colors.wall : colors.floor, std::move(material), localPosition, parent);
+  go->GetComponent<MeshRenderer>()->scenery = true;
   look->pieces.push_back({go->GetComponent<MeshFilter>(), size, wall});
   return go;
 }

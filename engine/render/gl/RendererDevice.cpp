@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -18,11 +20,11 @@
 namespace {
 
 constexpr int kShadowUnit = 5;
-constexpr int kDepthNormalsUnit = 6;
+constexpr int kDepthIdsUnit = 6;
 constexpr int kMaterialUnit = 0;
 constexpr int kTransparentQueue = 2500;
 // Passes whose merged buffers are kept apart.
-enum Pass { kPassShadow = 0, kPassDepthNormals = 1, kPassColor = 2 };
+enum Pass { kPassShadow = 0, kPassDepthIds = 1, kPassColor = 2 };
 
 // A soft round dot for particles without a texture.
 std::shared_ptr<Image> makeDot(int size) {
@@ -47,6 +49,7 @@ RendererDevice::RendererDevice() : particles_(drawer_.instanceBuffer(), true) {
   particleDot_ = makeDot(64);
   particleMaterial_ = std::make_shared<Material>("Particles", "Default-Particle");
   particleMaterial_->mainTexture = particleDot_;
+  depthIdsMaterial_.enableInstancing = true;
 }
 
 RendererDevice::~RendererDevice() {
@@ -155,8 +158,8 @@ void RendererDevice::renderCamera(Camera& camera, bool lastOnScreen) {
   std::vector<DrawBatch> batches = BuildBatches(scene.items);
   stats.objects += int(scene.items.size());
   Shadows shadows = shadowPass(camera, scene);
-  bool wantDepthNormals = (camera.depthTextureMode & kDepthTextureDepthNormals) && !camera.imageEffects().empty();
-  if (wantDepthNormals) depthNormalsPass(camera, scene, batches);
+  bool wantDepthIds = (camera.depthTextureMode & kDepthTextureDepthIds) && !camera.imageEffects().empty();
+  if (wantDepthIds) depthIdsPass(camera, scene);
 
   target->BindForDrawing();
   glm::vec4 r = viewportOf(camera);
@@ -256,16 +259,29 @@ RendererDevice::Shadows RendererDevice::shadowPass(const Camera& camera, const D
   return out;
 }
 
-void RendererDevice::depthNormalsPass(const Camera& camera, const DrawCollection& scene,
-                                      const std::vector<DrawBatch>& batches) {
-  ShaderProgram* program = shaders_.Get("Hidden/DepthNormals");
+// Every surface but outlines takes part, see-through ones too: glass hides what is behind it
+// from the lines as it does from the eye, and gets its own silhouette. Each mesh is drawn in one
+// instanced call whatever its material does, since merged buffers have no object numbers.
+void RendererDevice::depthIdsPass(const Camera& camera, const DrawCollection& scene) {
+  ShaderProgram* program = shaders_.Get("Hidden/DepthIds");
   if (!program) return;
   glm::ivec2 size = camera.targetTexture ? camera.targetSize() : picture_;
-  if (!depthNormals_ || depthNormals_->width() != size.x || depthNormals_->height() != size.y)
-    depthNormals_ = std::make_unique<GpuTarget>(size.x, size.y, 0, true);
-  depthNormals_->BindForDrawing();
-  gl::ClearColor(0.5f, 0.5f, 1, 1);
+  if (!depthIds_ || depthIds_->width() != size.x || depthIds_->height() != size.y)
+    depthIds_ = std::make_unique<GpuTarget>(size.x, size.y, 0, true);
+  DrawCollection surfaces;
+  for (size_t i = 0; i < scene.items.size(); ++i)
+    if (scene.items[i].material->shader != "Outline") {
+      surfaces.items.push_back(scene.items[i]);
+      surfaces.items.back().material = &depthIdsMaterial_;
+      surfaces.meshes.push_back(scene.meshes[i]);
+      surfaces.castShadows.push_back(scene.castShadows[i]);
+    }
+  std::vector<DrawBatch> batches = BuildBatches(surfaces.items, 1);
+
+  depthIds_->BindForDrawing();
+  gl::ClearColor(0, 0, 1, 1);
   gl::DepthMask(GL_TRUE);
+  gl::Disable(GL_BLEND);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glm::vec4 r = viewportOf(camera);
   gl::Viewport(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
@@ -277,9 +293,8 @@ void RendererDevice::depthNormalsPass(const Camera& camera, const DrawCollection
   program->Use();
   setCamera(*program, camera);
   program->Set("uFar", camera.farClipPlane);
-  for (const DrawBatch& b : batches)
-    if (castsShadow(*b.material)) drawer_.Draw(scene, b, kPassDepthNormals, stats);
-  depthNormalsTexture_ = depthNormals_->colorTexture();
+  for (const DrawBatch& b : batches) drawer_.Draw(surfaces, b, kPassDepthIds, stats);
+  depthIdsTexture_ = depthIds_->colorTexture();
 }
 
 DetailView RendererDevice::detailOf(const Camera& camera) const {
@@ -325,9 +340,10 @@ void RendererDevice::applyMaterial(ShaderProgram& program, const Material& m, in
   program.Set("_EdgeColor", glm::vec4(0, 0, 0, 1));
   program.Set("_NonEdgeColor", glm::vec4(1));
   program.Set("_SampleRange", 1.0f);
-  program.Set("_NormalDiffThreshold", 0.2f);
   program.Set("_DepthDiffThreshold", 2.0f);
   program.Set("_EffectPercentage", 0.1f);
+  program.Set("_SceneryClipMin", glm::vec4(-1e30f));
+  program.Set("_SceneryClipMax", glm::vec4(1e30f));
   for (auto& [name, value] : m.floats()) program.Set(name, value);
   for (auto& [name, value] : m.vectors()) program.Set(name, value);
   int unit = firstUnit;
@@ -436,6 +452,10 @@ class EffectPass : public ImageEffectContext {
 void RendererDevice::runImageEffects(Camera& camera, GpuTarget& target, bool present) {
   target.Resolve();
   effectFar_ = camera.farClipPlane;
+  float halfHeight = camera.orthographic ? camera.orthographicSize : std::tan(glm::radians(camera.fieldOfView) / 2);
+  glm::vec2 extent(halfHeight * camera.aspect(), halfHeight);
+  effectViewExtent_ = camera.orthographic ? glm::vec4(extent, 0, 0) : glm::vec4(0, 0, extent);
+  effectViewToWorld_ = glm::inverse(camera.worldToCameraMatrix());
   int w = target.width(), h = target.height();
   for (auto* t : {&effectA_, &effectB_})
     if (!*t || (*t)->width() != w || (*t)->height() != h) *t = std::make_unique<GpuTarget>(w, h, 0, false);
@@ -455,7 +475,7 @@ void RendererDevice::runImageEffects(Camera& camera, GpuTarget& target, bool pre
     Blit(copy, current, present ? *window_ : target);
     presented_ = present;
   }
-  depthNormalsTexture_ = 0;
+  depthIdsTexture_ = 0;
 }
 
 void RendererDevice::Blit(const Material& material, GLuint source, const GpuTarget& destination) {
@@ -471,12 +491,14 @@ void RendererDevice::Blit(const Material& material, GLuint source, const GpuTarg
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindTexture(GL_TEXTURE_2D, source);
   program->Set("_MainTex", 0);
-  gl::ActiveTexture(GL_TEXTURE0 + kDepthNormalsUnit);
-  gl::BindTexture(GL_TEXTURE_2D, depthNormalsTexture_ ? depthNormalsTexture_ : textures_.white());
-  program->Set("_CameraDepthNormalsTexture", kDepthNormalsUnit);
+  gl::ActiveTexture(GL_TEXTURE0 + kDepthIdsUnit);
+  gl::BindTexture(GL_TEXTURE_2D, depthIdsTexture_ ? depthIdsTexture_ : textures_.white());
+  program->Set("_CameraDepthIdsTexture", kDepthIdsUnit);
   gl::ActiveTexture(GL_TEXTURE0);
   program->Set("uTexelSize", glm::vec2(1.0f / destination.width(), 1.0f / destination.height()));
   program->Set("uFar", effectFar_);
+  program->Set("uViewExtent", effectViewExtent_);
+  program->Set("uViewToWorld", effectViewToWorld_);
   gl::BindVertexArray(emptyVao_);
   gl::DrawArrays(GL_TRIANGLES, 0, 3);
   stats.drawCalls++;

@@ -49,7 +49,7 @@ class RendererDevice {
   GLuint renderTextureColor(uint32_t id) const;
   void dropDeadRenderTextures();
   Shadows shadowPass(const Camera& camera, const DrawCollection& scene);
-  void depthNormalsPass(const Camera& camera, const DrawCollection& scene, const std::vector<DrawBatch>& batches);
+  void depthIdsPass(const Camera& camera, const DrawCollection& scene);
   void drawBatches(const Camera& camera, const DrawCollection& scene, const std::vector<DrawBatch>& batches,
                    const Shadows& shadows, bool transparent);
   void drawParticles(const Camera& camera);
@@ -69,14 +69,17 @@ class RendererDevice {
   glm::ivec2 screenSize_{1}, picture_{1};
   std::unique_ptr<GpuTarget> window_;
   bool presented_ = false;  // the screen's picture is in the window already
-  float effectFar_ = 1000;
+  float effectFar_ = 1000;  // of the camera whose effects run
   struct TextureTarget {
     std::unique_ptr<GpuTarget> target;
     uint32_t releaseCount = 0;
   };
   std::unordered_map<uint32_t, TextureTarget> textureTargets_;
-  std::unique_ptr<GpuTarget> depthNormals_, effectA_, effectB_;
-  GLuint depthNormalsTexture_ = 0;  // colour of depthNormals_ while a camera's effects run
+  std::unique_ptr<GpuTarget> depthIds_, effectA_, effectB_;
+  GLuint depthIdsTexture_ = 0;  // colour of depthIds_ while a camera's effects run
+  Material depthIdsMaterial_{"Hidden/DepthIds"};  // instanced, so each mesh is one call
+  glm::vec4 effectViewExtent_{0};
+  glm::mat4 effectViewToWorld_{1};
   GLuint shadowMap_ = 0, shadowFbo_ = 0;
   int shadowSize_ = 0, shadowTiles_ = 0;
   GLuint emptyVao_ = 0;

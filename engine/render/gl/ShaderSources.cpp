@@ -11,7 +11,8 @@ namespace {
   "layout(location = 2) in vec4 aColor;\n"    \
   "layout(location = 3) in vec2 aUV;\n"       \
   "layout(location = 4) in mat4 aModel;\n"     \
-  "layout(location = 8) in mat3 aNormalMatrix;\n"
+  "layout(location = 8) in mat3 aNormalMatrix;\n" \
+  "layout(location = 11) in float aObjectId;\n"
 
 // The light on a surface, split so that a shadow can still dim it: the colour is
 // base * mix(inShadow, lit, s) + specular * s + rim, where s is 1 in full light. Shared by the
@@ -172,33 +173,30 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-// View-space normal (two channels) and linear depth (two channels) packed in an RGBA8 picture.
-const char* kDepthNormalsVertex = MESH_INPUTS R"(
+// Which object is seen at each pixel (its number, two channels) and how far away (linear view
+// depth over the far plane, two channels), packed in an RGBA8 picture. Cleared to 0 and far.
+const char* kDepthIdsVertex = MESH_INPUTS R"(
 uniform mat4 uViewProj;
 uniform mat4 uView;
-out vec3 vViewNormal;
+flat out float vObjectId;
 out float vViewDepth;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vViewNormal = mat3(uView) * normalize(aNormalMatrix * aNormal);
+  vObjectId = aObjectId;
   vViewDepth = -(uView * world).z;
   gl_Position = uViewProj * world;
 }
 )";
 
-const char* kDepthNormalsFragment = R"(
+const char* kDepthIdsFragment = R"(
 uniform float uFar;
-in vec3 vViewNormal;
+flat in float vObjectId;
 in float vViewDepth;
 out vec4 fragColor;
 void main() {
-  vec3 n = normalize(vViewNormal);
-  // Stereographic projection of the normal; normals facing the camera have z near +1.
-  vec2 enc = n.xy / (n.z + 1.0) / 1.7777 * 0.5 + 0.5;
-  float d = clamp(vViewDepth / uFar, 0.0, 1.0);
-  vec2 depth = vec2(d, fract(d * 255.0));
-  depth.x -= depth.y / 255.0;
-  fragColor = vec4(enc, depth);
+  float depth = floor(clamp(vViewDepth / uFar, 0.0, 1.0) * 65535.0);
+  vec2 id = vec2(mod(vObjectId, 256.0), floor(vObjectId / 256.0));
+  fragColor = vec4(id, mod(depth, 256.0), floor(depth / 256.0)) / 255.0;
 }
 )";
 
@@ -249,38 +247,75 @@ void main() {
 }
 )";
 
+// Lines around what stands in front of something else. A pixel is on a line when a neighbour
+// within the line width belongs to another object that is nearer (a silhouette), or to the same
+// object but much nearer than the surface's own slope predicts (a crease: a handle before its
+// mug, the rim of a bowl). The line lies on the farther side, so objects keep their whole face.
+// A line between two scenery surfaces (or scenery and nothing) is drawn only where the point it
+// lies on is inside the world-space box "_SceneryClipMin" - "_SceneryClipMax". Both tests read whole texels:
+// identities are never blended.
 const char* kEdgeFragment = R"(
 uniform sampler2D _MainTex;
-uniform sampler2D _CameraDepthNormalsTexture;
-uniform vec2 uTexelSize;
+uniform sampler2D _CameraDepthIdsTexture;
 uniform vec4 _EdgeColor;
 uniform vec4 _NonEdgeColor;
-uniform float _SampleRange;
-uniform float _NormalDiffThreshold;
-uniform float _DepthDiffThreshold;
+uniform float _SampleRange;         // line width in pixels
+uniform float _DepthDiffThreshold;  // a crease is a jump of more than this many pixel sizes
 uniform float _EffectPercentage;
+uniform vec4 _SceneryClipMin;
+uniform vec4 _SceneryClipMax;
 uniform float uFar;
+uniform vec2 uTexelSize;
+uniform vec4 uViewExtent;  // half the view's width and height at view depth d: xy + zw * d
+uniform mat4 uViewToWorld;
 in vec2 vUV;
 out vec4 fragColor;
 
-vec4 sampleDN(vec2 uv) { return texture(_CameraDepthNormalsTexture, uv); }
-float depthOf(vec4 dn) { return (dn.z + dn.w / 255.0) * uFar; }
-bool background(vec4 dn) { return dn.z + dn.w / 255.0 >= 0.999; }
+struct Surface { float id; float depth; };
 
-// 1 where the two samples lie on the same surface, 0 across an edge.
-float same(vec4 a, vec4 b) {
-  if (background(a) != background(b)) return 0.0;
-  vec2 dn = abs(a.xy - b.xy);
-  bool normalsAlike = dn.x + dn.y < _NormalDiffThreshold;
-  float da = depthOf(a), db = depthOf(b);
-  bool depthAlike = abs(da - db) * _DepthDiffThreshold < 0.1 * min(da, db);
-  return (normalsAlike && depthAlike) ? 1.0 : 0.0;
+ivec2 lastTexel;
+
+Surface at(ivec2 p) {
+  vec4 t = texelFetch(_CameraDepthIdsTexture, clamp(p, ivec2(0), lastTexel), 0) * 255.0 + 0.5;
+  return Surface(floor(t.x) + floor(t.y) * 256.0, (floor(t.z) + floor(t.w) * 256.0) / 65535.0 * uFar);
 }
+
+// Another object in front of s: nearer, or as near (within two steps of the stored depth) with
+// the higher number, so that one side of a seam between equally near objects carries the line.
+bool inFront(Surface other, Surface s) {
+  float tie = 2.0 / 65535.0 * uFar;
+  return other.id != s.id && (other.depth < s.depth - tie || (abs(other.depth - s.depth) <= tie && other.id > s.id));
+}
+
+// Nothing drawn counts as scenery: the edge where the scenery ends is the scenery's own.
+bool scenery(Surface s) { return s.id >= 32768.0 || s.id == 0.0; }
 
 void main() {
   vec4 source = texture(_MainTex, vUV);
-  vec2 r = uTexelSize * _SampleRange;
-  float edge = same(sampleDN(vUV + r), sampleDN(vUV - r)) * same(sampleDN(vUV + vec2(-r.x, r.y)), sampleDN(vUV + vec2(r.x, -r.y)));
+  lastTexel = textureSize(_CameraDepthIdsTexture, 0) - 1;
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  Surface c = at(p);
+  vec2 halfView = uViewExtent.xy + uViewExtent.zw * c.depth;
+  float width = max(round(_SampleRange), 1.0);
+  float jump = _DepthDiffThreshold * 2.0 * halfView.y * uTexelSize.y * width;
+  bool sceneryDropped = false;
+  if (scenery(c)) {
+    vec3 world = (uViewToWorld * vec4((gl_FragCoord.xy * uTexelSize * 2.0 - 1.0) * halfView, -c.depth, 1.0)).xyz;
+    sceneryDropped = any(lessThan(world, _SceneryClipMin.xyz)) || any(greaterThan(world, _SceneryClipMax.xyz));
+  }
+  // Neighbours one line width away along both axes: every pixel within that width of a
+  // boundary sees across it, so lines are whole at any width.
+  bool line = false;
+  for (int axis = 0; axis < 2; ++axis) {
+    ivec2 o = axis == 0 ? ivec2(int(width), 0) : ivec2(0, int(width));
+    Surface a = at(p + o), b = at(p - o);
+    // A silhouette: the neighbour is another object in front.
+    line = line || (inFront(a, c) && !(sceneryDropped && scenery(a)));
+    line = line || (inFront(b, c) && !(sceneryDropped && scenery(b)));
+    // A crease: along the same object, c lies far behind what its two sides predict.
+    line = line || (a.id == c.id && b.id == c.id && !sceneryDropped && a.depth + b.depth - 2.0 * c.depth < -jump);
+  }
+  float edge = line ? 0.0 : 1.0;
   // The edge colour's alpha says how strongly edges cover the picture.
   vec4 withEdges = mix(source, vec4(_EdgeColor.rgb, 1.0), _EdgeColor.a * (1.0 - edge));
   vec4 edgesOnly = mix(_EdgeColor, _NonEdgeColor, edge);
@@ -345,7 +380,7 @@ const std::map<std::string, ShaderSource>& library() {
       {"Particles", {kLitVertex, kParticlesFragment}},
       {"Outline", {kOutlineVertex, kOutlineFragment}},
       {"Hidden/Shadow", {kShadowVertex, kShadowFragment}},
-      {"Hidden/DepthNormals", {kDepthNormalsVertex, kDepthNormalsFragment}},
+      {"Hidden/DepthIds", {kDepthIdsVertex, kDepthIdsFragment}},
       {"Hidden/Blit", {kFullScreenVertex, kBlitFragment}},
       {"Hidden/UI", {kUIVertex, kUIFragment}},
       {"UI/Spotlight", {kUIVertex, kUISpotlightFragment}},
