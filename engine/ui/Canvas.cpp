@@ -23,6 +23,7 @@ float Canvas::scaleFactor() const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || Screen::width <= 0 || Screen::height <= 0) return 1;
   float logWidth = std::log2(float(Screen::width) / referenceResolution.x);
   float logHeight = std::log2(float(Screen::height) / referenceResolution.y);
+  if (expand) return std::exp2(std::min(logWidth, logHeight));
   float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }

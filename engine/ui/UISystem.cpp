@@ -9,8 +9,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PointerTargets.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 
 namespace ui {
 namespace {
@@ -120,20 +120,6 @@ void BuildDrawList(UIDrawList& out) {
   }
 }
 
-GameObject* RaycastUI(glm::vec2 screen) {
-  GameObject* top = nullptr;
-  for (Canvas* canvas : Canvas::RootCanvases()) {
-    WalkCanvas(canvas->gameObject(), {}, [&](GameObject& object, const WalkState& state) {
-      if (!state.group.blocksRaycasts || (state.clip && !state.clip->Contains(screen))) return;
-      for (auto& c : object.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->enabled() || g->IsDestroyed() || !g->raycastTarget) continue;
-        if (RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), screen)) top = &object;
-        break;
-      }
-    });
-  }
-  return top;
-}
+GameObject* RaycastUI(glm::vec2 screen) { return PointerTargets::Gather().Top(screen); }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/PointerTargets.h"
 #include "game/flow/GameManager.h"
 #include "game/field/ItemBase.h"
 #include "game/field/ItemContainer.h"
@@ -54,12 +55,12 @@ void LevelBot::OnDestroy() {
   GameEvents::GameFinishedEvent.RemoveAll(this);
 }
 
-bool LevelBot::pickable(ItemBase* item, glm::vec2& screen) {
+bool LevelBot::pickable(ItemBase* item, const ui::PointerTargets& screen, glm::vec2& at) {
   Camera* cam = Camera::main();
   if (!cam) return false;
-  ItemReach::Result reach = ItemReach::Check(*item, *cam);
+  ItemReach::Result reach = ItemReach::Check(*item, *cam, screen);
   if (!reach.point) return false;
-  screen = *reach.point;
+  at = *reach.point;
   return true;
 }
 
@@ -69,11 +70,12 @@ std::string LevelBot::Situation() {
   Camera* cam = Camera::main();
   if (!field || !box || !cam) return "no field";
   std::map<ItemReach::Reach, int> reaches;
+  const ui::PointerTargets screen = ui::PointerTargets::Gather();
   int loose = 0;
   for (ItemBase* item : field->EnableList) {
     if (box->IsContainItem(item) >= 0) continue;
     ++loose;
-    ++reaches[ItemReach::Check(*item, *cam).reach];
+    ++reaches[ItemReach::Check(*item, *cam, screen).reach];
   }
   std::string text = "field " + std::to_string(loose) + " loose (";
   bool first = true;
@@ -85,7 +87,7 @@ std::string LevelBot::Situation() {
   return text + "), box " + std::to_string(inBox) + " of " + std::to_string(box->MaxCount);
 }
 
-ItemBase* LevelBot::choose() const {
+ItemBase* LevelBot::choose(const ui::PointerTargets& screen) const {
   ItemManager* field = ItemManager::Instance();
   ItemContainer* box = ItemContainer::Instance();
   if (!field || !box) return nullptr;
@@ -94,8 +96,8 @@ ItemBase* LevelBot::choose() const {
   std::map<const void*, int> visible;
   std::vector<ItemBase*> candidates;
   for (ItemBase* item : field->EnableList) {
-    glm::vec2 s;
-    if (box->IsContainItem(item) >= 0 || !pickable(item, s)) continue;
+    glm::vec2 at;
+    if (box->IsContainItem(item) >= 0 || !pickable(item, screen, at)) continue;
     candidates.push_back(item);
     ++visible[item->CurData];
   }
@@ -163,13 +165,13 @@ bool LevelBot::followLesson() {
   }
   GameController* input = GameController::Instance();
   if (!input || !input->ToturialFlag || !input->LessonTarget) return false;
-  glm::vec2 screen;
-  if (pickable(input->LessonTarget, screen)) StartCoroutine(move(screen));
+  glm::vec2 at;
+  if (pickable(input->LessonTarget, ui::PointerTargets::Gather(), at)) StartCoroutine(move(at));
   else wait_ = 0.2f;
   return true;
 }
 
-int LevelBot::propThatHelps() const {
+int LevelBot::propThatHelps(const ui::PointerTargets& screen) const {
   UIGamePlay* hud = UIGamePlay::Get();
   ItemContainer* box = ItemContainer::Instance();
   ItemManager* field = ItemManager::Instance();
@@ -186,8 +188,8 @@ int LevelBot::propThatHelps() const {
   std::map<const void*, int> reach;
   int candidates = 0;
   for (ItemBase* item : field->EnableList) {
-    glm::vec2 s;
-    if (box->IsContainItem(item) >= 0 || !pickable(item, s)) continue;
+    glm::vec2 at;
+    if (box->IsContainItem(item) >= 0 || !pickable(item, screen, at)) continue;
     ++reach[item->CurData];
     ++candidates;
   }
@@ -229,19 +231,20 @@ void LevelBot::Update() {
     return;
   }
   if (followLesson()) return;
-  if (int prop = propThatHelps(); prop >= 0) {
+  const ui::PointerTargets screen = ui::PointerTargets::Gather();
+  if (int prop = propThatHelps(screen); prop >= 0) {
     StartCoroutine(useProp(prop));
     return;
   }
-  ItemBase* target = choose();
-  glm::vec2 screen;
-  if (!target || !pickable(target, screen)) {
+  ItemBase* target = choose(screen);
+  glm::vec2 at;
+  if (!target || !pickable(target, screen, at)) {
     if (noMoveReason.empty()) noMoveReason = "no move: " + Situation();
     wait_ = 0.2f;  // nothing pickable: let the heap settle (or the field rescue it)
     return;
   }
   noMoveReason.clear();
-  StartCoroutine(move(screen));
+  StartCoroutine(move(at));
 }
 
 std::string LevelBot::Describe(const Result& r) {

@@ -5,6 +5,9 @@
 #include "engine/core/Component.h"
 
 class ItemBase;
+namespace ui {
+class PointerTargets;
+}
 
 // Plays the running level through the pointer, as a player would: it finds the screen point
 // of the object it wants, presses there and releases (tap style) or drags it down to the box
@@ -44,14 +47,14 @@ class LevelBot : public Component {
   static std::string DescribeProps(const std::array<int, 4>& used);
 
  private:
-  ItemBase* choose() const;
-  static bool pickable(ItemBase* item, glm::vec2& screen);
+  ItemBase* choose(const ui::PointerTargets& screen) const;
+  static bool pickable(ItemBase* item, const ui::PointerTargets& screen, glm::vec2& at);
   Routine move(glm::vec2 screen);
   bool followLesson();
   // The good bot's props: tips with a pair in the box whose third is out of reach, take back
   // when the box is one from full, shake when nothing in reach matches, time freeze when the
   // clock runs low. -1 when no prop helps now.
-  int propThatHelps() const;
+  int propThatHelps(const ui::PointerTargets& screen) const;
   Routine useProp(int index);
 
   bool playing_ = false;

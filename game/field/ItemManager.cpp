@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/PointerTargets.h"
 #include "game/data/DataManager.h"
 #include "game/field/AnimationTool.h"
 #include "game/field/BuffMagnet.h"
@@ -19,6 +20,7 @@
 #include "game/core/GameEvents.h"
 #include "game/core/LevelState.h"
 #include "game/field/ItemBase.h"
+#include "game/field/FieldLayers.h"
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemReach.h"
 #include "game/field/SceneController.h"
@@ -187,7 +189,7 @@ void ItemManager::UseShakeTool() {
       item->AddForce(up * Random::Range(5.f, 7.f) + right * Random::Range(-1.f, 1.f) + forward * Random::Range(-1.f, 1.f));
     } else if (GeneratePoint) {
       Tweens::Kill(&item->transform());
-      glm::vec3 target = GeneratePoint->position() + Random::onUnitSphere() * float(GetShakeRadius(int(i)));
+      glm::vec3 target = insideField(GeneratePoint->position() + Random::onUnitSphere() * float(GetShakeRadius(int(i))));
       Tweens::Move(item->transform(), target, 0.5f);
     }
   }
@@ -244,6 +246,25 @@ void ItemManager::UpdateThemeBall(const std::string& id) {
   BallRender->SetSharedMaterial(BallMats[index]);
 }
 
+glm::vec3 ItemManager::insideField(glm::vec3 p) const {
+  SceneController* fit = SceneController::Instance();
+  return fit ? fit->GetFieldArea().Clamp(p, SceneController::DropMargin) : p;
+}
+
+void ItemManager::dropAgain(ItemBase* item) {
+  item->transform().SetPosition(insideField(GeneratePoint->position() + Random::onUnitSphere()));
+  item->DisSelectDir();
+}
+
+bool ItemManager::OffTheFloor(const ItemBase& item) const {
+  SceneController* fit = SceneController::Instance();
+  const GameObject& object = item.gameObject();
+  if (!fit || !object.activeInHierarchy() || object.layer() != FieldLayers::Item) return false;
+  // A body resting on the floor can press into a wall by a hair, never with its centre.
+  constexpr float kPressIn = 0.05f;
+  return !fit->GetFieldArea().Contains(item.transform().position(), -kPressIn);
+}
+
 void ItemManager::CheckAllItemPos() {
   // Only while a level is being played, not during the drop, a pause or after the end.
   GameController* input = GameController::Instance();
@@ -255,10 +276,7 @@ void ItemManager::CheckAllItemPos() {
     if (box && box->IsContainItem(item) >= 0) continue;
     glm::vec3 world = item->transform().position();
     glm::vec3 v = MainCamera->WorldToViewportPoint(world);
-    if (v.x > 1 || v.x < 0 || world.y < -5 || v.y > 1 || v.y < minY) {
-      item->transform().SetPosition(GeneratePoint->position() + Random::onUnitSphere());
-      item->DisSelectDir();
-    }
+    if (v.x > 1 || v.x < 0 || world.y < -5 || v.y > 1 || v.y < minY || OffTheFloor(*item)) dropAgain(item);
   }
   RescueUnreachable();
 }
@@ -269,9 +287,10 @@ void ItemManager::RescueUnreachable() {
   std::set<ItemBase*> outside;
   std::vector<ItemBase*> unreachable;
   bool anyInReach = false;
+  const ui::PointerTargets screen = ui::PointerTargets::Gather();
   for (ItemBase* item : EnableList) {
     if (box && box->IsContainItem(item) >= 0) continue;
-    ItemReach::Reach reach = ItemReach::Check(*item, *MainCamera).reach;
+    ItemReach::Reach reach = ItemReach::Check(*item, *MainCamera, screen).reach;
     if (reach == ItemReach::Reach::NotLoose) continue;
     if (reach == ItemReach::Reach::Touchable) {
       anyInReach = true;
@@ -291,8 +310,7 @@ void ItemManager::RescueUnreachable() {
             " objects out of reach drop again");
   for (ItemBase* item : rescued) {
     OutOfReach.erase(item);
-    item->transform().SetPosition(GeneratePoint->position() + Random::onUnitSphere());
-    item->DisSelectDir();
+    dropAgain(item);
   }
 }
 
@@ -391,7 +409,7 @@ Routine ItemManager::GenerateItemsFromBall() {
   int r = 0;
   for (int i = 0; i < int(EnableList.size()); ++i, ++r) {
     ItemBase* item = EnableList[i];
-    item->transform().SetPosition(drop + Random::onUnitSphere() * float(GetShakeRadius(r)));
+    item->transform().SetPosition(insideField(drop + Random::onUnitSphere() * float(GetShakeRadius(r))));
     item->gameObject().SetActive(true);
     item->AddForce(glm::vec3(0, -20, 0));
     if (i % 60 == 0) {
@@ -427,7 +445,7 @@ void ItemManager::TutorialGenerate() {
       item->transform().SetLocalEulerAngles(kind->ID == "45" ? glm::vec3(0, -110, 0) : glm::vec3(0));
       item->transform().SetLocalScale(float(kind->ScaleRatio) / 100.f * (clickEnter() ? 1.1f : 1.f));
       size_t slot = size_t(3 * p + c);
-      if (slot < ToturialPoint.size()) item->transform().SetPosition(ToturialPoint[slot]);
+      if (slot < ToturialPoint.size()) item->transform().SetPosition(transform().TransformPoint(ToturialPoint[slot]));
       EnableList.push_back(item);
       item->InitData(kind);
     }

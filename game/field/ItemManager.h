@@ -49,7 +49,7 @@ class ItemManager : public SingletonComponent<ItemManager> {
   bool IsPlaying = false;
   AnimationTool* BallAnima = nullptr;
   int CurItemsNum = 0;
-  std::vector<glm::vec3> ToturialPoint;
+  std::vector<glm::vec3> ToturialPoint;  // level 1's places, under the field manager (it follows the box)
   MeshRenderer* BallRender = nullptr;
   std::vector<std::shared_ptr<Material>> BallMats;
   BuffMagnet* CurMagnet = nullptr;
@@ -96,7 +96,11 @@ class ItemManager : public SingletonComponent<ItemManager> {
   static bool CanRebuild(const LevelInfoData& snapshot, int boxSlots, std::string& why);
   // Rebuilds the field and the box from DataSaveManager::LevelSaveData and starts play.
   void GenerateSaveItems();
+  // Every 5 s of play: a loose object off the view, below the box line, fallen through the
+  // floor or off the floor (on a wall's top or beyond a wall) drops again from the drop point.
   void CheckAllItemPos();
+  // A loose object whose centre is not over the floor between the walls.
+  bool OffTheFloor(const ItemBase& item) const;
   // Loose objects no touch can reach drop again from the drop point: one outside the touch
   // area (off the screen, on a wall top under the HUD) after two checks in a row, and all
   // of them when for two checks in a row no loose object could be reached at all.
@@ -137,6 +141,10 @@ class ItemManager : public SingletonComponent<ItemManager> {
   Routine GenerateItemsFromBall();
   void TutorialGenerate();
   bool clickEnter() const;
+  // The point moved inside the walls, far enough for an object to fall onto the floor.
+  glm::vec3 insideField(glm::vec3 p) const;
+  // Puts a lost object back above the drop point, falling.
+  void dropAgain(ItemBase* item);
 };
 
 #include "engine/core/Random.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerTargets.h"
 #include "game/field/FieldLayers.h"
 #include "game/field/ItemBase.h"
 
@@ -17,7 +17,7 @@ constexpr float kTouchDistance = 50;
 
 }  // namespace
 
-ItemReach::Result ItemReach::Check(ItemBase& item, Camera& camera) {
+ItemReach::Result ItemReach::Check(ItemBase& item, Camera& camera, const ui::PointerTargets& screen) {
   GameObject& object = item.gameObject();
   if (!object.activeInHierarchy() || object.layer() != FieldLayers::Item) return {};
   Transform& view = camera.transform();
@@ -29,7 +29,7 @@ ItemReach::Result ItemReach::Check(ItemBase& item, Camera& camera) {
   for (const glm::vec3& world : points) {
     glm::vec3 p = camera.WorldToScreenPoint(world);
     if (p.x < 0 || p.y < 0 || p.x > float(Screen::width) || p.y > float(Screen::height)) continue;
-    if (ui::EventSystem::Raycast({p.x, p.y})) continue;
+    if (screen.Covers({p.x, p.y})) continue;
     RaycastHit hit;
     if (!Physics::Raycast(camera.ScreenPointToRay(p), hit, kTouchDistance, Layers::Bit(FieldLayers::Item))) continue;
     if (hit.gameObject && hit.gameObject->GetComponentInParent<ItemBase>() == &item)
@@ -37,6 +37,10 @@ ItemReach::Result ItemReach::Check(ItemBase& item, Camera& camera) {
     covered = true;
   }
   return {covered ? Reach::Covered : Reach::Outside, std::nullopt};
+}
+
+ItemReach::Result ItemReach::Check(ItemBase& item, Camera& camera) {
+  return Check(item, camera, ui::PointerTargets::Gather());
 }
 
 const char* ItemReach::Name(Reach reach) {

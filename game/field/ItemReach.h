@@ -5,6 +5,9 @@
 
 class Camera;
 class ItemBase;
+namespace ui {
+class PointerTargets;
+}
 
 // Whether a touch reaches a loose object. It tries the screen point of the object's centre
 // and of four points half its size away: a point counts when no screen element covers it
@@ -23,6 +26,8 @@ struct Result {
   std::optional<glm::vec2> point;  // where to touch, when Touchable
 };
 
+// `screen` is the screen's pointer targets, gathered once for a pass over many objects.
+Result Check(ItemBase& item, Camera& camera, const ui::PointerTargets& screen);
 Result Check(ItemBase& item, Camera& camera);
 const char* Name(Reach reach);
 

@@ -6,7 +6,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Input.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameDefine.h"
 #include "game/field/ItemContainer.h"
@@ -17,6 +17,15 @@ float cameraPitchSine(const Camera& cam) {
   float x = cam.transform().localEulerAngles().x;
   float a = std::abs(x > 180 ? x - 360 : x);
   return std::sin(glm::radians(std::max(a, 1.f)));
+}
+
+// The world coordinate (x for axis 0, z for axis 2) of a wall's face towards the field:
+// its collider's face on the side of `towards` (+1 or -1).
+float innerFace(const Transform& wall, int axis, float towards) {
+  float centre = wall.position()[axis];
+  const auto* box = wall.gameObject().GetComponent<BoxCollider>();
+  if (!box) return centre;
+  return centre + box->center()[axis] + towards * box->size()[axis] * wall.lossyScale()[axis] / 2;
 }
 
 }  // namespace
@@ -54,6 +63,22 @@ void SceneController::ChangeScreen() {
   if (ItemContainer* box = ItemContainer::Instance()) box->SetZPos(z, (z + 1.8f) / D + 0.5f, (z + 1.0f) / D + 0.5f);
 }
 
+SceneController::FieldArea SceneController::GetFieldArea() const {
+  FieldArea area;
+  area.minX = LeftBorder ? innerFace(*LeftBorder, 0, +1) : -newWidth;
+  area.maxX = RightBorder ? innerFace(*RightBorder, 0, -1) : newWidth;
+  if (BottomBorder) area.minZ = innerFace(*BottomBorder, 2, +1);
+  if (TopBorder) area.maxZ = innerFace(*TopBorder, 2, -1);
+  return area;
+}
+
+glm::vec3 SceneController::FieldArea::Clamp(glm::vec3 p, float margin) const {
+  auto clampAxis = [margin](float v, float lo, float hi) {
+    return lo + margin <= hi - margin ? std::clamp(v, lo + margin, hi - margin) : (lo + hi) / 2;
+  };
+  return {clampAxis(p.x, minX, maxX), p.y, clampAxis(p.z, minZ, maxZ)};
+}
+
 void SceneController::OpenNewCollider() {
   if (OldTopCol) OldTopCol->SetEnabled(false);
   if (NewTopCol) NewTopCol->SetEnabled(true);
@@ -72,11 +97,18 @@ std::vector<glm::vec3> SceneController::DropGrid(glm::vec3 mid, glm::vec3 right,
   return points;
 }
 
+std::vector<glm::vec3> SceneController::InsideField(const std::vector<glm::vec3>& points, const FieldArea& area) {
+  std::vector<glm::vec3> inside;
+  for (const glm::vec3& p : points)
+    if (area.Contains(p, DropMargin)) inside.push_back(p);
+  return inside;
+}
+
 std::vector<glm::vec3> SceneController::GetGeneratePoint() {
   OpenNewCollider();
   float t = TopPoint ? TopPoint->position().z : 10;
   glm::vec3 box = ItemContainer::Instance() ? ItemContainer::Instance()->transform().position() : glm::vec3(0);
   float c = box.z + 1.3f;
   GenerateMidPoint = {box.x, 0, (t + c) / 2};
-  return DropGrid(GenerateMidPoint, {1, 0, 0}, {0, 0, 1}, newWidth, t - c);
+  return InsideField(DropGrid(GenerateMidPoint, {1, 0, 0}, {0, 0, 1}, newWidth, t - c), GetFieldArea());
 }

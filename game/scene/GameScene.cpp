@@ -151,15 +151,25 @@ GameObject* buildField(const GameSceneLayout& l, const FieldColors& colors, Fiel
   Transform* t = &root->transform();
   float w = l.fieldHalfWidth, th = l.wallThickness, h = l.wallHeight;
   float depth = l.fieldFar - l.fieldNear, midZ = (l.fieldFar + l.fieldNear) / 2;
-  GameObject* floor = themedSolid(look, "Floor", {2 * w + 12, 1, depth + 2 * th}, false, colors, material, {0, -0.5f, midZ}, t);
-  themedSolid(look, "LeftBorder", {th, h, depth}, true, colors, material, {-w - th / 2, h / 2, midZ}, t);
-  themedSolid(look, "RightBorder", {th, h, depth}, true, colors, material, {w + th / 2, h / 2, midZ}, t);
-  GameObject* top = themedSolid(look, "TopBorder", {2 * w + 12, h, th}, true, colors, material, {0, h / 2, l.fieldFar + th / 2}, t);
-  fit->OldTopCol = top->GetComponent<BoxCollider>();
-  GameObject* tall = GameObject::Create("NewTopCol", t);
+  GameObject* floor = themedSolid(look, "Floor", {l.floorWidth, 1, depth + 2 * th}, false, colors, material, {0, -0.5f, midZ}, t);
+  // The walls seen are low; their colliders reach up to wallColliderHeight.
+  auto tallWall = [&](GameObject* wall) {
+    auto* col = wall->GetComponent<BoxCollider>();
+    glm::vec3 size = col->size();
+    col->SetSize({size.x, l.wallColliderHeight, size.z});
+    col->SetCenter({0, (l.wallColliderHeight - h) / 2, 0});
+    return col;
+  };
+  tallWall(themedSolid(look, "LeftBorder", {th, h, depth}, true, colors, material, {-w - th / 2, h / 2, midZ}, t));
+  tallWall(themedSolid(look, "RightBorder", {th, h, depth}, true, colors, material, {w + th / 2, h / 2, midZ}, t));
+  GameObject* top = themedSolid(look, "TopBorder", {l.floorWidth, h, th}, true, colors, material, {0, h / 2, l.fieldFar + th / 2}, t);
+  fit->OldTopCol = tallWall(top);
+  // The tap style's far-wall collider (switched on with the drop grid); it travels with the far
+  // wall. The drag style's is tall too, since a release high on the screen throws objects back.
+  GameObject* tall = GameObject::Create("NewTopCol", &top->transform());
   auto* tallCol = tall->AddComponent<BoxCollider>();
-  tallCol->SetSize({2 * w + 12, 12, th});
-  tall->transform().SetLocalPosition({0, 6, l.fieldFar + th / 2});
+  tallCol->SetSize({l.floorWidth, l.wallColliderHeight, th});
+  tall->transform().SetLocalPosition({0, (l.wallColliderHeight - h) / 2, 0});
   tallCol->SetEnabled(false);
   fit->NewTopCol = tallCol;
   // A lid over the far part keeps tossed objects on the field.
@@ -308,9 +318,10 @@ void GameScene::BuildGameScene() {
   boxObject->AddComponent<ItemContainer>();
   // The near wall keeps the heap off the box; it travels with the box when the field is fitted.
   auto wallMaterial = std::make_shared<Material>("Lit", "Field");
-  float w = l.fieldHalfWidth, th = l.wallThickness, h = l.wallHeight;
-  themedSolid(look, "BottomBorder", {2 * w + 12, h * 0.5f, th}, true, colors, wallMaterial,
-              {0, h / 4, l.nearWallGap - th / 2}, &boxObject->transform());
+  float th = l.wallThickness, h = l.wallHeight;
+  GameObject* nearWall = themedSolid(look, "BottomBorder", {l.floorWidth, h * 0.5f, th}, true, colors, wallMaterial,
+                                     {0, h / 4, l.nearWallGap - th / 2}, &boxObject->transform());
+  if (SceneController* fit = SceneController::Instance()) fit->BottomBorder = &nearWall->transform();
 
   GameObject* fieldObject = GameObject::Create("ItemManager");
   auto* field = fieldObject->AddComponent<ItemManager>();
@@ -338,7 +349,7 @@ namespace {
 void buildBoot() {
   GameObject* root = GameObject::Create("BootUI");
   ui::RectTransform::Of(*root);
-  root->AddComponent<ui::Canvas>();
+  root->AddComponent<ui::Canvas>()->expand = true;
   // No screen manager yet to find sprites through: the loading screen's come from the main atlas.
   ui::layout::Style& style = ui::layout::CurrentStyle();
   auto managersLookup = style.sprite;

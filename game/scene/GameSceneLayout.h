@@ -14,12 +14,19 @@ struct GameSceneLayout {
   glm::vec4 backgroundColor{0.47f, 0.72f, 0.93f, 1};
   glm::vec3 lightEuler{55, 25, 0};
 
-  float fieldHalfWidth = 3.05f;  // inner faces of the side walls on the reference screen
+  // Inner faces of the side walls on the reference screen: their outer faces stand on the
+  // edges of the view (half-width 3.375), so a wall is seen whole at every aspect.
+  float fieldHalfWidth = 2.875f;
   float fieldNear = -7.6f;        // inner face of the near wall (below the box)
   float fieldFar = 5.6f;          // inner face of the far wall, below the HUD's top bar
   float nearWallGap = 1.1f;       // from the box's centre line to the near wall's inner face
   float wallHeight = 1.4f;
   float wallThickness = 0.5f;
+  // The side and far walls stop bodies this high, above the wall seen: a body tossed by the
+  // drop or a shake falls back onto the floor instead of coming to rest on a wall's top.
+  float wallColliderHeight = 12;
+  // The floor and the near and far walls reach past the side walls of the widest window.
+  float floorWidth = 48;
   glm::vec4 floorColor{0.98f, 0.91f, 0.80f, 1};
   glm::vec4 wallColor{0.56f, 0.78f, 0.95f, 1};
   glm::vec4 outlineColor{0.25f, 0.85f, 1.0f, 1};
@@ -30,10 +37,12 @@ struct GameSceneLayout {
   glm::vec3 magnetPosition{0, 2.5f, 0.8f};
   glm::vec3 topPoint{0, 0, 5.1f};
 
+  // The places of level 1's objects under the field manager, which stands on the box line:
+  // four rows from the far one to the near one, whose objects stand clear of the box and its wall.
   std::vector<glm::vec3> tutorialPoints = {
-      {-1.6f, 0.4f, 3.2f}, {0, 0.4f, 3.2f}, {1.6f, 0.4f, 3.2f},    {-1.6f, 0.4f, 1.6f},
-      {0, 0.4f, 1.6f},     {1.6f, 0.4f, 1.6f}, {-1.6f, 0.4f, 0.0f}, {0, 0.4f, 0.0f},
-      {1.6f, 0.4f, 0.0f},  {-1.6f, 0.4f, -1.6f}, {0, 0.4f, -1.6f},  {1.6f, 0.4f, -1.6f}};
+      {-1.6f, 0.4f, 6.3f}, {0, 0.4f, 6.3f}, {1.6f, 0.4f, 6.3f}, {-1.6f, 0.4f, 4.9f},
+      {0, 0.4f, 4.9f},     {1.6f, 0.4f, 4.9f}, {-1.6f, 0.4f, 3.5f}, {0, 0.4f, 3.5f},
+      {1.6f, 0.4f, 3.5f},  {-1.6f, 0.4f, 2.1f}, {0, 0.4f, 2.1f},  {1.6f, 0.4f, 2.1f}};
 };
 
 const GameSceneLayout& GameLayout();

@@ -46,7 +46,7 @@ void GameUI::Build() {
   GameObject* rootObject = GameObject::Create("UIRoot");
   rootObject->SetActive(false);  // the manager wakes with its text materials set
   ui::RectTransform::Of(*rootObject);
-  rootObject->AddComponent<ui::Canvas>();
+  rootObject->AddComponent<ui::Canvas>()->expand = true;
   auto* manager = rootObject->AddComponent<UIManager>();
   manager->TextMats = InstallUIStyle();
   rootObject->SetActive(true);

@@ -275,6 +275,17 @@ Routine OpenHudFrozen(Request request) {
   co_await WaitUntil([hud] { return hud->TimeFreezeGroup && hud->TimeFreezeGroup->alpha >= 1; });
 }
 
+// The props learnt and a shake used: the heap thrown up and come down again.
+Routine OpenHudShaken(Request request) {
+  co_await MenuUp();
+  for (const char* flag : {"Tips", "TakeBack", "Timefreeze", "Shake"}) PrefsManager::SetToolTutorial(flag);
+  PrefsManager::AddShakeNum(1 - PrefsManager::GetShakeNum());
+  request.level = std::max(LevelOf(request), 3);
+  co_await OpenHud(request);
+  if (UIGamePlay* hud = UIGamePlay::Get()) hud->OnClickProp(HudProps::Shake);
+  co_await WaitForSeconds(3);
+}
+
 // A pop-up of the menu, opened by its button.
 Routine OpenFromMenu(UITYPE type) {
   co_await MenuUp();
@@ -602,6 +613,8 @@ const std::vector<Entry> kEntries{
     {"hud", "a level in play (--level N, else the stored level)", UITYPE::GAMEPLAY, "", OpenHud},
     {"hud-frozen", "a level in play with the clock frozen by the time-freeze prop", UITYPE::GAMEPLAY, "",
      OpenHudFrozen},
+    {"hud-shaken", "a level in play a few seconds after the shake prop (--level N, else 3)", UITYPE::GAMEPLAY, "",
+     OpenHudShaken},
     {"result-win", "the result of a won level: coins, next-theme bar", UITYPE::RESULT, "VectoryGroup", OpenWin},
     {"result-lose", "the result of a full box: revive by video, restart", UITYPE::RESULT, "FailGroup", OpenBoxFull},
     {"result-timeout", "the result when time runs out: +60 s by video", UITYPE::RESULT, "FailGroup", OpenTimeOut},

@@ -57,7 +57,9 @@ void DesktopAdOverlay::OnDestroy() {
 void DesktopAdOverlay::build() {
   GameObject* canvasObject = GameObject::Create("NativeOverlayCanvas", &transform());
   ui::RectTransform::Of(*canvasObject);
-  canvasObject->AddComponent<ui::Canvas>()->sortingOrder = 1000;
+  auto* canvas = canvasObject->AddComponent<ui::Canvas>();
+  canvas->sortingOrder = 1000;
+  canvas->expand = true;
   root_ = OverlayLayout().Build(canvasObject);
   cover_ = ui::FindChild<ui::CanvasGroup>(*root_, "Cover");
   banner_ = ui::FindChild<ui::CanvasGroup>(*root_, "Banner");

@@ -98,19 +98,23 @@ struct ScaleCase {
   int width, height;
   float match;
   float scale;
+  bool expand = false;
 };
 
 TEST_F(RectTransformTest, CanvasScalesTheReferenceSizeToTheScreen) {
   const ScaleCase cases[] = {
       {720, 1280, 0, 1},          {1080, 1920, 0, 1.5f},  {1080, 2340, 0, 1.5f},
       {1080, 2340, 1, 2340.f / 1280}, {1440, 1280, 0.5f, std::sqrt(2.f)},  // 2^((1 + 0) / 2)
+      // Expanding: the smaller ratio, so the reference size fits whole (a wide window fits its height).
+      {1080, 2340, 0, 1.5f, true},    {1280, 720, 0, 720.f / 1280, true}, {399, 711, 1, 399.f / 720, true},
   };
   for (const ScaleCase& c : cases) {
     Screen::width = c.width;
     Screen::height = c.height;
     canvas->matchWidthOrHeight = c.match;
+    canvas->expand = c.expand;
     ui::Canvas::ForceUpdateCanvases();
-    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match << " expand " << c.expand);
     EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
     glm::vec2 size = canvas->rectTransform().size();
     EXPECT_NEAR(size.x * c.scale, c.width, 1e-2f);

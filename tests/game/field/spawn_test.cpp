@@ -123,7 +123,8 @@ TEST_F(SpawnTest, LevelOneLaysOutTwelveObjectsAndStartsAtOnce) {
   ASSERT_EQ(field->EnableList.size(), 12u);
   ASSERT_EQ(field->ToturialPoint.size(), 12u);
   for (size_t i = 0; i < 12; ++i) {
-    EXPECT_LT(glm::distance(field->EnableList[i]->transform().position(), field->ToturialPoint[i]), 1e-4f) << i;
+    glm::vec3 place = field->transform().TransformPoint(field->ToturialPoint[i]);
+    EXPECT_LT(glm::distance(field->EnableList[i]->transform().position(), place), 1e-4f) << i;
     EXPECT_EQ(field->EnableList[i]->CurData->ID, GameDefine::ToturialResID[i / 3]);
   }
 }

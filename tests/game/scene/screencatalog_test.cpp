@@ -10,7 +10,11 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/LevelState.h"
+#include "game/field/ItemContainer.h"
 #include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
 #include "game/scene/GameScene.h"
@@ -18,6 +22,7 @@
 #include "game/scene/ScreenCatalog.h"
 #include "game/screens/framework/UIBase.h"
 #include "game/screens/framework/UIManager.h"
+#include "game/screens/level/UIGamePlay.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -31,7 +36,8 @@ using ScreenCatalog::Entry;
 
 bool Shown(const ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
 
-class ScreenCatalogTest : public WorldTest, public ::testing::WithParamInterface<Entry> {
+// The game booted on a fresh data folder, opened at a catalogue entry.
+class BootedGameTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
@@ -58,6 +64,8 @@ class ScreenCatalogTest : public WorldTest, public ::testing::WithParamInterface
   std::optional<TempDataDir> dataDir;
   HeadlessLoop fast{1.0f / 30};
 };
+
+class ScreenCatalogTest : public BootedGameTest, public ::testing::WithParamInterface<Entry> {};
 
 TEST_P(ScreenCatalogTest, OpensTheNamedScreenInItsState) {
   const Entry& entry = GetParam();
@@ -92,6 +100,50 @@ TEST_F(ScreenCatalogLevelTest, TheAskedLevelIsPlayedAndATimeOutNeedsALevelWithAC
   ASSERT_TRUE(Open(*ScreenCatalog::Find("result-timeout")));  // the stored level is 1, which has no clock
   EXPECT_EQ(LevelState::Current().CurLevel, 2);
 }
+
+struct Window {
+  int width, height;
+};
+std::ostream& operator<<(std::ostream& out, const Window& w) { return out << w.width << "x" << w.height; }
+
+class WindowSizeTest : public BootedGameTest, public ::testing::WithParamInterface<Window> {
+ protected:
+  void TearDown() override {
+    BootedGameTest::TearDown();
+    Screen::width = 720;
+    Screen::height = 1280;
+  }
+};
+
+// The box's slots are seen between the HUD's top bar and its row of prop buttons, whatever the
+// window's shape: the field fitting places the box by the HUD's layout.
+TEST_P(WindowSizeTest, TheBoxStandsAboveThePropButtonsAndBelowTheTopBar) {
+  Screen::width = GetParam().width;
+  Screen::height = GetParam().height;
+  ASSERT_TRUE(Open(*ScreenCatalog::Find("hud"), {.level = 10}));
+  UIGamePlay* hud = UIGamePlay::Get();
+  ItemContainer* box = ItemContainer::Instance();
+  ASSERT_TRUE(hud && box && Camera::main());
+  float propsTop = -1;
+  for (GameObject* button : hud->PropBtns) {
+    ASSERT_NE(button, nullptr);
+    for (const glm::vec3& corner : ui::RectTransform::Of(*button).GetWorldCorners()) propsTop = std::max(propsTop, corner.y);
+  }
+  float barBottom = float(Screen::height);
+  for (const glm::vec3& corner : ui::RectTransform::Of(*hud->PauseBtn).GetWorldCorners())
+    barBottom = std::min(barBottom, corner.y);
+  ASSERT_EQ(box->pointList.size(), 7u);
+  for (const glm::vec3& slot : box->pointList) {
+    glm::vec3 p = Camera::main()->WorldToScreenPoint(slot);
+    EXPECT_GT(p.y, propsTop) << "a slot behind the prop buttons";
+    EXPECT_LT(p.y, barBottom) << "a slot behind the top bar";
+    EXPECT_GT(p.x, 0);
+    EXPECT_LT(p.x, float(Screen::width));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowSizeTest,
+                         ::testing::Values(Window{399, 711}, Window{720, 1280}, Window{1280, 720}, Window{1080, 2400}));
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ScreenCatalogTest, ::testing::ValuesIn(ScreenCatalog::Entries()),
                          [](const ::testing::TestParamInfo<Entry>& info) {
