@@ -41,6 +41,7 @@ void GameInit::ApplyQuality() {
 void GameInit::Awake() { ApplyQuality(); }
 
 void GameInit::Start() {
+  Platform::Instance();  // the bridge reports the end of the native splash the loader waits for
   Platform::ClearNotification();
   for (ui::CanvasGroup* g : LoadingImages)
     if (g) g->alpha = 0;
