@@ -148,6 +148,7 @@ void Scene::destroyNow(GameObject* object) {
   }
   std::erase(object->transform_.siblings(), &object->transform_);
   object->transform_.parent_ = nullptr;
+  Transform::hierarchyChanged();
 
   std::erase(pendingDestroy_, object);
   for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();)

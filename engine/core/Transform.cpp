@@ -10,6 +10,7 @@
 namespace {
 
 uint64_t g_transformVersion = 1;
+uint64_t g_hierarchyVersion = 1;
 
 float wrapDegrees(float a) {
   a = std::fmod(a, 360.f);
@@ -53,6 +54,10 @@ void Transform::markDirty() {
 uint64_t Transform::version() const { return version_; }
 
 uint64_t Transform::LatestVersion() { return g_transformVersion; }
+
+uint64_t Transform::HierarchyVersion() { return g_hierarchyVersion; }
+
+void Transform::hierarchyChanged() { ++g_hierarchyVersion; }
 
 void Transform::updateWorld() const {
   if (!dirty_) return;
@@ -165,6 +170,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   std::erase(siblings(), this);
   parent_ = newParent;
   siblings().push_back(this);
+  hierarchyChanged();
 
   if (worldPositionStays) {
     glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1);

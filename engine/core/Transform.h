@@ -73,12 +73,16 @@ class Transform {
   uint64_t version() const;
   // The newest version of any transform: unchanged means nothing moved anywhere.
   static uint64_t LatestVersion();
+  // Bumped whenever any transform changes parent; lets caches of what follows from the
+  // parent chain (a UI element's rectangle) notice a new parent.
+  static uint64_t HierarchyVersion();
 
  private:
   friend class GameObject;
   friend class Scene;
   void markDirty();
   void updateWorld() const;
+  static void hierarchyChanged();
   std::vector<Transform*>& siblings();
 
   GameObject* gameObject_;

@@ -15,11 +15,16 @@ RectTransform& RectTransform::Of(GameObject& object) {
 }
 
 Rect RectTransform::rect() const {
+  uint64_t hierarchy = Transform::HierarchyVersion();
+  if (cache_.geometry == geometryVersion_ && cache_.hierarchy == hierarchy) return cache_.rect;
   RectTransform* parent = parentRect();
   glm::vec2 parentSize = parent ? parent->rect().size() : glm::vec2(0);
   glm::vec2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
   glm::vec2 lo = -pivot_ * size;
-  return {lo.x, lo.y, size.x, size.y};
+  cache_.rect = {lo.x, lo.y, size.x, size.y};
+  cache_.geometry = geometryVersion_;
+  cache_.hierarchy = hierarchy;
+  return cache_.rect;
 }
 
 glm::vec2 RectTransform::anchorReference() const {
@@ -74,14 +79,16 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   lo[i] = hi[i] = far ? 1.f : 0.f;
   delta[i] = size;
   pos[i] = far ? -inset - size * (1 - pivot_[i]) : inset + size * pivot_[i];
-  anchorMin_ = lo, anchorMax_ = hi, sizeDelta_ = delta;
+  changeGeometry([&] { anchorMin_ = lo, anchorMax_ = hi, sizeDelta_ = delta; });
   SetAnchoredPosition(pos);
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
-  anchorMin_ = {0, 0};
-  anchorMax_ = {1, 1};
-  sizeDelta_ = {-(left + right), -(bottom + top)};
+  changeGeometry([&] {
+    anchorMin_ = {0, 0};
+    anchorMax_ = {1, 1};
+    sizeDelta_ = {-(left + right), -(bottom + top)};
+  });
   SetAnchoredPosition({left * (1 - pivot_.x) - right * pivot_.x, bottom * (1 - pivot_.y) - top * pivot_.y});
 }
 

@@ -63,9 +63,32 @@ class RectTransform : public Cloneable<RectTransform> {
   template <class F>
   void keepPosition(F change) {
     glm::vec2 p = anchoredPosition();
-    change();
+    changeGeometry(change);
     SetAnchoredPosition(p);
   }
+  // Runs a change of the anchors, pivot or size; a real change makes every cached rectangle stale.
+  template <class F>
+  void changeGeometry(F change) {
+    const glm::vec2 before[4] = {anchorMin_, anchorMax_, pivot_, sizeDelta_};
+    change();
+    if (before[0] != anchorMin_ || before[1] != anchorMax_ || before[2] != pivot_ || before[3] != sizeDelta_)
+      ++geometryVersion_;
+  }
+
+  // rect() walks up to the root; layout asks it many times a frame while little changes, so the
+  // answer is kept until any element's geometry or any parent changes. A copy starts empty.
+  struct RectCache {
+    uint64_t geometry = 0, hierarchy = 0;
+    Rect rect;
+    RectCache() = default;
+    RectCache(const RectCache&) {}
+    RectCache& operator=(const RectCache&) {
+      geometry = hierarchy = 0;
+      return *this;
+    }
+  };
+  static inline uint64_t geometryVersion_ = 1;
+  mutable RectCache cache_;
 
   glm::vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f}, sizeDelta_{100, 100};
   // The anchor box pivot point the local position was last placed against.

@@ -20,6 +20,13 @@ UIDrawList& drawList() {
   return list;
 }
 
+// The draw list is built when something asks for it after the frame's layout, so a headless
+// run, which never draws, never builds it.
+bool& drawListStale() {
+  static bool stale = true;
+  return stale;
+}
+
 template <class F>
 void forEachLayoutController(GameObject& object, F&& call) {
   for (auto& c : object.components())
@@ -84,15 +91,22 @@ void InstallUISystem() {
   Engine::hooks().beforeUpdate.Add([] { EventSystem::Process(); });
   Engine::hooks().afterLateUpdate.Add([] {
     LayoutCanvases();
-    BuildDrawList(drawList());
+    drawListStale() = true;
   });
   Engine::hooks().reset.Add([] {
     drawList().Clear();
+    drawListStale() = false;
     EventSystem::Reset();
   });
 }
 
-const UIDrawList& CurrentDrawList() { return drawList(); }
+const UIDrawList& CurrentDrawList() {
+  if (drawListStale()) {
+    BuildDrawList(drawList());
+    drawListStale() = false;
+  }
+  return drawList();
+}
 
 void LayoutCanvases() {
   for (Canvas* canvas : Canvas::RootCanvases()) {

@@ -13,7 +13,7 @@ namespace ui {
 void InstallUISystem();
 
 // This frame's UI, for the renderer: every root canvas in sorting order, elements in
-// hierarchy order, vertices in screen pixels.
+// hierarchy order, vertices in screen pixels. Built on the first call after the frame's layout.
 const UIDrawList& CurrentDrawList();
 
 void LayoutCanvases();

@@ -120,7 +120,7 @@ TEST_F(ImageTest, SlicedImagesKeepTheirBordersAndShrinkThemWhenTooSmall) {
 
   ui::RectTransform::Of(*o).SetSizeDelta({20, 100});  // narrower than both side borders
   Step();
-  EXPECT_EQ(list.vertices[2].position.x, 360 - 10 + 10);
+  EXPECT_EQ(ui::CurrentDrawList().vertices[2].position.x, 360 - 10 + 10);
 }
 
 TEST_F(ImageTest, PreserveAspectFitsTheSpriteInsideTheRectangle) {

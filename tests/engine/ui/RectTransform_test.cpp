@@ -1,5 +1,6 @@
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/core/Resources.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/engine/ui/UITest.h"
 
@@ -55,6 +56,30 @@ TEST_F(RectTransformTest, AChildKeepsItsAnchoredPositionWhenTheParentResizes) {
   ui::Canvas::ForceUpdateCanvases();
   EXPECT_EQ(r.anchoredPosition(), glm::vec2(25, 25));
   ExpectRect(ScreenRect(r), 360 - 100, 640 - 100, 50, 50);
+}
+
+// A stretched element's size comes from the chain of parents above it; asking for it again
+// after the chain changed (a new parent, a resized grandparent, a copy elsewhere) must not
+// answer the old size.
+TEST_F(RectTransformTest, AStretchedElementFollowsANewParentAGrandparentAndACopy) {
+  GameObject* narrow = Box("Narrow", {100, 100});
+  GameObject* wide = Box("Wide", {300, 200});
+  GameObject* middle = Box("Middle", {0, 0}, {0, 0}, narrow);
+  RectTransform::Of(*middle).Stretch();
+  GameObject* child = Box("Child", {0, 0}, {0, 0}, middle);
+  auto& r = RectTransform::Of(*child);
+  r.Stretch(10, 10, 10, 10);
+  ExpectRect(r.rect(), -40, -40, 80, 80);
+
+  middle->transform().SetParent(&wide->transform(), false);
+  ExpectRect(r.rect(), -140, -90, 280, 180);
+
+  RectTransform::Of(*wide).SetSizeDelta({500, 200});
+  ExpectRect(r.rect(), -240, -90, 480, 180);
+
+  GameObject* copy = Instantiate(middle, &narrow->transform());
+  ExpectRect(RectTransform::Of(copy->transform().GetChild(0)->gameObject()).rect(), -40, -40, 80, 80);
+  ExpectRect(r.rect(), -240, -90, 480, 180);
 }
 
 TEST_F(RectTransformTest, ScaleAndNestingCompose) {
