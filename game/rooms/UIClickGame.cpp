@@ -50,7 +50,6 @@ void UIClickGame::bind(GameObject& root) {
   if (GameObject* left = ui::FindChildObject(root, "Strip/LeftTra")) LeftTra = &left->transform();
   if (GameObject* right = ui::FindChildObject(root, "Strip/RightTra")) RightTra = &right->transform();
   shelfRoot_ = ui::FindChildObject(root, "Shelf");
-  RoomUI::LoadBackdrop(ui::FindChild<ui::RawImage>(root, "Backdrop"), "bg_room_tap");
   PauseBtn = ui::FindChildObject(root, "Top/PauseBtn");
   if (PauseBtn) EventTriggerListener::Get(PauseBtn)->onClick = [this](GameObject* b) { OnClickPause(b); };
 }
@@ -59,6 +58,8 @@ void UIClickGame::bind(GameObject& root) {
 
 void UIClickGame::ShowUI() {
   gameObject().SetActive(true);  // the boxes wake before they are set
+  // Read when the room first opens, not at start-up: the menu comes sooner.
+  RoomUI::LoadBackdrop(ui::FindChild<ui::RawImage>(gameObject(), "Backdrop"), "bg_room_tap");
   LevelState::Current().CurGameMode = GameDefine::GameMode::ClickShop;
   loadShelf();
   InitContainer();

@@ -62,8 +62,6 @@ void UIDragGame::bind(GameObject& root) {
   shelfRoot_ = ui::FindChildObject(root, "Shelf");
   bg1group = ui::FindChild<ui::CanvasGroup>(root, "bg1group");
   bg2group = ui::FindChild<ui::CanvasGroup>(root, "bg2group");
-  RoomUI::LoadBackdrop(ui::FindChild<ui::RawImage>(root, "bg1group/Backdrop"), "bg_room_drag1");
-  RoomUI::LoadBackdrop(ui::FindChild<ui::RawImage>(root, "bg2group/Backdrop"), "bg_room_drag2");
   PauseBtn = ui::FindChildObject(root, "Top/PauseBtn");
   if (PauseBtn) EventTriggerListener::Get(PauseBtn)->onClick = [this](GameObject* b) { OnClickPause(b); };
 }
@@ -72,6 +70,9 @@ void UIDragGame::bind(GameObject& root) {
 
 void UIDragGame::ShowUI(bool IsNew) {
   gameObject().SetActive(true);  // the boxes wake before they are set
+  // Read when the room first opens, not at start-up: the menu comes sooner.
+  RoomUI::LoadBackdrop(ui::FindChild<ui::RawImage>(gameObject(), "bg1group/Backdrop"), "bg_room_drag1");
+  RoomUI::LoadBackdrop(ui::FindChild<ui::RawImage>(gameObject(), "bg2group/Backdrop"), "bg_room_drag2");
   current_ = this;
   LevelState::Current().CurGameMode = GameDefine::GameMode::DragShop;
   loadShelf(IsNew);

@@ -1,5 +1,7 @@
 #include "game/scene/GameInit.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -50,6 +52,7 @@ void GameInit::ApplyQuality() {
 void GameInit::Awake() { ApplyQuality(); }
 
 void GameInit::Start() {
+  Platform::Instance();  // the bridge reports the end of the native splash the loader waits for
   Platform::ClearNotification();
   for (ui::CanvasGroup* g : LoadingImages)
     if (g) g->alpha = 0;
@@ -67,17 +70,15 @@ void GameInit::showLoadingPicture() {
 
 Routine GameInit::load() {
   progress = 0;
-  while (progress < float(RandomMid)) {
-    progress += 60 * Time::deltaTime;
-    co_await NextFrame();
-  }
+  while (!Platform::IsHaveshowFakeLoadingover) co_await NextFrame();
+  DataManager::InitData();
   async = Scene::Current().LoadSceneAsync(GameScene::kGame);
 }
 
 void GameInit::Update() {
-  if (!Platform::IsHaveshowFakeLoadingover) return;
-  DataManager::InitData();
-  if (progress >= float(RandomMid) && progress < float(RandomTop)) progress += 20 * Time::deltaTime;
+  // The bar moves under the native splash too, so that it need not catch up once it is gone.
+  float reached = float(async ? RandomTop : RandomMid);
+  if (progress < reached) progress = std::min(reached, progress + UILoading::kFillSpeed * Time::deltaTime);
   if (slider) slider->fillAmount = progress / 100;
   UILoading::curprogress = progress;
 }
