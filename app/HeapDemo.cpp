@@ -28,12 +28,12 @@
 
 namespace {
 
-// Soft dark edges drawn from the depth-and-normals picture, over the whole view.
+// Dark outlines drawn from the depth-and-identity picture, over the whole view.
 class DemoEdges : public Component, public ImageEffect {
  public:
   void OnEnable() override {
     if (auto* c = gameObject().GetComponent<Camera>()) {
-      c->depthTextureMode |= kDepthTextureDepthNormals;
+      c->depthTextureMode |= kDepthTextureDepthIds;
       c->AddImageEffect(this);
     }
   }

@@ -63,6 +63,7 @@ std::string OptionsUsage() {
          "  --demo NAME         show a demo scene (heap, ui)\n"
          "  --no-native         run without the native side (no adverts, no analytics)\n"
          "  --instant-ads       stand-in adverts are ready at once and close by themselves\n"
+         "  --fps               show the frame time and rate in the lower left corner\n"
          "  --lang CODE         display language (en, ja, ko, ... as in the text table)\n"
          "  --quality TIER      quality tier: worst, low, medium or high\n"
          "  --level N           start level N directly\n"
@@ -125,6 +126,7 @@ Options ParseOptions(int argc, char** argv) {
     }
     else if (arg == "--no-native") o.noNative = true;
     else if (arg == "--instant-ads") o.instantAds = true;
+    else if (arg == "--fps") o.fps = true;
     else if (arg == "--lang") {
       if (value(o.language) && !isOneOf(o.language, languageCodes()))
         o.errors.push_back("unknown language " + o.language + "; --lang is one of " + joined(languageCodes()));

@@ -16,6 +16,7 @@ struct Options {
   int windowWidth = 0, windowHeight = 0;  // --window WxH
   bool noNative = false;    // run without the native side (every bridge call falls back)
   bool instantAds = false;  // stand-in adverts are ready at once and close by themselves
+  bool fps = false;         // the frame-rate label in the lower left corner
   int level = 0;              // start this level directly
   std::string style;           // tap or drag: the play style for this run
   std::string bot;            // good or careless: a bot plays the level and reports

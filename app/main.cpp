@@ -26,6 +26,7 @@
 #include "game/scene/GameWiring.h"
 #include "game/platform/DesktopActivity.h"
 #include "game/screens/framework/DesktopAdOverlay.h"
+#include "game/platform/ShowFps.h"
 #include "game/platform/Platform.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/QualityManager.h"
@@ -270,6 +271,7 @@ int Run(int argc, char** argv) {
   GameWiring::Wire();
   GameWiring::ReportUnset();
   Platform::Instance();
+  if (options.fps) ShowFps::CreateOverlay();
 
   if (!options.headless) AudioDevice::Open();  // headless runs stay silent, plays still tracked
 

@@ -1,6 +1,6 @@
 // Frames of level 40 as the player sees it, rendered offscreen at a small phone's size: the
-// game's own scene, materials, edge effect and HUD, in each quality tier, while the heap drops
-// (objects moving) and once it rests. On a machine without a GPU this is the software renderer;
+// game booted as `trioheap --screen hud --level 40` boots it (scene, materials, edge effect and
+// the HUD over it), in each quality tier, while the heap drops (objects moving) and once it rests. On a machine without a GPU this is the software renderer;
 // run with LP_NUM_THREADS=0 it draws on this thread, and the process's CPU time per frame is a
 // figure other programs on the machine barely disturb.
 #include <benchmark/benchmark.h>
@@ -8,23 +8,25 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Input.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GL.h"
 #include "engine/render/gl/GLContext.h"
 #include "engine/ui/UISystem.h"
-#include "game/field/SceneController.h"
-#include "game/flow/GameManager.h"
+#include "game/platform/DesktopActivity.h"
 #include "game/platform/GameSettingManager.h"
+#include "game/platform/Platform.h"
 #include "game/platform/QualityManager.h"
-#include "game/scene/GameInit.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameWiring.h"
+#include "game/scene/ScreenCatalog.h"
 
 namespace {
 
@@ -62,22 +64,30 @@ void BM_LevelFortyFrame(benchmark::State& state) {
     state.SkipWithError("no OpenGL context");
     return;
   }
-  Files::SetPersistentDataPath("/tmp/trioheap-bench");
+  const char* data = "/tmp/trioheap-render-bench";
+  std::filesystem::remove_all(data);  // a first run, as the screen entry expects
+  Files::SetPersistentDataPath(data);
   std::vector<double> dropping, resting, cpu, dropCpu, restCpu;
   FrameStats last;
   for (auto _ : state) {
     Engine::Reset();
     QualityManager::Reset();
     QualityManager::Override(Quality(state.range(0)));
-    GameInit::ApplyQuality();
+    QualityManager::SoftwareRenderer = context()->IsSoftwareRenderer();  // as the window sets it
     Screen::width = kWidth;
     Screen::height = kHeight;
     GameSettingManager::StyleOverride = true;
+    Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
     GameWiring::Wire();
-    GameScene::BuildGameScene();
-    Engine::Frame(kFrame);
-    SceneController::Instance()->ChangeScreen();
-    GameManager::Instance()->CreateLevel(40, false);
+    Platform::Instance();
+    GameScene::OnBuilt = [] { ScreenCatalog::Open(*ScreenCatalog::Find("hud"), {.level = 40}); };
+    GameScene::Register();
+    Scene::Current().LoadScene(GameScene::kBoot);  // the boot applies the tier's render settings
+    for (int i = 0; i < 60 * 60 && !ScreenCatalog::Settled(); ++i) Engine::Frame(kFrame);
+    if (!ScreenCatalog::Settled()) {
+      state.SkipWithError("level 40 did not open");
+      break;
+    }
 
     Renderer renderer;
     auto frame = [&](std::vector<double>& wall, std::vector<double>& used) {
@@ -105,9 +115,12 @@ void BM_LevelFortyFrame(benchmark::State& state) {
   state.counters["draw_calls"] = last.drawCalls;
   state.counters["shadow_calls"] = last.shadowDrawCalls;
   state.counters["triangles"] = last.triangles;
+  state.counters["ui_calls"] = last.uiDrawCalls;
   GameSettingManager::StyleOverride.reset();
-  QualityManager::Reset();
+  GameScene::OnBuilt = nullptr;
   Engine::Reset();
+  Platform::SetActivity(nullptr);
+  QualityManager::Reset();
 }
 BENCHMARK(BM_LevelFortyFrame)->ArgName("tier")->Arg(0)->Arg(100)->Arg(200)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 

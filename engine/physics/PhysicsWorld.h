@@ -22,14 +22,15 @@ class PhysicsWorld {
   // circles, which would keep a whole heap awake.
   static constexpr float kFriction = 0.8f;
   static constexpr float kRollingFriction = 0.15f;
-  // How bodies come to rest and wake (see RestingWorld), tuned so that a dropped heap of 300
-  // is wholly at rest about 2 s after the last object left the drop point: seconds below the
-  // sleep thresholds before a body rests, the default thresholds (units/s, rad/s), the speed
-  // of a touching surface that wakes a resting body, and how long a woken body is simulated.
-  static constexpr float kRestDelay = 0.25f;
-  static constexpr float kLinearRest = 0.5f;
-  static constexpr float kAngularRest = 1.2f;
-  static constexpr float kWakeSpeed = 0.5f;
+  // How bodies come to rest and wake (see RestingWorld), tuned so that a dropped heap of 150
+  // to 600 is wholly at rest about 2 s after the last object left the drop point: seconds
+  // below the sleep thresholds before a body rests, the default thresholds (units/s, rad/s),
+  // the speed of a touching surface that wakes a resting body, and how long a woken body is
+  // simulated.
+  static constexpr float kRestDelay = 0.2f;
+  static constexpr float kLinearRest = 0.7f;
+  static constexpr float kAngularRest = 1.6f;
+  static constexpr float kWakeSpeed = 1.0f;
   static constexpr float kWakeGrace = 0.15f;
 
   static PhysicsWorld& Get();

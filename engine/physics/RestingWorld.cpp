@@ -70,6 +70,7 @@ void RestingWorld::WakeAround(const btCollisionObject& object) {
 
 void RestingWorld::removeRigidBody(btRigidBody* body) {
   if (body && IsResting(*body)) Wake(*body);
+  slowSince_.erase(body);
   btDiscreteDynamicsWorld::removeRigidBody(body);
 }
 
@@ -94,15 +95,30 @@ void RestingWorld::updateActivationState(btScalar timeStep) {
       body->setActivationState(body->wantsSleeping() ? ISLAND_SLEEPING : ACTIVE_TAG);
       continue;
     }
-    btScalar linear = body->getLinearSleepingThreshold(), angular = body->getAngularSleepingThreshold();
-    bool slow = body->getLinearVelocity().length2() < linear * linear &&
-                body->getAngularVelocity().length2() < angular * angular;
+    btScalar now = slowness(*body);
+    bool slow = now < 1;
+    if (slow && body->getDeactivationTime() == 0) slowSince_[body] = now;
     body->setDeactivationTime(slow ? body->getDeactivationTime() + timeStep : 0);
-    if (slow && body->getDeactivationTime() >= restDelay)
-      Rest(*body);
-    else if (state != ACTIVE_TAG)
+    if (slow && body->getDeactivationTime() >= restDelay) {
+      btScalar& since = slowSince_[body];
+      if (now <= since + speedingUp) {
+        slowSince_.erase(body);
+        Rest(*body);
+        continue;
+      }
+      since = now;  // still speeding up: a new slow spell starts here
+      body->setDeactivationTime(timeStep);
+    }
+    if (state != ACTIVE_TAG)
       body->setActivationState(ACTIVE_TAG);  // islands never fall asleep as a whole
   }
+}
+
+btScalar RestingWorld::slowness(const btRigidBody& body) const {
+  btScalar linear = body.getLinearSleepingThreshold(), angular = body.getAngularSleepingThreshold();
+  btScalar l = linear > 0 ? body.getLinearVelocity().length() / linear : 0;
+  btScalar a = angular > 0 ? body.getAngularVelocity().length() / angular : 0;
+  return std::max(l, a);
 }
 
 void RestingWorld::wakeDisturbed() {

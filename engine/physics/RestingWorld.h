@@ -9,7 +9,8 @@
 // touching bodies to sleep at once, and a heap is one island: a single pick or a single
 // jittering body keeps all of it simulated. Here a body that stayed slower than its sleeping
 // thresholds for `restDelay` seconds rests: it keeps its place and holds up what lies on it,
-// but is no longer simulated. It comes back when something moving touches it (faster than
+// but is no longer simulated. A body that is still speeding up is left to move on: one that
+// starts to tip over an edge is slow at first, and would otherwise stop in mid-fall. It comes back when something moving touches it (faster than
 // `wakeSpeed` at the contact, or stopped by it from that speed), when what it lies on moves
 // away from under it, when it is pushed or moved by code, or when something near it is moved
 // or removed.
@@ -21,6 +22,7 @@ class RestingWorld : public btDiscreteDynamicsWorld {
   float wakeSpeed = 0.4f;   // units/s of a touching body's surface that wake a resting one
   float supportGap = 0.01f;  // a gap this wide under a resting body wakes it
   float wakeGrace = 0.2f;    // a woken body is simulated at least this long
+  float speedingUp = 0.5f;   // growth of its speed, as a share of the thresholds, that keeps a slow body moving
 
   static bool IsResting(const btCollisionObject& object) { return object.getUserIndex3() == kRestingTag; }
   int restingCount() const { return int(resting_.size()); }
@@ -47,9 +49,11 @@ class RestingWorld : public btDiscreteDynamicsWorld {
   };
 
   void wakeDisturbed();
+  btScalar slowness(const btRigidBody& body) const;  // the larger share of the two thresholds
   bool disturbs(const btPersistentManifold& m, bool restingIsFirst) const;
 
   std::unordered_map<const btRigidBody*, Saved> resting_;
+  std::unordered_map<const btRigidBody*, btScalar> slowSince_;  // slowness when its slow spell began
   // Velocities at the start of the step (linear, angular), at each body's user index 2: what
   // hit a resting body hard has been stopped by it by the end of the step.
   std::vector<std::pair<btVector3, btVector3>> startVelocity_;

@@ -14,8 +14,9 @@ class RenderTexture;
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
-// Extra pictures a camera renders for its image effects.
-enum DepthTextureMode : int { kDepthTextureNone = 0, kDepthTextureDepth = 1, kDepthTextureDepthNormals = 2 };
+// Extra pictures a camera renders for its image effects. The depth-and-identity picture holds,
+// per pixel, which renderer is seen there and how far away it is (see ImageEffect.h).
+enum DepthTextureMode : int { kDepthTextureNone = 0, kDepthTextureDepth = 1, kDepthTextureDepthIds = 2 };
 
 // A view into the scene: orthographic or perspective, rendering the layers of its culling mask
 // into the screen or a render texture. Screen points are pixels from the bottom-left corner of

@@ -14,6 +14,7 @@ struct DrawItem {
   uint32_t indexCount = 0;
   glm::mat4 model{1};
   bool moving = false;  // its object moved lately: merging it would mean rebuilding every frame
+  uint32_t objectId = 0;  // the renderer's number in this frame (see DrawCollection.h)
 };
 
 // Draw calls made from the items. Objects whose material has instancing on are drawn together:

@@ -7,23 +7,41 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 
-DrawCollection CollectDrawItems(uint32_t cullingMask) {
+namespace {
+
+// A unit of the mesh on the screen, in pixels, along the model's most stretched axis.
+float pixelsPerMeshUnit(const DetailView& view, const glm::mat4& model) {
+  float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                          glm::length(glm::vec3(model[2]))});
+  float perUnit = view.pixelsPerUnit;
+  if (!view.orthographic) perUnit /= std::max(glm::length(glm::vec3(model[3]) - view.eye), 1e-3f);
+  return scale * perUnit;
+}
+
+}  // namespace
+
+DrawCollection CollectDrawItems(uint32_t cullingMask, const DetailView& detail) {
   DrawCollection out;
+  uint32_t objectId = 0;
   for (MeshRenderer* r : MeshRenderer::all()) {
     if (!(cullingMask & Layers::Bit(r->gameObject().layer()))) continue;
     MeshFilter* filter = r->meshFilter();
     if (!filter || !filter->sharedMesh || filter->sharedMesh->indices.empty()) continue;
-    const std::shared_ptr<MeshData>& mesh = filter->sharedMesh;
+    objectId = std::min(objectId + 1, kMaxObjectId);
     const glm::mat4& model = r->transform().localToWorldMatrix();
+    std::shared_ptr<MeshData> mesh = filter->sharedMesh;
+    if (detail.maxPixelError > 0)
+      mesh = MeshLod::Pick(mesh, pixelsPerMeshUnit(detail, model), detail.maxPixelError);
     bool moving = r->MovedLately();
     const auto& materials = r->sharedMaterials();
     std::vector<SubMesh> parts = mesh->subMeshes;
     if (parts.empty()) parts.push_back({0, uint32_t(mesh->indices.size()), 0});
     auto add = [&](const Material* m, uint32_t first, uint32_t count) {
       if (uint64_t(first) + count > mesh->indices.size()) return;  // a sub-mesh past the indices
-      out.items.push_back({mesh.get(), m, first, count, model, moving});
+      out.items.push_back({mesh.get(), m, first, count, model, moving, objectId | (r->scenery ? kSceneryObjectBit : 0)});
       out.meshes.push_back(mesh);
       out.castShadows.push_back(r->castShadows);
     };

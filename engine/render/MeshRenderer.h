@@ -21,6 +21,10 @@ class MeshRenderer : public Cloneable<MeshRenderer> {
   void SetSharedMaterial(std::shared_ptr<Material> material) { materials_ = {std::move(material)}; }
 
   bool castShadows = true;
+  // Part of the fixed scenery (floor, walls): an edge effect may keep the lines between two
+  // scenery surfaces to a part of the view (see ImageEffect.h); lines around other objects
+  // are drawn wherever they are.
+  bool scenery = false;
 
   MeshFilter* meshFilter() const;
   // True while the object moved within the last kStillFrames frames (not for being placed

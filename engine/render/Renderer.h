@@ -9,7 +9,7 @@
 
 class RendererDevice;
 
-// Draws the frame with OpenGL: every enabled camera in depth order (shadow map, depth-and-normals
+// Draws the frame with OpenGL: every enabled camera in depth order (shadow map, depth-and-identity
 // picture when asked, opaque objects with outlines, particles, then the camera's image effects),
 // then the UI list over the screen. Needs a current GL context (see GLContext).
 class Renderer {

@@ -76,6 +76,12 @@ Node LocalLabel(std::string name, std::string key, std::string defaultText) {
   });
 }
 
+Node FixedLabel(std::string name, std::string text) {
+  return Label(std::move(name), text).With([text](GameObject& o) {
+    if (const auto& fixed = CurrentStyle().fixedText) fixed(o, text);
+  });
+}
+
 Node Button(std::string name, std::string sprite) {
   return Picture(std::move(name), std::move(sprite)).With([](GameObject& o) { o.AddComponent<ui::Button>(); });
 }

@@ -50,6 +50,8 @@ struct Style {
   glm::vec4 textColor{1};
   // Turns a keyed label into a localised one (sets its text now and when the language changes).
   std::function<void(GameObject& label, const std::string& key, const std::string& defaultText)> localize;
+  // Marks a fixed label, whose text is the same in every language (its font may still change).
+  std::function<void(GameObject& label, const std::string& text)> fixedText;
 
   std::shared_ptr<const Sprite> FindSprite(std::string_view name) const;
   std::shared_ptr<FontMaterial> FindMaterial(std::string_view name) const;
@@ -66,6 +68,8 @@ Node Raw(std::string name);
 Node Label(std::string name, std::string text);
 // A label whose text is the localised text of a key, the default text when it has none.
 Node LocalLabel(std::string name, std::string key, std::string defaultText);
+// A label whose text never changes, whatever the language: a number, a name, "x5".
+Node FixedLabel(std::string name, std::string text);
 // A picture that reacts to presses (the screen binds its click through EventTriggerListener).
 Node Button(std::string name, std::string sprite);
 // A bar: a sliced back, a fill stretched to the value and, when named, a handle sprite.

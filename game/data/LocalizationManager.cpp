@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/core/LanguageEvents.h"
 #include "game/core/Links.h"
 #include "game/data/LocalizationType.h"
 #include "game/data/TextParse.h"
@@ -42,10 +43,20 @@ void LocalizationManager::LoadLanguage(const std::function<void()>& onComplete) 
   Links::StoreLanguage(Localization);
   Links::PushLocalizationCode(Localizations::Code(Localization));
   CurFont = Localization == int(LocalizationType::en) ? &EnFont : &JaAndKoFont;
+  LanguageEvents::LanguageChanged.Invoke(Localization);
   if (onComplete) onComplete();
 }
 
-std::string LocalizationManager::MaterialNameFor(const std::string& englishMaterialName) const {
-  if (!CurFont || curFontName.empty()) return englishMaterialName;
-  return TextParse::ReplaceAll(englishMaterialName, curFontName, CurFont->FontName);
+void LocalizationManager::SetLanguage(int language) {
+  if (!CurFont) InitInfo();
+  Localization = IsShownLanguage(language) ? language : int(LocalizationType::en);
+  LoadLanguage(nullptr);
+}
+
+std::string LocalizationManager::MaterialNameFor(const std::string& materialName) const {
+  if (!CurFont) return materialName;
+  std::string name = materialName;
+  for (const LocalFontAsset* family : {&EnFont, &JaAndKoFont})
+    if (family != CurFont && !family->FontName.empty()) name = TextParse::ReplaceAll(name, family->FontName, CurFont->FontName);
+  return name;
 }

@@ -29,7 +29,10 @@ class LocalizationManager : public SingletonDontDestory<LocalizationManager> {
   static std::string GetSystemLanguage();
   void InitInfo();
   void LoadLanguage(const std::function<void()>& onComplete);
+  // Shows another language from now on (one without its own texts shows English); the texts,
+  // pictures and fonts on screen follow it.
+  void SetLanguage(int language);
 
-  // The material name of the current family for a material of the English family.
-  std::string MaterialNameFor(const std::string& englishMaterialName) const;
+  // The material name of the current family for a material of either family.
+  std::string MaterialNameFor(const std::string& materialName) const;
 };

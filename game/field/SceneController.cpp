@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Input.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "game/core/GameDefine.h"
+#include "game/field/EdgeEffectDepthNormal.h"
 #include "game/field/ItemContainer.h"
 
 namespace {
@@ -26,6 +31,23 @@ float innerFace(const Transform& wall, int axis, float towards) {
   const auto* box = wall.gameObject().GetComponent<BoxCollider>();
   if (!box) return centre;
   return centre + box->center()[axis] + towards * box->size()[axis] * wall.lossyScale()[axis] / 2;
+}
+
+// A wall's world-space bounds, from its mesh's box.
+std::optional<SceneController::Box> wallBounds(const Transform* wall) {
+  if (!wall) return std::nullopt;
+  const MeshFilter* filter = wall->gameObject().GetComponent<MeshFilter>();
+  if (!filter || !filter->sharedMesh) return std::nullopt;
+  const MeshData& mesh = *filter->sharedMesh;
+  SceneController::Box top{glm::vec3(1e9f), glm::vec3(-1e9f)};
+  for (int corner = 0; corner < 8; ++corner) {
+    glm::vec3 local{corner & 1 ? mesh.boundsMax.x : mesh.boundsMin.x, corner & 2 ? mesh.boundsMax.y : mesh.boundsMin.y,
+                    corner & 4 ? mesh.boundsMax.z : mesh.boundsMin.z};
+    glm::vec3 world = wall->TransformPoint(local);
+    top.min = glm::min(top.min, world);
+    top.max = glm::max(top.max, world);
+  }
+  return top;
 }
 
 }  // namespace
@@ -77,6 +99,28 @@ glm::vec3 SceneController::FieldArea::Clamp(glm::vec3 p, float margin) const {
     return lo + margin <= hi - margin ? std::clamp(v, lo + margin, hi - margin) : (lo + hi) / 2;
   };
   return {clampAxis(p.x, minX, maxX), p.y, clampAxis(p.z, minZ, maxZ)};
+}
+
+void SceneController::LateUpdate() {
+  Camera* cam = Camera::main();
+  auto* edges = cam ? cam->gameObject().GetComponent<EdgeEffectDepthNormal>() : nullptr;
+  if (!edges) return;
+  Box box = FieldLineBox();
+  edges->sceneryClipMin = box.min;
+  edges->sceneryClipMax = box.max;
+}
+
+SceneController::Box SceneController::FieldLineBox() const {
+  Box box{glm::vec3(-1e6f), glm::vec3(1e6f)};
+  auto left = wallBounds(LeftBorder), right = wallBounds(RightBorder);
+  auto nearWall = wallBounds(BottomBorder), farWall = wallBounds(TopBorder);
+  if (left) box.min.x = left->min.x;
+  if (right) box.max.x = right->max.x;
+  if (nearWall) box.min.z = nearWall->max.z;
+  if (farWall) box.max.z = farWall->max.z;
+  for (const auto& wall : {left, right, nearWall, farWall})
+    if (wall) box.max.y = std::min(box.max.y, wall->min.y + kFloorLineHeight);
+  return box;
 }
 
 void SceneController::OpenNewCollider() {

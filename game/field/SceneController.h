@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "game/core/Singleton.h"
@@ -7,6 +8,7 @@ class Collider;
 
 // Fits the play field to the screen: moves the side and top walls for the aspect ratio,
 // places the collection box above the banner, and builds the drop grid of the tap style.
+// Every frame it keeps the outline's lines between walls and floor inside the field.
 class SceneController : public SingletonComponent<SceneController> {
  public:
   // The floor between the inner faces of the four walls, in world x and z.
@@ -38,12 +40,21 @@ class SceneController : public SingletonComponent<SceneController> {
   static constexpr float DropMargin = 0.8f;
 
   void Start() override;
+  void LateUpdate() override;
   void ChangeScreen();
   float GetNewWidth() const { return newWidth; }
   void OpenNewCollider();
   std::vector<glm::vec3> GetGeneratePoint();
   // Where the walls stand now; without walls, the width of the view and a default depth.
   FieldArea GetFieldArea() const;
+  // Where the lines between floor and walls belong: the floor (up to kFloorLineHeight above its
+  // top) between the side walls, from the near wall to the far wall. A missing wall leaves its
+  // side open.
+  struct Box {
+    glm::vec3 min, max;
+  };
+  static constexpr float kFloorLineHeight = 0.1f;
+  Box FieldLineBox() const;
 
   // The drop grid around a centre: (2 hx + 1) columns by 2 hz rows, one unit apart,
   // nearest the centre first (distances within 0.01 count as equal).

@@ -15,7 +15,7 @@
 #include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIBase.h"
 
 void MissionItem::Awake() { bind(); }
@@ -26,25 +26,21 @@ void MissionItem::OnCloned(const CloneMap&) {
 }
 
 void MissionItem::bind() {
-  GameObject& root = gameObject();
-  auto text = [&](const char* path) { return ui::FindChild<ui::Text>(root, path); };
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  NameLabel = text("NormalGroup/NameLabel");
-  DecLabel = text("NormalGroup/DecLabel");
-  ProgressLabel = text("NormalGroup/Bar/ProgressLabel");
-  rewardLabel = text("NormalGroup/RewardGroup/rewardLabel");
-  ClaimrewardLabel = text("NormalGroup/ClaimGroup/CollectBtn/ClaimrewardLabel");
-  FinishTitle = text("FinishGroup/FinishTitle");
-  SliderSp = ui::FindChild<ui::Slider>(root, "NormalGroup/Bar/SliderSp");
-  if (SliderSp) SliderSp->interactable = false;
-  NormalGroup = group("NormalGroup");
-  FinishGroup = group("FinishGroup");
-  ClaimGroup = group("NormalGroup/ClaimGroup");
-  RewardGroup = group("NormalGroup/RewardGroup");
-  CollectSp = ui::FindChildObject(root, "NormalGroup/ClaimGroup/CollectBtn/CollectSp");
-  if (GameObject* icon = ui::FindChildObject(root, "NormalGroup/RewardGroup/rewardIcon")) rewardIcon = &icon->transform();
-  CollectBtn = ui::FindChildObject(root, "NormalGroup/ClaimGroup/CollectBtn");
-  if (CollectBtn) EventTriggerListener::Get(CollectBtn)->onClick = [this](GameObject*) { OnClickCollectBtn(); };
+  ScreenBinder row(gameObject());
+  NameLabel = row.Text("NormalGroup/NameLabel");
+  DecLabel = row.Text("NormalGroup/DecLabel");
+  ProgressLabel = row.Text("NormalGroup/Bar/ProgressLabel");
+  rewardLabel = row.Text("NormalGroup/RewardGroup/rewardLabel");
+  ClaimrewardLabel = row.Text("NormalGroup/ClaimGroup/CollectBtn/ClaimrewardLabel");
+  FinishTitle = row.Text("FinishGroup/FinishTitle");
+  SliderSp = row.Bar("NormalGroup/Bar/SliderSp");
+  NormalGroup = row.Group("NormalGroup");
+  FinishGroup = row.Group("FinishGroup");
+  ClaimGroup = row.Group("NormalGroup/ClaimGroup");
+  RewardGroup = row.Group("NormalGroup/RewardGroup");
+  CollectSp = row.Object("NormalGroup/ClaimGroup/CollectBtn/CollectSp");
+  rewardIcon = row.At("NormalGroup/RewardGroup/rewardIcon");
+  CollectBtn = row.Button("NormalGroup/ClaimGroup/CollectBtn", [this] { OnClickCollectBtn(); });
 }
 
 void MissionItem::InitInfo(MissionData* mission) {

@@ -20,13 +20,13 @@
 #include "game/meta/UIChallengeLayout.h"
 #include "game/meta/UIReward.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/CalendarTool.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/RewardVideo.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/framework/UIParticleFx.h"
 #include "game/screens/level/UIFXManager.h"
@@ -68,13 +68,6 @@ UIChallenge* UIChallenge::Create(GameObject* root) {
 void UIChallenge::Awake() {
   UIBase::Awake();
   bind(gameObject());
-  CoinTimer.OnTimeChange = [this](float t) {
-    float k = CoinSlipMaxTime > 0 ? t / CoinSlipMaxTime : 1;
-    int shown = StartCoinNum + int(float(TargetCoinNum - StartCoinNum) * k);
-    showCoins(shown);
-    if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin(shown);
-  };
-  CoinTimer.OnTimeUp = [this] { CointTimerFinish(); };
   Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
 }
 
@@ -84,56 +77,41 @@ void UIChallenge::OnDestroy() {
 }
 
 void UIChallenge::bind(GameObject& root) {
-  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, "PopGroup/" + path); };
-  auto text = [&](const std::string& path) { return ui::FindChild<ui::Text>(root, "PopGroup/" + path); };
-  auto slider = [&](const std::string& path) {
-    auto* s = ui::FindChild<ui::Slider>(root, "PopGroup/" + path);
-    if (s) s->interactable = false;
-    return s;
-  };
-  auto button = [&](const std::string& path, std::function<void(GameObject*)> click) {
-    GameObject* o = ui::FindChildObject(root, "PopGroup/" + path);
-    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
-    return o;
-  };
-  auto at = [&](const std::string& path) -> Transform* {
-    GameObject* o = ui::FindChildObject(root, path);
-    return o ? &o->transform() : nullptr;
-  };
+  ScreenBinder pop(root, "PopGroup/");
   PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
-  CoinTra = at("PopGroup/Coins/CoinTra");
-  CoinLabel = text("Coins/CoinLabel");
-  CloseBtn = button("CloseBtn", [this](GameObject*) { OnClickCloseBtn(); });
-  MonthLabel = text("Month/MonthLabel");
-  LeftGroup = group("Month/LeftGroup");
-  RightGroup = group("Month/RightGroup");
-  LeftBtn = button("Month/LeftGroup/LeftBtn", [this](GameObject*) { OnClickLeftBtn(); });
-  rightBtn = button("Month/RightGroup/rightBtn", [this](GameObject*) { OnClickRightBtn(); });
-  targetFlag = at("PopGroup/Target/targetFlag");
-  TargetSliderSp = slider("Target/Bar/TargetSliderSp");
-  TargetLabel = text("Target/Bar/TargetLabel");
+  CoinTra = pop.At("Coins/CoinTra");
+  CoinLabel = pop.Text("Coins/CoinLabel");
+  CloseBtn = pop.Button("CloseBtn", [this] { OnClickCloseBtn(); });
+  MonthLabel = pop.Text("Month/MonthLabel");
+  LeftGroup = pop.Group("Month/LeftGroup");
+  RightGroup = pop.Group("Month/RightGroup");
+  LeftBtn = pop.Button("Month/LeftGroup/LeftBtn", [this] { OnClickLeftBtn(); });
+  rightBtn = pop.Button("Month/RightGroup/rightBtn", [this] { OnClickRightBtn(); });
+  targetFlag = pop.At("Target/targetFlag");
+  TargetSliderSp = pop.Bar("Target/Bar/TargetSliderSp");
+  TargetLabel = pop.Text("Target/Bar/TargetLabel");
   for (int i = 0; i < 3; ++i) {
     std::string n = std::to_string(i);
-    Boxs[size_t(i)] = ui::FindChild<ui::Image>(root, "PopGroup/Target/Box" + n);
-    boxNumLabel[size_t(i)] = text("Target/Box" + n + "/BoxNum" + n);
+    Boxs[size_t(i)] = pop.Find<ui::Image>("Target/Box" + n);
+    boxNumLabel[size_t(i)] = pop.Text("Target/Box" + n + "/BoxNum" + n);
   }
-  if (GameObject* cell = ui::FindChildObject(root, "PopGroup/Days/Day00"))
+  if (GameObject* cell = pop.Object("Days/Day00"))
     if (auto* item = cell->GetComponent<DayItem>()) allDayItems.push_back(item);
-  DayInfoLabel = text("DayPanel/DayInfoLabel");
-  NormalGroup = group("DayPanel/NormalGroup");
-  FinishGroup = group("DayPanel/FinishGroup");
-  CurSliderSp = slider("DayPanel/NormalGroup/CurBar/CurSliderSp");
-  CurSliderLabel = text("DayPanel/NormalGroup/CurBar/CurSliderLabel");
-  PlayGroup = group("DayPanel/NormalGroup/Buttons/PlayGroup");
-  VideosGroup = group("DayPanel/NormalGroup/Buttons/VideosGroup");
-  FreeVideoGroup = group("DayPanel/NormalGroup/Buttons/VideosGroup/FreeVideoGroup");
-  FreeVideoNoGroup = group("DayPanel/NormalGroup/Buttons/VideosGroup/FreeVideoNoGroup");
-  PlayBtn = button("DayPanel/NormalGroup/Buttons/PlayGroup/PlayBtn", [this](GameObject*) { OnClickPlayBtn(); });
-  RePlayBtn = button("DayPanel/FinishGroup/RePlayBtn", [this](GameObject*) { OnClickPlayBtn(); });
-  FreeVideoBtn = button("DayPanel/NormalGroup/Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn",
-                        [this](GameObject*) { OnClickVideoBtn(); });
-  FreeVideoNoBtn = button("DayPanel/NormalGroup/Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
-                          [this](GameObject* b) { OnClickVideoNoBtn(b); });
+  DayInfoLabel = pop.Text("DayPanel/DayInfoLabel");
+  NormalGroup = pop.Group("DayPanel/NormalGroup");
+  FinishGroup = pop.Group("DayPanel/FinishGroup");
+  CurSliderSp = pop.Bar("DayPanel/NormalGroup/CurBar/CurSliderSp");
+  CurSliderLabel = pop.Text("DayPanel/NormalGroup/CurBar/CurSliderLabel");
+  PlayGroup = pop.Group("DayPanel/NormalGroup/Buttons/PlayGroup");
+  VideosGroup = pop.Group("DayPanel/NormalGroup/Buttons/VideosGroup");
+  FreeVideoGroup = pop.Group("DayPanel/NormalGroup/Buttons/VideosGroup/FreeVideoGroup");
+  FreeVideoNoGroup = pop.Group("DayPanel/NormalGroup/Buttons/VideosGroup/FreeVideoNoGroup");
+  PlayBtn = pop.Button("DayPanel/NormalGroup/Buttons/PlayGroup/PlayBtn", [this] { OnClickPlayBtn(); });
+  RePlayBtn = pop.Button("DayPanel/FinishGroup/RePlayBtn", [this] { OnClickPlayBtn(); });
+  FreeVideoBtn = pop.Button("DayPanel/NormalGroup/Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn",
+                            [this] { OnClickVideoBtn(); });
+  FreeVideoNoBtn = pop.Button("DayPanel/NormalGroup/Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
+                              [this](GameObject* b) { OnClickVideoNoBtn(b); });
   ChallengeFlyFlag = ui::FindChild<ui::CanvasGroup>(root, "ChallengeFlyFlag");
   if (GameObject* fx = ui::FindChildObject(root, "ChallengeFlyFlag/ChallengeFx")) {
     ChallengeFx = fx->AddComponent<UIParticleFx>();
@@ -144,10 +122,6 @@ void UIChallenge::bind(GameObject& root) {
 }
 
 void UIChallenge::Update() { CoinTimer.TimerUpdate(Time::deltaTime); }
-
-void UIChallenge::showCoins(int coins) {
-  if (CoinLabel) CoinLabel->text = std::to_string(coins);
-}
 
 bool UIChallenge::isToday(const LocalDateTime& day) const { return ChallengeRules::SameDay(day, CurDateTime); }
 
@@ -241,8 +215,7 @@ void UIChallenge::UpdateDayInfo() {
 void UIChallenge::UpdateVideoBtn(bool ready) {
   auto visible = [](ui::CanvasGroup* g) { return g && g->alpha == 1 && g->interactable; };
   if (!visible(CurGroup) || !visible(VideosGroup)) return;
-  SetGroupState(FreeVideoGroup, ready);
-  SetGroupState(FreeVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(FreeVideoGroup, FreeVideoNoGroup, ready);
 }
 
 // The month bar and its boxes.
@@ -359,10 +332,7 @@ void UIChallenge::startLevel() {
 
 void UIChallenge::OnClickVideoBtn() {
   if (IsShowFly || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick("ChallengePlay");
+  RewardVideo::Play("ChallengePlay", [this](bool completed) { VideoFinish(completed); });
 }
 
 void UIChallenge::VideoFinish(bool completed) {
@@ -372,13 +342,11 @@ void UIChallenge::VideoFinish(bool completed) {
     startLevel();
     FlurryManager::VideoBtnFinish("ChallengePlay");
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UIChallenge::OnClickVideoNoBtn(GameObject* button) {
-  ButtonSound();
-  if (button) Tools::ShowDisableAnima(&button->transform());
+  RewardVideo::Refuse(button);
 }
 
 // Months.
@@ -408,23 +376,10 @@ void UIChallenge::moveMonth(int months) {
 // Coins.
 
 void UIChallenge::UpdateCoin(int add) {
-  PrefsManager::AddCoin(add);
+  MenuCoinLabel::UpdateCoin(add);
   StartCoinNum = TargetCoinNum = PrefsManager::GetCoin();
-  CointTimerFinish();
 }
 
-void UIChallenge::UpdateCoinWithTime(int add, float maxtime) {
-  StartCoinNum = PrefsManager::GetCoin();
-  PrefsManager::AddCoin(add);
-  TargetCoinNum = PrefsManager::GetCoin();
-  CoinSlipMaxTime = maxtime;
-  CoinTimer.SetTimerStart(maxtime, true);
-}
-
-void UIChallenge::CointTimerFinish() {
-  showCoins(PrefsManager::GetCoin());
-  if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
-}
 
 // Closing.
 

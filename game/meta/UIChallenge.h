@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "game/core/Timer.h"
 #include "game/screens/framework/UIBase.h"
+#include "game/screens/menu/MenuCoinLabel.h"
 
 class DayItem;
 class Transform;
@@ -21,7 +21,7 @@ class Text;
 // point to the month bar, whose boxes open at 7 and 15 points and for the whole month. It
 // reaches back eleven months. Opened from the menu from level 10, and when a challenge
 // level goes home.
-class UIChallenge : public UIBase {
+class UIChallenge : public UIBase, public MenuCoinLabel {
  public:
   UIChallenge() { CurUIType = UITYPE::Challenge; }
   static UIChallenge* Get();
@@ -29,7 +29,6 @@ class UIChallenge : public UIBase {
 
   ui::CanvasGroup* PopGroup = nullptr;
   Transform* CoinTra = nullptr;
-  ui::Text* CoinLabel = nullptr;
   GameObject* CloseBtn = nullptr;
   ui::Text* MonthLabel = nullptr;
   GameObject *LeftBtn = nullptr, *rightBtn = nullptr;
@@ -54,9 +53,6 @@ class UIChallenge : public UIBase {
   ui::CanvasGroup *PlayGroup = nullptr, *VideosGroup = nullptr;
   GameObject *FreeVideoBtn = nullptr, *FreeVideoNoBtn = nullptr;
   ui::CanvasGroup *FreeVideoGroup = nullptr, *FreeVideoNoGroup = nullptr;
-  Timer CoinTimer;
-  float CoinSlipMaxTime = 1;
-  int StartCoinNum = 0, TargetCoinNum = 0;
   LocalDateTime CurDateTime, ShowDateMonth, CurSelectDay;
   LocalDateTime LastPlayDay{0, 0, 0, 0, 0, 0};  // none until a challenge is started
   bool IsShowFly = false;
@@ -75,8 +71,6 @@ class UIChallenge : public UIBase {
   void OnSelectDay(const LocalDateTime& day);
   void AddTarget(Transform* startTra, int value);
   void UpdateCoin(int add);
-  void UpdateCoinWithTime(int add, float maxtime);
-  void CointTimerFinish();
   void UpdateVideoBtn(bool ready);
 
   void OnClickCloseBtn();
@@ -97,6 +91,5 @@ class UIChallenge : public UIBase {
   void startLevel();
   Routine flight(Transform* startTra);
   void CheckUnlockBox();
-  void showCoins(int coins);
   bool isToday(const LocalDateTime& day) const;
 };

@@ -7,7 +7,7 @@
 #include "engine/ui/FindChild.h"
 #include "game/meta/UIExitLayout.h"
 #include "game/platform/AudioManager.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 
 UIExit* UIExit::Create(GameObject* root) { return UIExitLayout().Build(root)->AddComponent<UIExit>(); }
@@ -16,14 +16,10 @@ UIExit* UIExit::Get() { return dynamic_cast<UIExit*>(UIBase::ScreenOf(UITYPE::Ex
 
 void UIExit::Awake() {
   UIBase::Awake();
-  PopGroup = ui::FindChild<ui::CanvasGroup>(gameObject(), "PopGroup");
-  auto button = [&](const char* path, void (UIExit::*click)()) {
-    GameObject* o = ui::FindChildObject(gameObject(), path);
-    if (o) EventTriggerListener::Get(o)->onClick = [this, click](GameObject*) { (this->*click)(); };
-    return o;
-  };
-  ExitBtn = button("PopGroup/ExitBtn", &UIExit::OnClickExitBtn);
-  CancleBtn = button("PopGroup/CancleBtn", &UIExit::OnClickCancleBtn);
+  ScreenBinder screen(gameObject());
+  PopGroup = screen.Group("PopGroup");
+  ExitBtn = screen.Button("PopGroup/ExitBtn", [this] { OnClickExitBtn(); });
+  CancleBtn = screen.Button("PopGroup/CancleBtn", [this] { OnClickCancleBtn(); });
 }
 
 void UIExit::ShowUI() {

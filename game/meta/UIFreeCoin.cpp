@@ -1,7 +1,5 @@
 #include "game/meta/UIFreeCoin.h"
 
-#include <cstdio>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -11,19 +9,20 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameDefine.h"
+#include "game/core/RestCountdown.h"
 #include "game/data/DataManager.h"
 #include "game/data/StrDictionary.h"
 #include "game/meta/FreeCoinRules.h"
 #include "game/meta/UIFreeCoinLayout.h"
 #include "game/meta/UIReward.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/RewardVideo.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/menu/UIMenu.h"
@@ -45,13 +44,6 @@ UIFreeCoin* UIFreeCoin::Create(GameObject* root) { return UIFreeCoinLayout().Bui
 void UIFreeCoin::Awake() {
   UIBase::Awake();
   bind(gameObject());
-  CoinTimer.OnTimeChange = [this](float t) {
-    float k = CoinSlipMaxTime > 0 ? t / CoinSlipMaxTime : 1;
-    int shown = StartCoinNum + int(float(TargetCoinNum - StartCoinNum) * k);
-    showCoins(shown);
-    if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin(shown);
-  };
-  CoinTimer.OnTimeUp = [this] { CointTimerFinish(); };
   Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
 }
 
@@ -61,41 +53,27 @@ void UIFreeCoin::OnDestroy() {
 }
 
 void UIFreeCoin::bind(GameObject& root) {
-  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, "PopGroup/" + path); };
-  auto at = [&](const std::string& path) -> Transform* {
-    GameObject* o = ui::FindChildObject(root, "PopGroup/" + path);
-    return o ? &o->transform() : nullptr;
-  };
-  auto button = [&](const std::string& path, std::function<void(GameObject*)> click) {
-    GameObject* o = ui::FindChildObject(root, "PopGroup/" + path);
-    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
-    return o;
-  };
+  ScreenBinder pop(root, "PopGroup/");
   PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
-  CoinTra = at("Coins/CoinTra");
-  CoinLabel = ui::FindChild<ui::Text>(root, "PopGroup/Coins/CoinLabel");
-  CloseBtn = button("CloseBtn", [this](GameObject*) { OnClickCloseBtn(); });
-  CoinFlag = at("CoinFlag");
-  SliderSp = ui::FindChild<ui::Slider>(root, "PopGroup/Ladder/SliderSp");
-  if (SliderSp) SliderSp->interactable = false;
-  MoveFlagTra = at("Ladder/MoveFlagTra");
-  BoxGroup = group("Ladder/Steps/BoxGroup");
-  VideosGroup = group("Buttons/VideosGroup");
-  FreeVideoGroup = group("Buttons/VideosGroup/FreeVideoGroup");
-  FreeVideoNoGroup = group("Buttons/VideosGroup/FreeVideoNoGroup");
-  FreeVideoBtn = button("Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn", [this](GameObject*) { OnClickVideoBtn(); });
-  FreeVideoNoBtn = button("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
+  CoinTra = pop.At("Coins/CoinTra");
+  CoinLabel = pop.Text("Coins/CoinLabel");
+  CloseBtn = pop.Button("CloseBtn", [this] { OnClickCloseBtn(); });
+  CoinFlag = pop.At("CoinFlag");
+  SliderSp = pop.Bar("Ladder/SliderSp");
+  MoveFlagTra = pop.At("Ladder/MoveFlagTra");
+  BoxGroup = pop.Group("Ladder/Steps/BoxGroup");
+  VideosGroup = pop.Group("Buttons/VideosGroup");
+  FreeVideoGroup = pop.Group("Buttons/VideosGroup/FreeVideoGroup");
+  FreeVideoNoGroup = pop.Group("Buttons/VideosGroup/FreeVideoNoGroup");
+  FreeVideoBtn = pop.Button("Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoBtn(); });
+  FreeVideoNoBtn = pop.Button("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
                           [this](GameObject* b) { OnClickVideoNoBtn(b); });
   for (const char* path : {"PopGroup/Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn/VideoLabel",
                            "PopGroup/Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn/VideoLabel"})
     if (auto* label = ui::FindChild<ui::Text>(root, path)) VideoLabel.push_back(label);
-  OkGroup = group("Buttons/OkGroup");
-  OkBtn = button("Buttons/OkGroup/OkBtn", [this](GameObject*) { OnClickCloseBtn(); });
-  TimeLabel = ui::FindChild<ui::Text>(root, "PopGroup/Buttons/OkGroup/Clock/TimeLabel");
-}
-
-void UIFreeCoin::showCoins(int coins) {
-  if (CoinLabel) CoinLabel->text = std::to_string(coins);
+  OkGroup = pop.Group("Buttons/OkGroup");
+  OkBtn = pop.Button("Buttons/OkGroup/OkBtn", [this] { OnClickCloseBtn(); });
+  TimeLabel = pop.Text("Buttons/OkGroup/Clock/TimeLabel");
 }
 
 // Showing.
@@ -135,23 +113,14 @@ void UIFreeCoin::UpdateInfo() {
 }
 
 void UIFreeCoin::UpdateTimeCountDown() {
-  if (FreeCoinRemainTime < 0 || !TimeLabel) return;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", (long long)(FreeCoinRemainTime / 3600),
-                (long long)(FreeCoinRemainTime / 60 % 60), (long long)(FreeCoinRemainTime % 60));
-  TimeLabel->text = text;
+  if (FreeCoinRemainTime >= 0 && TimeLabel) TimeLabel->text = RestCountdown::Text(FreeCoinRemainTime);
 }
 
 void UIFreeCoin::Update() {
   CoinTimer.TimerUpdate(Time::deltaTime);
   if (!IsUpdateFlag || FreeCoinRemainTime < 0) return;
-  temptime += Time::deltaTime;
-  while (temptime >= 1 && FreeCoinRemainTime > 0) {
-    temptime -= 1;
-    --FreeCoinRemainTime;
-    UpdateTimeCountDown();
-  }
-  if (FreeCoinRemainTime <= 0) {  // the rest is over the moment it reaches zero
+  // The rest is over the moment it reaches zero.
+  if (RestCountdown::Advance(FreeCoinRemainTime, temptime, Time::deltaTime, [this] { UpdateTimeCountDown(); })) {
     PrefsManager::SetFreeCoinDay(0);
     if (UIMenu* menu = UIMenu::Get()) menu->refershFreeCoin();
     UpdateInfo();
@@ -160,18 +129,14 @@ void UIFreeCoin::Update() {
 
 void UIFreeCoin::UpdateVideoBtn(bool ready) {
   if (!Visible(CurGroup)) return;
-  SetGroupState(FreeVideoGroup, ready);
-  SetGroupState(FreeVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(FreeVideoGroup, FreeVideoNoGroup, ready);
 }
 
 // Watching.
 
 void UIFreeCoin::OnClickVideoBtn() {
   if (CurVideoTimes >= DayMaxTimes || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick("FreeGoldVideo");
+  RewardVideo::Play("FreeGoldVideo", [this](bool completed) { VideoFinish(completed); });
 }
 
 void UIFreeCoin::VideoFinish(bool completed) {
@@ -183,13 +148,11 @@ void UIFreeCoin::VideoFinish(bool completed) {
     FlurryManager::VideoBtnFinish("FreeGoldVideo");
     FlurryManager::FreeCoinTimes(CurVideoTimes);
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UIFreeCoin::OnClickVideoNoBtn(GameObject* button) {
-  ButtonSound();
-  if (button) Tools::ShowDisableAnima(&button->transform());
+  RewardVideo::Refuse(button);
 }
 
 Routine UIFreeCoin::reward() {
@@ -212,26 +175,6 @@ Routine UIFreeCoin::reward() {
     }
   }
   UpdateInfo();
-}
-
-// Coins.
-
-void UIFreeCoin::UpdateCoinWithTime(int add, float t) {
-  StartCoinNum = PrefsManager::GetCoin();
-  PrefsManager::AddCoin(add);
-  TargetCoinNum = PrefsManager::GetCoin();
-  CoinSlipMaxTime = t;
-  CoinTimer.SetTimerStart(t, true);
-}
-
-void UIFreeCoin::UpdateCoin(int add) {
-  PrefsManager::AddCoin(add);
-  CointTimerFinish();
-}
-
-void UIFreeCoin::CointTimerFinish() {
-  showCoins(PrefsManager::GetCoin());
-  if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
 }
 
 // Closing.

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/Timer.h"
 #include "game/screens/framework/UIBase.h"
+#include "game/screens/menu/MenuCoinLabel.h"
 
 class Transform;
 namespace ui {
@@ -13,14 +13,13 @@ class Text;
 
 // Free coins: up to five videos a day, 60 coins each; the fifth also opens a box and closes
 // the offer until local midnight. Opened from the menu from level 9.
-class UIFreeCoin : public UIBase {
+class UIFreeCoin : public UIBase, public MenuCoinLabel {
  public:
   UIFreeCoin() { CurUIType = UITYPE::FreeCoin; }
   static UIFreeCoin* Get();
   static UIFreeCoin* Create(GameObject* root);
 
   Transform* CoinTra = nullptr;
-  ui::Text* CoinLabel = nullptr;
   ui::CanvasGroup* PopGroup = nullptr;
   GameObject* CloseBtn = nullptr;
   Transform* CoinFlag = nullptr;
@@ -34,9 +33,6 @@ class UIFreeCoin : public UIBase {
   ui::Text* TimeLabel = nullptr;
   int DayMaxTimes = 5;
   int CurVideoTimes = 0;
-  Timer CoinTimer;
-  float CoinSlipMaxTime = 1;
-  int StartCoinNum = 0, TargetCoinNum = 0;
   int64_t FreeCoinRemainTime = -1;
   float temptime = 0;
   bool IsUpdateFlag = false;
@@ -49,9 +45,6 @@ class UIFreeCoin : public UIBase {
   void OnBackKey() override { CloseUI(); }
 
   void UpdateInfo();
-  void UpdateCoin(int add);
-  void UpdateCoinWithTime(int add, float t);
-  void CointTimerFinish();
   void UpdateVideoBtn(bool ready);
   void OnClickCloseBtn();
   void OnClickVideoBtn();
@@ -62,5 +55,4 @@ class UIFreeCoin : public UIBase {
   void bind(GameObject& root);
   void UpdateTimeCountDown();
   Routine reward();
-  void showCoins(int coins);
 };

@@ -39,7 +39,8 @@ Node UIFreeCoinLayout() {
       Picture("Dim").Stretch().Color({0, 0, 0, 0.6f}),
       Picture("PopGroup", "panel_popup").Sliced().At(TextAnchor::MiddleCenter, 0, 0).Size(640, 720).Group().Children({
           Picture("Title", "ribbon_title").Sliced().At(TextAnchor::UpperCenter, 0, 56).Size(540, 124)
-              .Child(Caption("Label", "FREE COINS", 48).Stretch(0, 22, 0, 0)),
+              .Child(LocalLabel("Label", "108211", "FREE COINS").Stretch(0, 22, 0, 0).FontSize(48).Align(TextAnchor::MiddleCenter)
+                         .Material("Outline Brown")),
           Button("CloseBtn", "btn_close").At(TextAnchor::UpperRight, 24, 24).Size(92, 92),
           Picture("Coins", "panel_dark").Sliced().At(TextAnchor::UpperCenter, 0, -84).Size(240, 72).Children({
               Picture("CoinTra", "icon_coin").At(TextAnchor::MiddleLeft, -10, 0).Size(80, 80),
@@ -48,7 +49,7 @@ Node UIFreeCoinLayout() {
           }),
           Picture("CoinFlag", "clear_gold_l").At(TextAnchor::MiddleCenter, 0, 110).Size(150, 150).PreserveAspect()
               .NoRaycast(),
-          Label("Offer", "Watch a video for 60 coins").At(TextAnchor::MiddleCenter, 0, 10).Size(540, 50)
+          LocalLabel("Offer", "108212", "Watch a video for 60 coins").At(TextAnchor::MiddleCenter, 0, 10).Size(540, 50)
               .FontSize(32).Align(TextAnchor::MiddleCenter).Color(kBrown),
           Panel("Ladder").At(TextAnchor::MiddleCenter, 0, -110).Size(500, 40).Children({
               Slider("SliderSp", "bar_frame", "bar_fill_yellow").Stretch(),
@@ -61,12 +62,13 @@ Node UIFreeCoinLayout() {
                   VideoButton("FreeVideoNoGroup", "FreeVideoNoBtn", "btn_grey"),
               }),
               Panel("OkGroup").Stretch(-70, 0, -70, 0).Group(false).Children({
-                  Label("Next", "More coins in").At(TextAnchor::UpperLeft, 0, 0).Size(260, 56).FontSize(32)
+                  LocalLabel("Next", "108215", "More coins in").At(TextAnchor::UpperLeft, 0, 0).Size(260, 56).FontSize(32)
                       .Align(TextAnchor::MiddleCenter).Color(kBrown),
                   Picture("Clock", "panel_dark").Sliced().At(TextAnchor::LowerLeft, 10, 0).Size(240, 64)
                       .Child(Caption("TimeLabel", "00:00:00", 38)),
                   Button("OkBtn", "btn_green").Sliced().At(TextAnchor::MiddleRight, 0, 0).Size(220, 110)
-                      .Child(Caption("Label", "OK", 46)),
+                      .Child(LocalLabel("Label", "108011", "OK").Stretch().FontSize(46).Align(TextAnchor::MiddleCenter)
+                                 .Material("Outline Brown")),
               }),
           }),
       }),

@@ -20,7 +20,7 @@
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/menu/UIMenu.h"
@@ -36,36 +36,23 @@ UIMission* UIMission::Create(GameObject* root) {
 void UIMission::Awake() {
   UIBase::Awake();
   bind(gameObject());
-  CoinTimer.OnTimeChange = [this](float t) {
-    float k = CoinSlipMaxTime > 0 ? t / CoinSlipMaxTime : 1;
-    int shown = StartCoinNum + int(float(TargetCoinNum - StartCoinNum) * k);
-    showCoins(shown);
-    if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin(shown);
-  };
-  CoinTimer.OnTimeUp = [this] { CointTimerFinish(); };
 }
 
 void UIMission::bind(GameObject& root) {
+  ScreenBinder pop(root, "PopGroup/");
   PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
-  if (GameObject* flag = ui::FindChildObject(root, "PopGroup/Coins/CoinFlag")) CoinFlag = &flag->transform();
-  CoinLabel = ui::FindChild<ui::Text>(root, "PopGroup/Coins/CoinLabel");
-  TargetSlider = ui::FindChild<ui::Slider>(root, "PopGroup/Target/TargetSlider");
-  if (TargetSlider) TargetSlider->interactable = false;
-  TargetLabel = ui::FindChild<ui::Text>(root, "PopGroup/Target/TargetLabel");
-  TargetFlagGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup/Target/TargetFlagGroup");
-  if (GameObject* content = ui::FindChildObject(root, "PopGroup/View/Viewport/ViewContent"))
-    ViewContent = &ui::RectTransform::Of(*content);
-  if (GameObject* row = ui::FindChildObject(root, "PopGroup/View/Viewport/ViewContent/Mission00"))
+  CoinFlag = pop.At("Coins/CoinFlag");
+  CoinLabel = pop.Text("Coins/CoinLabel");
+  TargetSlider = pop.Bar("Target/TargetSlider");
+  TargetLabel = pop.Text("Target/TargetLabel");
+  TargetFlagGroup = pop.Group("Target/TargetFlagGroup");
+  if (GameObject* content = pop.Object("View/Viewport/ViewContent")) ViewContent = &ui::RectTransform::Of(*content);
+  if (GameObject* row = pop.Object("View/Viewport/ViewContent/Mission00"))
     if (auto* item = row->GetComponent<MissionItem>()) ItemList.push_back(item);
-  CloseBtn = ui::FindChildObject(root, "PopGroup/CloseBtn");
-  if (CloseBtn) EventTriggerListener::Get(CloseBtn)->onClick = [this](GameObject*) { OnClickCloseBtn(); };
+  CloseBtn = pop.Button("CloseBtn", [this] { OnClickCloseBtn(); });
 }
 
 void UIMission::Update() { CoinTimer.TimerUpdate(Time::deltaTime); }
-
-void UIMission::showCoins(int coins) {
-  if (CoinLabel) CoinLabel->text = std::to_string(coins);
-}
 
 // Showing.
 
@@ -147,26 +134,6 @@ void UIMission::ShowOpenBox() {
     UpdateTarget();
   }
   isShowBox = false;
-}
-
-// Coins.
-
-void UIMission::UpdateCoinWithTime(int add, float maxtime) {
-  StartCoinNum = PrefsManager::GetCoin();
-  PrefsManager::AddCoin(add);
-  TargetCoinNum = PrefsManager::GetCoin();
-  CoinSlipMaxTime = maxtime;
-  CoinTimer.SetTimerStart(maxtime, true);
-}
-
-void UIMission::UpdateCoin(int add) {
-  PrefsManager::AddCoin(add);
-  CointTimerFinish();
-}
-
-void UIMission::CointTimerFinish() {
-  showCoins(PrefsManager::GetCoin());
-  if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
 }
 
 // Closing.

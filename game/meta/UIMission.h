@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "game/core/Timer.h"
 #include "game/screens/framework/UIBase.h"
+#include "game/screens/menu/MenuCoinLabel.h"
 
 class MissionItem;
 class Transform;
@@ -17,7 +17,7 @@ class Text;
 // The missions screen: one row per mission (claimable first), the coins, and the
 // mission-progress bar whose box opens on the shared reward screen when enough phases have
 // been claimed. Opened from the menu from level 5.
-class UIMission : public UIBase {
+class UIMission : public UIBase, public MenuCoinLabel {
  public:
   UIMission() { CurUIType = UITYPE::Mission; }
   static UIMission* Get();
@@ -25,15 +25,11 @@ class UIMission : public UIBase {
 
   ui::CanvasGroup* PopGroup = nullptr;
   Transform* CoinFlag = nullptr;
-  ui::Text* CoinLabel = nullptr;
   std::vector<MissionItem*> ItemList;
   GameObject* CloseBtn = nullptr;
   std::vector<MissionData*> missionDataList;
   ui::RectTransform* ViewContent = nullptr;
   std::vector<MissionProgressData>* MissionTargetList = nullptr;
-  Timer CoinTimer;
-  float CoinSlipMaxTime = 1;
-  int StartCoinNum = 0, TargetCoinNum = 0;
   ui::Slider* TargetSlider = nullptr;
   ui::Text* TargetLabel = nullptr;
   int CurTarget = 0;
@@ -50,13 +46,9 @@ class UIMission : public UIBase {
   void OnClickCloseBtn();
   void UpdateTarget();
   void FinishMission(int rewardnum, Transform* starttra);
-  void UpdateCoin(int add);
-  void UpdateCoinWithTime(int add, float maxtime);
-  void CointTimerFinish();
 
  private:
   void bind(GameObject& root);
   void ShowOpenBox();
   void showBar(int value, int target);
-  void showCoins(int coins);
 };

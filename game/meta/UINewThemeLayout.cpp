@@ -35,13 +35,13 @@ Node RevealPhase(int themeCount) {
                          .Material("Outline Brown").NoWrap().Group(false));
   return Picture("poppanel", "panel_popup").Sliced().Size(660, 1000).Group(false).Children({
       Picture("Ribbon", "ribbon_title_purple").Sliced().At(TextAnchor::UpperCenter, 0, 60).Size(600, 130)
-          .Child(Label("Title", "NEW THEME!").Stretch(0, 24, 0, 0).FontSize(52).Align(TextAnchor::MiddleCenter)
+          .Child(LocalLabel("Title", "108207", "NEW THEME!").Stretch(0, 24, 0, 0).FontSize(52).Align(TextAnchor::MiddleCenter)
                      .Material("Outline Brown")),
       Panel("Titles").At(TextAnchor::UpperCenter, 0, -100).Size(600, 70).Children(std::move(titles)),
       Picture("Rays", "fx_rays").At(TextAnchor::MiddleCenter, 0, 20).Size(620, 620).Color({1, 1, 1, 0.5f}).NoRaycast(),
       Raw("ItemPic").At(TextAnchor::MiddleCenter, 0, 20).Size(600, 600).NoRaycast(),
       Button("CollectBtn", "btn_green").Sliced().At(TextAnchor::LowerCenter, 0, 50).Size(360, 130)
-          .Child(Label("Label", "PLAY").Stretch().FontSize(56).Align(TextAnchor::MiddleCenter).Material("Outline Brown")),
+          .Child(LocalLabel("Label", "100044", "PLAY").Stretch().FontSize(56).Align(TextAnchor::MiddleCenter).Material("Outline Brown")),
   });
 }
 

@@ -11,13 +11,13 @@
 #include "game/meta/StoreRules.h"
 #include "game/meta/UIPopStoreLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/RewardVideo.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
 #include "game/screens/level/UIGamePlay.h"
@@ -53,23 +53,18 @@ void UIPopStore::OnDestroy() {
 }
 
 void UIPopStore::bind(GameObject& root) {
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto button = [&](const char* path, std::function<void()> click) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
-    return o;
-  };
-  PopGroup = group("PopGroup");
-  CoinLabel = ui::FindChild<ui::Text>(root, "PopGroup/Coins/CoinLabel");
-  DecLabel = ui::FindChild<ui::Text>(root, "PopGroup/DecLabel");
-  BuyToolSp = ui::FindChild<ui::Image>(root, "PopGroup/ToolBg/BuyToolSp");
-  BuyBtnSp = ui::FindChild<ui::Image>(root, "PopGroup/Buttons/BuyBtn");
-  FreeVideoGroup = group("PopGroup/Buttons/Video/FreeVideoGroup");
-  FreeVideoNoGroup = group("PopGroup/Buttons/Video/FreeVideoNoGroup");
-  CloseBtn = button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
-  BuyBtn = button("PopGroup/Buttons/BuyBtn", [this] { OnClickBuyBtn(); });
-  FreeVideoBtn = button("PopGroup/Buttons/Video/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoBtn(); });
-  FreeVideoNoBtn = button("PopGroup/Buttons/Video/FreeVideoNoGroup/FreeVideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  ScreenBinder screen(root);
+  PopGroup = screen.Group("PopGroup");
+  CoinLabel = screen.Text("PopGroup/Coins/CoinLabel");
+  DecLabel = screen.Text("PopGroup/DecLabel");
+  BuyToolSp = screen.Find<ui::Image>("PopGroup/ToolBg/BuyToolSp");
+  BuyBtnSp = screen.Find<ui::Image>("PopGroup/Buttons/BuyBtn");
+  FreeVideoGroup = screen.Group("PopGroup/Buttons/Video/FreeVideoGroup");
+  FreeVideoNoGroup = screen.Group("PopGroup/Buttons/Video/FreeVideoNoGroup");
+  CloseBtn = screen.Button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
+  BuyBtn = screen.Button("PopGroup/Buttons/BuyBtn", [this] { OnClickBuyBtn(); });
+  FreeVideoBtn = screen.Button("PopGroup/Buttons/Video/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoBtn(); });
+  FreeVideoNoBtn = screen.Button("PopGroup/Buttons/Video/FreeVideoNoGroup/FreeVideoNoBtn", [this] { OnClickVideoNoBtn(); });
 }
 
 void UIPopStore::ShowUI(GameDefine::ToolType type) {
@@ -102,8 +97,7 @@ void UIPopStore::UpdateBuySp() { SetSprite(BuyBtnSp, StoreRules::PriceSprite(Pre
 
 void UIPopStore::UpdateVideoBtn(bool ready) {
   if (!IsShowVideoFlag) return;
-  SetGroupState(FreeVideoGroup, ready);
-  SetGroupState(FreeVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(FreeVideoGroup, FreeVideoNoGroup, ready);
 }
 
 void UIPopStore::give() {
@@ -134,10 +128,7 @@ void UIPopStore::OnClickBuyBtn() {
 
 void UIPopStore::OnClickVideoBtn() {
   if (IsBuyFlag || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick(StoreRules::PropOf(curNeedType)->videoName);
+  RewardVideo::Play(StoreRules::PropOf(curNeedType)->videoName, [this](bool completed) { VideoFinish(completed); });
 }
 
 void UIPopStore::VideoFinish(bool completed) {
@@ -146,8 +137,7 @@ void UIPopStore::VideoFinish(bool completed) {
     FlurryManager::VideoBtnFinish(StoreRules::PropOf(curNeedType)->videoName);
     Tools::StartDelayShow(this, 0.5f, [this] { CloseUIFun(); });
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UIPopStore::OnClickCloseBtn() {
@@ -156,8 +146,7 @@ void UIPopStore::OnClickCloseBtn() {
 }
 
 void UIPopStore::OnClickVideoNoBtn() {
-  ButtonSound();
-  if (FreeVideoNoBtn) Tools::ShowDisableAnima(&FreeVideoNoBtn->transform());
+  RewardVideo::Refuse(FreeVideoNoBtn);
 }
 
 void UIPopStore::CloseUIFun() {

@@ -15,13 +15,13 @@
 #include "game/meta/ThemeRules.h"
 #include "game/meta/UIPopThemeLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/RewardVideo.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/menu/UIMenu.h"
 
@@ -57,15 +57,10 @@ void UIPopTheme::OnDestroy() {
 }
 
 void UIPopTheme::bind(GameObject& root) {
-  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto button = [&](const char* path, std::function<void()> click) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
-    return o;
-  };
-  PopGroup = group("PopGroup");
-  BackBtn = button("PopGroup/BackBtn", [this] { OnClickBackBtn(); });
-  if (GameObject* content = ui::FindChildObject(root, "PopGroup/List/Viewport/Content")) {
+  ScreenBinder screen(root);
+  PopGroup = screen.Group("PopGroup");
+  BackBtn = screen.Button("PopGroup/BackBtn", [this] { OnClickBackBtn(); });
+  if (GameObject* content = screen.Object("PopGroup/List/Viewport/Content")) {
     ViewContent = &ui::RectTransform::Of(*content);
     for (Transform* row : content->transform().children()) {
       auto* item = row->gameObject().AddComponent<ThemeItem>();
@@ -74,13 +69,13 @@ void UIPopTheme::bind(GameObject& root) {
     }
   }
   const std::string page = "VideoPageGroup/VideoPopGroup/";
-  VideoPageGroup = group("VideoPageGroup");
-  VideoPopGroup = group("VideoPageGroup/VideoPopGroup");
-  VideoCloseBtn = button((page + "VideoCloseBtn").c_str(), [this] { OnClickVideoCloseBtn(); });
-  VideoGroup = group(page + "Video/VideoGroup");
-  VideoNoGroup = group(page + "Video/VideoNoGroup");
-  VideoBtn = button((page + "Video/VideoGroup/VideoBtn").c_str(), [this] { OnClickVideoBtn(); });
-  VideoNoBtn = button((page + "Video/VideoNoGroup/VideoNoBtn").c_str(), [this] { OnClickVideoNoBtn(); });
+  VideoPageGroup = screen.Group("VideoPageGroup");
+  VideoPopGroup = screen.Group("VideoPageGroup/VideoPopGroup");
+  VideoCloseBtn = screen.Button(page + "VideoCloseBtn", [this] { OnClickVideoCloseBtn(); });
+  VideoGroup = screen.Group(page + "Video/VideoGroup");
+  VideoNoGroup = screen.Group(page + "Video/VideoNoGroup");
+  VideoBtn = screen.Button(page + "Video/VideoGroup/VideoBtn", [this] { OnClickVideoBtn(); });
+  VideoNoBtn = screen.Button(page + "Video/VideoNoGroup/VideoNoBtn", [this] { OnClickVideoNoBtn(); });
   videoinfolabel = ui::FindChild<ui::Text>(root, page + "videoinfolabel");
   if (GameObject* pictures = ui::FindChildObject(root, page + "Frame/Pictures"))
     for (Transform* picture : pictures->transform().children())
@@ -146,16 +141,12 @@ bool UIPopTheme::IsVideoPageShown() const { return VideoPageGroup && VideoPageGr
 
 void UIPopTheme::UpdateVideoBtn(bool ready) {
   if (!IsShown()) return;
-  SetGroupState(VideoGroup, ready);
-  SetGroupState(VideoNoGroup, !ready);
+  RewardVideo::ShowButtons(VideoGroup, VideoNoGroup, ready);
 }
 
 void UIPopTheme::OnClickVideoBtn() {
   if (!Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick("UnlockTheme");
+  RewardVideo::Play("UnlockTheme", [this](bool completed) { VideoFinish(completed); });
 }
 
 void UIPopTheme::VideoFinish(bool completed) {
@@ -168,13 +159,11 @@ void UIPopTheme::VideoFinish(bool completed) {
     if (UIMenu* menu = UIMenu::Get()) menu->UpdateMissionTips();
     FlurryManager::VideoBtnFinish("UnlockTheme");
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UIPopTheme::OnClickVideoNoBtn() {
-  ButtonSound();
-  if (VideoNoBtn) Tools::ShowDisableAnima(&VideoNoBtn->transform());
+  RewardVideo::Refuse(VideoNoBtn);
 }
 
 void UIPopTheme::hideVideoPage() {

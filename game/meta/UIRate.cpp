@@ -9,7 +9,7 @@
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/Platform.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/WinSteps.h"
 
@@ -29,20 +29,16 @@ UIRate* UIRate::Get() { return dynamic_cast<UIRate*>(UIBase::ScreenOf(UITYPE::RA
 
 void UIRate::Awake() {
   UIBase::Awake();
-  GameObject& root = gameObject();
-  Group1 = ui::FindChild<ui::CanvasGroup>(root, "Group1");
-  Group2 = ui::FindChild<ui::CanvasGroup>(root, "Group2");
-  Group3 = ui::FindChild<ui::CanvasGroup>(root, "Group3");
-  auto bind = [&](const char* path, void (UIRate::*click)()) {
-    if (GameObject* o = ui::FindChildObject(root, path))
-      EventTriggerListener::Get(o)->onClick = [this, click](GameObject*) { (this->*click)(); };
-  };
-  bind("Group1/YeahBtn", &UIRate::OnClickYeah);
-  bind("Group1/NotReallyBtn", &UIRate::OnClickNotReally);
-  bind("Group1/CloseBtn", &UIRate::OnClickCancle);
-  bind("Group2/SumbitBtn", &UIRate::OnClickRate);
-  bind("Group2/SubCloseBtn", &UIRate::OnClickCancle);
-  bind("Group3/OkBtn", &UIRate::OnClickCancle);
+  ScreenBinder screen(gameObject());
+  Group1 = screen.Group("Group1");
+  Group2 = screen.Group("Group2");
+  Group3 = screen.Group("Group3");
+  screen.Button("Group1/YeahBtn", [this] { OnClickYeah(); });
+  screen.Button("Group1/NotReallyBtn", [this] { OnClickNotReally(); });
+  screen.Button("Group1/CloseBtn", [this] { OnClickCancle(); });
+  screen.Button("Group2/SumbitBtn", [this] { OnClickRate(); });
+  screen.Button("Group2/SubCloseBtn", [this] { OnClickCancle(); });
+  screen.Button("Group3/OkBtn", [this] { OnClickCancle(); });
 }
 
 ui::CanvasGroup* UIRate::panel(int number) const {

@@ -11,7 +11,6 @@
 #include "game/data/MonthRewardData.h"
 #include "game/data/SpinRewardData.h"
 #include "game/field/AnimationTool.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
@@ -21,7 +20,8 @@
 #include "game/meta/UIMission.h"
 #include "game/meta/UIRewardLayout.h"
 #include "game/meta/UIrewardItem.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/RewardVideo.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIFakeShow.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/framework/UIParticleFx.h"
@@ -75,26 +75,21 @@ void UIReward::OnDestroy() {
 }
 
 void UIReward::bind(GameObject& root) {
-  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto button = [&](const std::string& path, std::function<void(GameObject*)> click) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
-    return o;
-  };
-  OpenBoxBtnGroup = group("OpenBoxBtnGroup");
-  DoubleVideoGroup = group("OpenBoxBtnGroup/Double/DoubleVideoGroup");
-  DoubleVideoNoGroup = group("OpenBoxBtnGroup/Double/DoubleVideoNoGroup");
-  CollectBtn = button("OpenBoxBtnGroup/CollectBtn", [this](GameObject*) { OnClickCollectBtn(); });
-  DoubleCollectBtn = button("OpenBoxBtnGroup/Double/DoubleVideoGroup/DoubleCollectBtn",
-                            [this](GameObject*) { OnClickDoubleCollect(); });
-  DoubleVideoNoBtn = button("OpenBoxBtnGroup/Double/DoubleVideoNoGroup/DoubleVideoNoBtn",
+  ScreenBinder screen(root);
+  OpenBoxBtnGroup = screen.Group("OpenBoxBtnGroup");
+  DoubleVideoGroup = screen.Group("OpenBoxBtnGroup/Double/DoubleVideoGroup");
+  DoubleVideoNoGroup = screen.Group("OpenBoxBtnGroup/Double/DoubleVideoNoGroup");
+  CollectBtn = screen.Button("OpenBoxBtnGroup/CollectBtn", [this] { OnClickCollectBtn(); });
+  DoubleCollectBtn = screen.Button("OpenBoxBtnGroup/Double/DoubleVideoGroup/DoubleCollectBtn",
+                            [this] { OnClickDoubleCollect(); });
+  DoubleVideoNoBtn = screen.Button("OpenBoxBtnGroup/Double/DoubleVideoNoGroup/DoubleVideoNoBtn",
                             [this](GameObject* b) { OnClickVideoNoBtn(b); });
-  RewardGroup = group("RewardGroup");
+  RewardGroup = screen.Group("RewardGroup");
   for (int i = 0; i < 5; ++i)
-    if (GameObject* cell = ui::FindChildObject(root, "RewardGroup/Cell" + std::to_string(i)))
+    if (GameObject* cell = screen.Object("RewardGroup/Cell" + std::to_string(i)))
       rewardList[size_t(i)] = cell->GetComponent<UIrewardItem>();
-  LightGroup = group("LightGroup");
-  if (GameObject* image = ui::FindChildObject(root, "BoxImage")) {
+  LightGroup = screen.Group("LightGroup");
+  if (GameObject* image = screen.Object("BoxImage")) {
     BoxImage = image->GetComponent<ui::RawImage>();
     FakeBox = image->GetComponent<UIFakeShow>();
   }
@@ -213,8 +208,7 @@ void UIReward::ShowResult() {
 
 void UIReward::UpdateVideoBtn(bool ready) {
   if (!CurGroup || CurGroup->alpha == 0) return;
-  SetGroupState(DoubleVideoGroup, ready);
-  SetGroupState(DoubleVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(DoubleVideoGroup, DoubleVideoNoGroup, ready);
 }
 
 // Buttons.
@@ -238,10 +232,7 @@ void UIReward::OnClickCollectBtn() {
 
 void UIReward::OnClickDoubleCollect() {
   if (IsCollect || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { DoubleVideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick(RewardRules::DoubleVideoName(RewardType));
+  RewardVideo::Play(RewardRules::DoubleVideoName(RewardType), [this](bool completed) { DoubleVideoFinish(completed); });
 }
 
 void UIReward::DoubleVideoFinish(bool completed) {
@@ -252,13 +243,11 @@ void UIReward::DoubleVideoFinish(bool completed) {
     FlurryManager::VideoBtnFinish(RewardRules::DoubleVideoName(RewardType));
     CloseUI();
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UIReward::OnClickVideoNoBtn(GameObject* button) {
-  ButtonSound();
-  if (button) Tools::ShowDisableAnima(&button->transform());
+  RewardVideo::Refuse(button);
 }
 
 void UIReward::CloseUI() {

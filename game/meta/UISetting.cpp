@@ -7,7 +7,7 @@
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/Platform.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 
 namespace {
@@ -29,24 +29,18 @@ UISetting* UISetting::Get() { return dynamic_cast<UISetting*>(UIBase::ScreenOf(U
 
 void UISetting::Awake() {
   UIBase::Awake();
-  GameObject& root = gameObject();
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto button = [&](const char* path, void (UISetting::*click)()) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = [this, click](GameObject*) { (this->*click)(); };
-    return o;
-  };
-  PopGroup = group("PopGroup");
-  CloseBtn = button("PopGroup/CloseBtn", &UISetting::OnClickCloseBtn);
-  VibrateBtn = button("PopGroup/VibrateBtnRow/VibrateBtn", &UISetting::OnClickVibrateBtn);
-  SoundBtn = button("PopGroup/SoundBtnRow/SoundBtn", &UISetting::OnClickSoundBtn);
-  MusicBtn = button("PopGroup/MusicBtnRow/MusicBtn", &UISetting::OnClickMusicBtn);
-  vibrateOn = group("PopGroup/VibrateBtnRow/VibrateBtn/vibrateOn");
-  vibrateOff = group("PopGroup/VibrateBtnRow/VibrateBtn/vibrateOff");
-  soundOn = group("PopGroup/SoundBtnRow/SoundBtn/soundOn");
-  soundOff = group("PopGroup/SoundBtnRow/SoundBtn/soundOff");
-  MusicOn = group("PopGroup/MusicBtnRow/MusicBtn/MusicOn");
-  MusicOff = group("PopGroup/MusicBtnRow/MusicBtn/MusicOff");
+  ScreenBinder screen(gameObject());
+  PopGroup = screen.Group("PopGroup");
+  CloseBtn = screen.Button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
+  VibrateBtn = screen.Button("PopGroup/VibrateBtnRow/VibrateBtn", [this] { OnClickVibrateBtn(); });
+  SoundBtn = screen.Button("PopGroup/SoundBtnRow/SoundBtn", [this] { OnClickSoundBtn(); });
+  MusicBtn = screen.Button("PopGroup/MusicBtnRow/MusicBtn", [this] { OnClickMusicBtn(); });
+  vibrateOn = screen.Group("PopGroup/VibrateBtnRow/VibrateBtn/vibrateOn");
+  vibrateOff = screen.Group("PopGroup/VibrateBtnRow/VibrateBtn/vibrateOff");
+  soundOn = screen.Group("PopGroup/SoundBtnRow/SoundBtn/soundOn");
+  soundOff = screen.Group("PopGroup/SoundBtnRow/SoundBtn/soundOff");
+  MusicOn = screen.Group("PopGroup/MusicBtnRow/MusicBtn/MusicOn");
+  MusicOff = screen.Group("PopGroup/MusicBtnRow/MusicBtn/MusicOff");
 }
 
 void UISetting::ShowUI() {

@@ -1,7 +1,5 @@
 #include "game/meta/UISpin.h"
 
-#include <cstdio>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/FindChild.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameDefine.h"
+#include "game/core/RestCountdown.h"
 #include "game/data/DataManager.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/SpinItem.h"
@@ -18,12 +17,12 @@
 #include "game/meta/UIReward.h"
 #include "game/meta/UISpinLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/RewardVideo.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/menu/UIMenu.h"
 
@@ -58,28 +57,23 @@ void UISpin::OnDestroy() {
 }
 
 void UISpin::bind(GameObject& root) {
-  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, "PopGroup/" + path); };
-  auto button = [&](const std::string& path, std::function<void(GameObject*)> click) {
-    GameObject* o = ui::FindChildObject(root, "PopGroup/" + path);
-    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
-    return o;
-  };
+  ScreenBinder pop(root, "PopGroup/");
   PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
-  CloseBtn = button("CloseBtn", [this](GameObject*) { OnClickCloseBtn(); });
-  if (GameObject* wheel = ui::FindChildObject(root, "PopGroup/SpinTra")) SpinTra = &wheel->transform();
-  SpinGroup = group("Buttons/SpinGroup");
-  SpinBtn = button("Buttons/SpinGroup/SpinBtn", [this](GameObject*) { OnClickSpinBtn(); });
-  VideosGroup = group("Buttons/VideosGroup");
-  FreeVideoGroup = group("Buttons/VideosGroup/FreeVideoGroup");
-  FreeVideoNoGroup = group("Buttons/VideosGroup/FreeVideoNoGroup");
-  FreeVideoBtn = button("Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn", [this](GameObject*) { OnClickVideoBtn(); });
-  FreeVideoNoBtn = button("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
+  CloseBtn = pop.Button("CloseBtn", [this] { OnClickCloseBtn(); });
+  SpinTra = pop.At("SpinTra");
+  SpinGroup = pop.Group("Buttons/SpinGroup");
+  SpinBtn = pop.Button("Buttons/SpinGroup/SpinBtn", [this] { OnClickSpinBtn(); });
+  VideosGroup = pop.Group("Buttons/VideosGroup");
+  FreeVideoGroup = pop.Group("Buttons/VideosGroup/FreeVideoGroup");
+  FreeVideoNoGroup = pop.Group("Buttons/VideosGroup/FreeVideoNoGroup");
+  FreeVideoBtn = pop.Button("Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoBtn(); });
+  FreeVideoNoBtn = pop.Button("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
                           [this](GameObject* b) { OnClickVideoNoBtn(b); });
-  FinishGroup = group("Buttons/FinishGroup");
-  TimeLabel = ui::FindChild<ui::Text>(root, "PopGroup/Buttons/FinishGroup/Clock/TimeLabel");
-  OkBtn = button("Buttons/FinishGroup/OkBtn", [this](GameObject*) { OnClickCloseBtn(); });
+  FinishGroup = pop.Group("Buttons/FinishGroup");
+  TimeLabel = pop.Text("Buttons/FinishGroup/Clock/TimeLabel");
+  OkBtn = pop.Button("Buttons/FinishGroup/OkBtn", [this] { OnClickCloseBtn(); });
   for (int i = 0; i < SpinRules::Sectors; ++i)
-    if (GameObject* sector = ui::FindChildObject(root, "PopGroup/SpinTra/Item" + std::to_string(i)))
+    if (GameObject* sector = pop.Object("SpinTra/Item" + std::to_string(i)))
       if (auto* item = sector->GetComponent<SpinItem>()) ItemList.push_back(item);
 }
 
@@ -129,22 +123,13 @@ void UISpin::UpdateInfo() {
 }
 
 void UISpin::UpdateTimeCountDown() {
-  if (SpinRemainTime < 0 || !TimeLabel) return;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", (long long)(SpinRemainTime / 3600),
-                (long long)(SpinRemainTime / 60 % 60), (long long)(SpinRemainTime % 60));
-  TimeLabel->text = text;
+  if (SpinRemainTime >= 0 && TimeLabel) TimeLabel->text = RestCountdown::Text(SpinRemainTime);
 }
 
 void UISpin::Update() {
   if (!IsUpdateFlag || SpinRemainTime < 0) return;
-  temptime += Time::deltaTime;
-  while (temptime >= 1 && SpinRemainTime > 0) {
-    temptime -= 1;
-    --SpinRemainTime;
-    UpdateTimeCountDown();
-  }
-  if (SpinRemainTime <= 0) {  // the rest is over the moment it reaches zero
+  // The rest is over the moment it reaches zero.
+  if (RestCountdown::Advance(SpinRemainTime, temptime, Time::deltaTime, [this] { UpdateTimeCountDown(); })) {
     PrefsManager::SetCurSpinTimes(0);
     PrefsManager::SetSpinCountTime(0);
     if (UIMenu* menu = UIMenu::Get()) menu->RefreshSpin();
@@ -154,8 +139,7 @@ void UISpin::Update() {
 
 void UISpin::UpdateVideoBtn(bool ready) {
   if (!Visible(CurGroup)) return;
-  SetGroupState(FreeVideoGroup, ready);
-  SetGroupState(FreeVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(FreeVideoGroup, FreeVideoNoGroup, ready);
 }
 
 // Spinning.
@@ -168,10 +152,7 @@ void UISpin::OnClickSpinBtn() {
 
 void UISpin::OnClickVideoBtn() {
   if (IsSpining || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick("SpinVideo");
+  RewardVideo::Play("SpinVideo", [this](bool completed) { VideoFinish(completed); });
 }
 
 void UISpin::VideoFinish(bool completed) {
@@ -179,13 +160,11 @@ void UISpin::VideoFinish(bool completed) {
     StartSpin();
     FlurryManager::VideoBtnFinish("SpinVideo");
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UISpin::OnClickVideoNoBtn(GameObject* button) {
-  ButtonSound();
-  if (button) Tools::ShowDisableAnima(&button->transform());
+  RewardVideo::Refuse(button);
 }
 
 float UISpin::WheelAngle() const { return wheelAngle_; }

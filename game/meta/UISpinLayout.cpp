@@ -43,13 +43,15 @@ Node UISpinLayout() {
       Picture("Dim").Stretch().Color({0, 0, 0, 0.6f}),
       Picture("PopGroup", "panel_popup").Sliced().At(TextAnchor::MiddleCenter, 0, -10).Size(660, 1000).Group().Children({
           Picture("Title", "ribbon_title_purple").Sliced().At(TextAnchor::UpperCenter, 0, 56).Size(540, 124)
-              .Child(Caption("Label", "LUCKY SPIN", 48).Stretch(0, 22, 0, 0)),
+              .Child(LocalLabel("Label", "108213", "LUCKY SPIN").Stretch(0, 22, 0, 0).FontSize(48).Align(TextAnchor::MiddleCenter)
+                         .Material("Outline Brown")),
           Button("CloseBtn", "btn_close").At(TextAnchor::UpperRight, 24, 24).Size(92, 92),
           Wheel(),
           Picture("Pointer", "spin_pointer").At(TextAnchor::MiddleCenter, 0, 360).Size(80, 110).NoRaycast(),
           Panel("Buttons").At(TextAnchor::LowerCenter, 0, 60).Size(360, 120).Children({
               Panel("SpinGroup").Stretch().Group().Child(Button("SpinBtn", "btn_green").Sliced().Stretch()
-                  .Child(Caption("Label", "FREE SPIN", 46))),
+                  .Child(LocalLabel("Label", "108214", "FREE SPIN").Stretch().FontSize(46).Align(TextAnchor::MiddleCenter)
+                         .Material("Outline Brown"))),
               Panel("VideosGroup").Stretch().Group(false).Children({
                   VideoButton("FreeVideoGroup", "FreeVideoBtn", "btn_orange"),
                   VideoButton("FreeVideoNoGroup", "FreeVideoNoBtn", "btn_grey"),

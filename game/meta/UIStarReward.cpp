@@ -28,7 +28,8 @@
 #include "game/platform/Platform.h"
 #include "game/platform/QualityManager.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/RewardVideo.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIFakeShow.h"
 #include "game/screens/framework/UIManager.h"
@@ -80,33 +81,28 @@ void UIStarReward::OnDestroy() {
 }
 
 void UIStarReward::bind(GameObject& root) {
-  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, "PopGroup/" + path); };
-  auto button = [&](const std::string& path, std::function<void(GameObject*)> click) {
-    GameObject* o = ui::FindChildObject(root, "PopGroup/" + path);
-    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
-    return o;
-  };
+  ScreenBinder pop(root, "PopGroup/");
   PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
-  StarGroup = group("StarGroup");
-  StarSlider = ui::FindChild<ui::Slider>(root, "PopGroup/StarGroup/StarSlider");
-  if (StarSlider) StarSlider->interactable = false;
-  StarLabel = ui::FindChild<ui::Text>(root, "PopGroup/StarGroup/StarLabel");
-  BtnGroup = group("BtnGroup");
-  HomeBtn = button("BtnGroup/HomeBtn", [this](GameObject*) { OnClickHomeBtn(); });
-  NextBtn = button("BtnGroup/NextBtn", [this](GameObject*) { OnClickNextBtn(); });
-  OpenBoxBtnGroup = group("OpenBoxBtnGroup");
-  CollectGroup = group("OpenBoxBtnGroup/CollectGroup");
+  StarGroup = pop.Group("StarGroup");
+  StarSlider = pop.Bar("StarGroup/StarSlider");
+  StarLabel = pop.Text("StarGroup/StarLabel");
+  BtnGroup = pop.Group("BtnGroup");
+  HomeBtn = pop.Button("BtnGroup/HomeBtn", [this] { OnClickHomeBtn(); });
+  NextBtn = pop.Button("BtnGroup/NextBtn", [this] { OnClickNextBtn(); });
+  OpenBoxBtnGroup = pop.Group("OpenBoxBtnGroup");
+  CollectGroup = pop.Group("OpenBoxBtnGroup/CollectGroup");
   const std::string collect = "OpenBoxBtnGroup/CollectGroup/";
-  DoubleVideoGroup = group(collect + "Double/DoubleVideoGroup");
-  DoubleVideoNoGroup = group(collect + "Double/DoubleVideoNoGroup");
-  CollectBtn = button(collect + "CollectBtn", [this](GameObject*) { OnClickCollectBtn(); });
-  DoubleCollectBtn = button(collect + "Double/DoubleVideoGroup/DoubleCollectBtn", [this](GameObject*) { OnClickDoubleCollect(); });
-  DoubleVideoNoBtn = button(collect + "Double/DoubleVideoNoGroup/DoubleVideoNoBtn", [this](GameObject* b) { OnClickVideoNoBtn(b); });
-  RewardGroup = group("RewardGroup");
+  DoubleVideoGroup = pop.Group(collect + "Double/DoubleVideoGroup");
+  DoubleVideoNoGroup = pop.Group(collect + "Double/DoubleVideoNoGroup");
+  CollectBtn = pop.Button(collect + "CollectBtn", [this] { OnClickCollectBtn(); });
+  DoubleCollectBtn = pop.Button(collect + "Double/DoubleVideoGroup/DoubleCollectBtn", [this] { OnClickDoubleCollect(); });
+  DoubleVideoNoBtn = pop.Button(collect + "Double/DoubleVideoNoGroup/DoubleVideoNoBtn",
+                                [this](GameObject* b) { OnClickVideoNoBtn(b); });
+  RewardGroup = pop.Group("RewardGroup");
   for (int i = 0; i < 5; ++i)
-    if (GameObject* cell = ui::FindChildObject(root, "PopGroup/RewardGroup/Cell" + std::to_string(i)))
+    if (GameObject* cell = pop.Object("RewardGroup/Cell" + std::to_string(i)))
       rewardList[size_t(i)] = cell->GetComponent<UIrewardItem>();
-  if (GameObject* image = ui::FindChildObject(root, "PopGroup/BoxImage")) {
+  if (GameObject* image = pop.Object("BoxImage")) {
     BoxImage = image->GetComponent<ui::RawImage>();
     FakeBox = image->GetComponent<UIFakeShow>();
   }
@@ -224,8 +220,7 @@ void UIStarReward::ShowOpenBoxFinish() {
 
 void UIStarReward::UpdateVideoBtn(bool ready) {
   if (!CurGroup || CurGroup->alpha == 0) return;
-  SetGroupState(DoubleVideoGroup, ready);
-  SetGroupState(DoubleVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(DoubleVideoGroup, DoubleVideoNoGroup, ready);
   if (ready && !isVideoShow) {
     FlurryManager::VideoBtnShow("ProgressBox");
     isVideoShow = true;
@@ -258,10 +253,7 @@ void UIStarReward::OnClickCollectBtn() {
 
 void UIStarReward::OnClickDoubleCollect() {
   if (IsCollect || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { DoubleVideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick("ProgressBox");
+  RewardVideo::Play("ProgressBox", [this](bool completed) { DoubleVideoFinish(completed); });
 }
 
 void UIStarReward::DoubleVideoFinish(bool completed) {
@@ -271,13 +263,11 @@ void UIStarReward::DoubleVideoFinish(bool completed) {
     RewardShow::ShowDoubled(rewardList, 2);
     FlurryManager::VideoBtnFinish("ProgressBox");
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 void UIStarReward::OnClickVideoNoBtn(GameObject* button) {
-  ButtonSound();
-  if (button) Tools::ShowDisableAnima(&button->transform());
+  RewardVideo::Refuse(button);
 }
 
 // Leaving.

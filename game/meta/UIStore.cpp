@@ -15,12 +15,12 @@
 #include "game/meta/UIPageItem.h"
 #include "game/meta/UIStoreLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/RewardVideo.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
 #include "game/screens/level/UIFXManager.h"
@@ -58,11 +58,11 @@ void UIStore::Awake() {
   UIBase::Awake();
   bind(gameObject());
   Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
-  CoinTimer.OnTimeChange = [this](float t) {
-    float k = CoinSlipMaxTime > 0 ? std::min(t / CoinSlipMaxTime, 1.0f) : 1.0f;
-    if (CoinLabel) CoinLabel->text = std::to_string(int(StartCoinNum + (TargetCoinNum - StartCoinNum) * k));
-  };
-  CoinTimer.OnTimeUp = [this] { UpdateCoin(); };
+  SetCoinRoll(
+      [this](int shown) {
+        if (CoinLabel) CoinLabel->text = std::to_string(shown);
+      },
+      [this] { UpdateCoin(); });
 }
 
 void UIStore::OnDestroy() {
@@ -71,48 +71,40 @@ void UIStore::OnDestroy() {
 }
 
 void UIStore::bind(GameObject& root) {
-  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, "PopGroup/" + path); };
-  auto text = [&](const std::string& path) { return ui::FindChild<ui::Text>(root, "PopGroup/" + path); };
-  auto object = [&](const std::string& path) { return ui::FindChildObject(root, "PopGroup/" + path); };
-  auto button = [&](const std::string& path, std::function<void()> click) {
-    GameObject* o = object(path);
-    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
-    else Log::Warning("UIStore: no button " + path);
-    return o;
-  };
+  ScreenBinder pop(root, "PopGroup/");
   PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
-  if (GameObject* o = object("Coins/CoinTra")) CoinTra = &o->transform();
-  CoinLabel = text("Coins/CoinLabel");
-  ItemSelectGroup = group("ItemBtn/ItemSelectGroup");
-  PropsSelectGroup = group("PropsBtn/PropsSelectGroup");
-  ItemLabel = text("ItemBtn/ItemLabel");
-  PropsLabel = text("PropsBtn/PropsLabel");
-  ItemPage = group("ItemPage");
-  PropsPage = group("PropsPage");
-  VideoGroup = group("Bottom/VideoBtnTra/VideoGroup");
-  VideoNoGroup = group("Bottom/VideoBtnTra/VideoNoGroup");
-  if (GameObject* o = object("Bottom/VideoBtnTra")) VideoBtnTra = &o->transform();
-  RandomGroup = group("Bottom/RandomGroup");
-  RandomCoinLabel = text("Bottom/RandomGroup/RandomBtn/RandomCoinLabel");
-  RandomBtnSp = ui::FindChild<ui::Image>(root, "PopGroup/Bottom/RandomGroup/RandomBtn");
+  CoinTra = pop.At("Coins/CoinTra");
+  CoinLabel = pop.Text("Coins/CoinLabel");
+  ItemSelectGroup = pop.Group("ItemBtn/ItemSelectGroup");
+  PropsSelectGroup = pop.Group("PropsBtn/PropsSelectGroup");
+  ItemLabel = pop.Text("ItemBtn/ItemLabel");
+  PropsLabel = pop.Text("PropsBtn/PropsLabel");
+  ItemPage = pop.Group("ItemPage");
+  PropsPage = pop.Group("PropsPage");
+  VideoGroup = pop.Group("Bottom/VideoBtnTra/VideoGroup");
+  VideoNoGroup = pop.Group("Bottom/VideoBtnTra/VideoNoGroup");
+  VideoBtnTra = pop.At("Bottom/VideoBtnTra");
+  RandomGroup = pop.Group("Bottom/RandomGroup");
+  RandomCoinLabel = pop.Text("Bottom/RandomGroup/RandomBtn/RandomCoinLabel");
+  RandomBtnSp = pop.Find<ui::Image>("Bottom/RandomGroup/RandomBtn");
 
-  CloseBtn = button("CloseBtn", [this] { OnClickCloseBtn(); });
-  VideoBtn = button("Bottom/VideoBtnTra/VideoGroup/VideoBtn", [this] { OnClickVideoBtn(); });
-  VideoNoBtn = button("Bottom/VideoBtnTra/VideoNoGroup/VideoNoBtn", [this] { OnClickVideoNoBtn(); });
-  ItemBtn = button("ItemBtn", [this] { OnClickItemPageBtn(); });
-  PropsBtn = button("PropsBtn", [this] { OnClickPropsPageBtn(); });
-  RandomBtn = button("Bottom/RandomGroup/RandomBtn", [this] { OnClickRandomBtn(); });
+  CloseBtn = pop.Button("CloseBtn", [this] { OnClickCloseBtn(); });
+  VideoBtn = pop.Button("Bottom/VideoBtnTra/VideoGroup/VideoBtn", [this] { OnClickVideoBtn(); });
+  VideoNoBtn = pop.Button("Bottom/VideoBtnTra/VideoNoGroup/VideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  ItemBtn = pop.Button("ItemBtn", [this] { OnClickItemPageBtn(); });
+  PropsBtn = pop.Button("PropsBtn", [this] { OnClickPropsPageBtn(); });
+  RandomBtn = pop.Button("Bottom/RandomGroup/RandomBtn", [this] { OnClickRandomBtn(); });
   const char* rows[4] = {"TakeBack", "Tips", "TimeFreeze", "Shake"};
   const char* buttons[4] = {"TakebackBtn", "TipsBtn", "TimeFreezeBtn", "ShakeBtn"};
   GameObject** props[4] = {&TakebackBtn, &TipsBtn, &TimeFreezeBtn, &ShakeBtn};
   for (int i = 0; i < 4; ++i) {
     std::string row = std::string("PropsPage/") + rows[i];
-    *props[i] = button(row + "/" + buttons[i], [this, i] { buyProp(i); });
-    if (GameObject* icon = object(row + "/Icon")) ToolsTra[size_t(i)] = &icon->transform();
+    *props[i] = pop.Button(row + "/" + buttons[i], [this, i] { buyProp(i); });
+    ToolsTra[size_t(i)] = pop.At(row + "/Icon");
     BuySp[size_t(i)] = *props[i] ? (*props[i])->GetComponent<ui::Image>() : nullptr;
   }
 
-  if (GameObject* grid = object("ItemPage/Grid")) {
+  if (GameObject* grid = pop.Object("ItemPage/Grid")) {
     UIItemPage = grid->AddComponent<UIPage>();
     for (Transform* cell : grid->transform().children()) {
       auto* item = cell->gameObject().AddComponent<UIPageItem>();
@@ -173,13 +165,7 @@ void UIStore::UpdateCoin() {
   if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
 }
 
-void UIStore::UpdateCoinWithTime(int add, float t) {
-  StartCoinNum = PrefsManager::GetCoin();
-  PrefsManager::AddCoin(add);
-  TargetCoinNum = PrefsManager::GetCoin();
-  CoinSlipMaxTime = t;
-  CoinTimer.SetTimerStart(t, true);
-}
+void UIStore::UpdateCoinWithTime(int add, float t) { AddCoinWithRoll(add, t); }
 
 // Tabs.
 
@@ -244,8 +230,7 @@ void UIStore::UpdateBuySp() {
 
 void UIStore::UpdateVideoBtn(bool ready) {
   if (!CurGroup || CurGroup->alpha == 0) return;
-  SetGroupState(VideoGroup, ready);
-  SetGroupState(VideoNoGroup, !ready);
+  RewardVideo::ShowButtons(VideoGroup, VideoNoGroup, ready);
 }
 
 // Buying.
@@ -297,10 +282,7 @@ void UIStore::RandomFinish() {
 
 void UIStore::OnClickVideoBtn() {
   if (!Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool completed) { VideoFinish(completed); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick("ShopAddCoin");
+  RewardVideo::Play("ShopAddCoin", [this](bool completed) { VideoFinish(completed); });
 }
 
 void UIStore::VideoFinish(bool completed) {
@@ -308,8 +290,7 @@ void UIStore::VideoFinish(bool completed) {
     StartCoroutine(videoReward());
     FlurryManager::VideoBtnFinish("ShopAddCoin");
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(completed);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(completed);
 }
 
 Routine UIStore::videoReward() {
@@ -322,6 +303,5 @@ Routine UIStore::videoReward() {
 }
 
 void UIStore::OnClickVideoNoBtn() {
-  ButtonSound();
-  Wiggle(VideoNoBtn);
+  RewardVideo::Refuse(VideoNoBtn);
 }

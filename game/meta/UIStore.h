@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "game/core/Timer.h"
 #include "game/data/ShopData.h"
+#include "game/screens/framework/CoinCountUp.h"
 #include "game/screens/framework/UIBase.h"
 
 class GameObject;
@@ -17,7 +17,7 @@ class Text;
 // The store, opened from the menu. Items page: every extra object kind; a random unlock
 // spends the next-cheapest price and unlocks one locked kind at random, which levels then
 // draw from. Props page: one of each prop for 100 coins. A video on either page gives 50.
-class UIStore : public UIBase {
+class UIStore : public UIBase, public CoinCountUp {
  public:
   UIStore() { CurUIType = UITYPE::STORE; }
   static UIStore* Get();
@@ -47,9 +47,6 @@ class UIStore : public UIBase {
   int CurUnlockIndex = 0;
   bool RandomFlag = false;
   std::array<Transform*, 4> ToolsTra{};
-  Timer CoinTimer;
-  float CoinSlipMaxTime = 1;
-  int StartCoinNum = 0, TargetCoinNum = 0;
   std::array<ui::Image*, 4> BuySp{};
 
   void Awake() override;

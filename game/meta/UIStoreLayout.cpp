@@ -14,10 +14,16 @@ Node Caption(std::string name, std::string text, float size) {
       .Material("Outline Brown");
 }
 
-Node Tab(const char* button, const char* select, const char* label, const char* text, float x) {
+// A fixed ribbon title in the player's language.
+Node Title(const char* key, const char* text, float size) {
+  return LocalLabel("Label", key, text).Stretch(0, 22, 0, 0).FontSize(size).Align(TextAnchor::MiddleCenter)
+      .Material("Outline Brown");
+}
+
+Node Tab(const char* button, const char* select, const char* label, const char* key, const char* text, float x) {
   return Button(button, "tab_off").Sliced().At(TextAnchor::UpperCenter, x, -190).Size(300, 96).Children({
       Picture(select, "tab_on").Sliced().Stretch().NoRaycast().Group(false),
-      Label(label, text).Stretch().FontSize(40).Align(TextAnchor::MiddleCenter),
+      LocalLabel(label, key, text).Stretch().FontSize(40).Align(TextAnchor::MiddleCenter),
   });
 }
 
@@ -57,14 +63,14 @@ Node UIStoreLayout(int cells) {
       Picture("Dim").Stretch().Color({0, 0, 0, 0.6f}),
       Picture("PopGroup", "panel_popup").Sliced().Size(700, 1140).Group().Children({
           Picture("Title", "ribbon_title").Sliced().At(TextAnchor::UpperCenter, 0, 56).Size(560, 120)
-              .Child(Caption("Label", "STORE", 50).Stretch(0, 22, 0, 0)),
+              .Child(Title("108208", "STORE", 50)),
           Button("CloseBtn", "btn_close").At(TextAnchor::UpperRight, 20, 20).Size(86, 86),
           Picture("Coins", "panel_dark").Sliced().At(TextAnchor::UpperCenter, 0, -88).Size(240, 76).Children({
               Picture("CoinTra", "icon_coin").At(TextAnchor::MiddleLeft, -10, 0).Size(84, 84).NoRaycast(),
               Caption("CoinLabel", "0", 40).Stretch(70, 0, 10, 0),
           }),
-          Tab("ItemBtn", "ItemSelectGroup", "ItemLabel", "Items", -155),
-          Tab("PropsBtn", "PropsSelectGroup", "PropsLabel", "Props", 155),
+          Tab("ItemBtn", "ItemSelectGroup", "ItemLabel", "108209", "Items", -155),
+          Tab("PropsBtn", "PropsSelectGroup", "PropsLabel", "108210", "Props", 155),
           Panel("ItemPage").At(TextAnchor::UpperCenter, 0, -300).Size(626, 660).Group().Child(
               Panel("Grid").Stretch().Grid({96, 96}, {10, 12}, 6).Children(std::move(grid))),
           Panel("PropsPage").At(TextAnchor::UpperCenter, 0, -300).Size(660, 660).Group(false).Column(14).Children({

@@ -22,7 +22,7 @@
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/GameSettingManager.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UILevelStart.h"
@@ -49,18 +49,14 @@ void UITheme::Awake() {
 }
 
 void UITheme::bind(GameObject& root) {
-  auto button = [&](const char* path, std::function<void()> click) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
-    return o;
-  };
-  BackBtn = button("Top/BackBtn", [this] { OnClickBackBtn(); });
-  LevelPageGroup = ui::FindChild<ui::CanvasGroup>(root, "LevelPageGroup");
-  LevelPopGroup = ui::FindChild<ui::CanvasGroup>(root, "LevelPageGroup/LevelPopGroup");
-  LevelCloseBtn = button("LevelPageGroup/LevelPopGroup/LevelCloseBtn", [this] { OnClickLevelCloseBtn(); });
-  LevelTitle = ui::FindChild<ui::Text>(root, "LevelPageGroup/LevelPopGroup/Ribbon/LevelTitle");
-  Levelinfolabel = ui::FindChild<ui::Text>(root, "LevelPageGroup/LevelPopGroup/Levelinfolabel");
-  if (GameObject* content = ui::FindChildObject(root, "LevelPageGroup/LevelPopGroup/Levels/Viewport/Content")) {
+  ScreenBinder screen(root);
+  BackBtn = screen.Button("Top/BackBtn", [this] { OnClickBackBtn(); });
+  LevelPageGroup = screen.Group("LevelPageGroup");
+  LevelPopGroup = screen.Group("LevelPageGroup/LevelPopGroup");
+  LevelCloseBtn = screen.Button("LevelPageGroup/LevelPopGroup/LevelCloseBtn", [this] { OnClickLevelCloseBtn(); });
+  LevelTitle = screen.Text("LevelPageGroup/LevelPopGroup/Ribbon/LevelTitle");
+  Levelinfolabel = screen.Text("LevelPageGroup/LevelPopGroup/Levelinfolabel");
+  if (GameObject* content = screen.Object("LevelPageGroup/LevelPopGroup/Levels/Viewport/Content")) {
     ViewContent = &ui::RectTransform::Of(*content);
     for (Transform* cell : content->transform().children()) {
       auto* item = cell->gameObject().AddComponent<LevelItem>();
@@ -69,7 +65,7 @@ void UITheme::bind(GameObject& root) {
       LevelItems.push_back(item);
     }
   }
-  if (GameObject* content = ui::FindChildObject(root, "Chapters/Viewport/Content")) {
+  if (GameObject* content = screen.Object("Chapters/Viewport/Content")) {
     ScrollViewContent = &ui::RectTransform::Of(*content);
     for (Transform* row : content->transform().children()) {
       auto* item = row->gameObject().AddComponent<ThemeItem>();

@@ -34,7 +34,7 @@ Node UIThemeLayout(int themeCount) {
       Picture("Dim").Stretch().Color({0.12f, 0.18f, 0.32f, 0.94f}),
       Panel("Top").At(TextAnchor::UpperCenter, 0, -20).Size(720, 120).StretchX().Children({
           Button("BackBtn", "btn_back").At(TextAnchor::MiddleLeft, 24, 0).Size(96, 96),
-          Label("Title", "Themes").Stretch().FontSize(60).Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
+          LocalLabel("Title", "108102", "Themes").Stretch().FontSize(60).Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
       }),
       Scroll("Chapters", Panel("Content").Column(25, TextAnchor::UpperCenter).Padding(0, 0, 10, 40)
                              .Children(std::move(rows)))

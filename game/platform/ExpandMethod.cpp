@@ -17,9 +17,12 @@ void ExpandMethod::SetLocalText(ui::Text* text, const std::string& message) {
 void ExpandMethod::SetFontAsset(ui::Text& text) {
   LocalizationManager* manager = LocalizationManager::Instance();
   const LocalFontAsset* family = manager ? manager->CurFont : nullptr;
-  if (!family || LocalizationManager::Localization == int(LocalizationType::en)) return;
+  if (!family) return;
   auto font = GameFonts::Load(family->FontAsset);
   if (!font || text.font == font) return;
+  // Back in English only the second family's labels change: a label with a face of its own keeps it.
+  bool english = LocalizationManager::Localization == int(LocalizationType::en);
+  if (english && text.font != GameFonts::Load(manager->JaAndKoFont.FontAsset)) return;
   text.font = font;
   if (!text.material) return;
   std::string wanted = manager->MaterialNameFor(text.material->name);

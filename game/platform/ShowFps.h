@@ -3,18 +3,27 @@
 
 #include "engine/core/Component.h"
 
-// Counts frames over intervals of real time and makes the text of the frame-rate label:
-// frame time and rate, as "16.7ms 60.00FPS".
+class GameObject;
+namespace ui {
+class Text;
+}
+
+// Counts frames over intervals of real time and shows the frame time and rate on its label,
+// as "16.7ms 60.00FPS", once per interval (empty before the first one has passed).
 class ShowFps : public Component {
  public:
-  float updateInterval = 1;  // seconds of real time per reading
+  ui::Text* FpsLabel = nullptr;  // the label on this element when unset
+  float updateInterval = 1;      // seconds of real time per reading
   float lastInterval = 0;
   float frames = 0;
+
+  // The developer's frame-rate label (--fps): small, in the lower left corner (over the banner
+  // strip, clear of the screens' buttons), above every screen and kept across scenes.
+  static ShowFps* CreateOverlay();
 
   void Start() override;
   void Update() override;
 
-  // What the label shows; empty until the first interval has passed.
   const std::string& FpsText() const { return text_; }
 
  private:

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
 #include "engine/ui/Text.h"
+#include "game/core/RestCountdown.h"
 #include "game/data/StrDictionary.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/ExpandMethod.h"
@@ -42,7 +43,7 @@ void GameItem::UpdateInfo() {
 }
 
 void GameItem::UpdateTimeCountDown() {
-  if (FreeCoinRemainTime >= 0 && StartBtnLabel) StartBtnLabel->text = RoomRules::CountdownText(FreeCoinRemainTime);
+  if (FreeCoinRemainTime >= 0 && StartBtnLabel) StartBtnLabel->text = RestCountdown::Text(FreeCoinRemainTime);
 }
 
 void GameItem::Update() {

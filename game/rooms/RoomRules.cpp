@@ -1,16 +1,7 @@
 #include "game/rooms/RoomRules.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
-
-std::string RoomRules::CountdownText(int64_t seconds) {
-  if (seconds < 0) return "";
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", (long long)(seconds / 3600), (long long)(seconds / 60 % 60),
-                (long long)(seconds % 60));
-  return text;
-}
 
 RoomRules::Shelf RoomRules::ClickShelf(int stored) {
   Shelf s;

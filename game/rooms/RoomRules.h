@@ -12,8 +12,6 @@ struct RoomRules {
   static int GameIndex(GameDefine::GameMode mode, int addIndex) { return int(mode) - 4 + addIndex; }
   // A room entered today stays locked until local midnight.
   static bool IsLocked(int64_t today, int64_t enteredDay) { return today == enteredDay; }
-  // "hh:mm:ss"; empty for a negative time.
-  static std::string CountdownText(int64_t seconds);
 
   // The shelf a room loads and the index it stores for next time.
   struct Shelf {

@@ -1,12 +1,15 @@
 #include "game/rooms/RoomUI.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/platform/AudioManager.h"
+#include "game/rooms/ShopItems.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIFXManager.h"
 
@@ -39,4 +42,16 @@ void RoomUI::LoadBackdrop(ui::RawImage* image, const std::string& name) {
     Log::Warning("Rooms: no backdrop " + name);
     image->color = {0.98f, 0.86f, 0.66f, 1};
   }
+}
+
+ShopItems* RoomUI::MakeShelf(const std::string& path, Transform& parent, const std::string& room) {
+  GameObject* made = Instantiate(Resources::Load<Prefab>(path), &parent);
+  ShopItems* shelf = made ? made->GetComponent<ShopItems>() : nullptr;
+  if (!shelf) Log::Error(room + ": no shelf " + path);
+  return shelf;
+}
+
+void RoomUI::DropShelf(ShopItems*& shelf) {
+  if (shelf) GameObject::Destroy(&shelf->gameObject());
+  shelf = nullptr;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+class ShopItems;
 class Transform;
 namespace ui {
 class RawImage;
@@ -11,7 +12,7 @@ struct Sprite;
 }  // namespace ui
 
 // What the room screens share: positions on the UI layer, the button sound, the shelf
-// pictures and the rooms' backdrops.
+// pictures, the shelves and the rooms' backdrops.
 struct RoomUI {
   // An element's position in UI units on the effects layer (its world position without one).
   static glm::vec2 UIPos(const Transform& t);
@@ -22,4 +23,8 @@ struct RoomUI {
   static std::shared_ptr<const ui::Sprite> Picture(const std::string& name);
   // Shows the picture "Backgrounds/<name>.png" on a raw image, a plain colour without it.
   static void LoadBackdrop(ui::RawImage* image, const std::string& name);
+  // The shelf prefab at `path`, made under `parent`; none, with an error naming `room`.
+  static ShopItems* MakeShelf(const std::string& path, Transform& parent, const std::string& room);
+  // Destroys the shelf in play, if there is one.
+  static void DropShelf(ShopItems*& shelf);
 };

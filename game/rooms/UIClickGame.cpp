@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/ui/FindChild.h"
 #include "engine/ui/RawImage.h"
@@ -15,6 +14,7 @@
 #include "game/platform/Tools.h"
 #include "game/rooms/ClickContainer.h"
 #include "game/rooms/ClickItem.h"
+#include "game/rooms/OrderStrip.h"
 #include "game/rooms/RoomRules.h"
 #include "game/rooms/RoomUI.h"
 #include "game/rooms/ShopItems.h"
@@ -23,6 +23,10 @@
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIResult.h"
+
+namespace {
+using Strip = OrderStrip<ClickContainer>;
+}
 
 UIClickGame* UIClickGame::Get() { return dynamic_cast<UIClickGame*>(UIBase::ScreenOf(UITYPE::ClickGame)); }
 
@@ -46,7 +50,6 @@ void UIClickGame::bind(GameObject& root) {
   if (GameObject* left = ui::FindChildObject(root, "Strip/LeftTra")) LeftTra = &left->transform();
   if (GameObject* right = ui::FindChildObject(root, "Strip/RightTra")) RightTra = &right->transform();
   shelfRoot_ = ui::FindChildObject(root, "Shelf");
-  RoomUI::LoadBackdrop(ui::FindChild<ui::RawImage>(root, "Backdrop"), "bg_room_tap");
   PauseBtn = ui::FindChildObject(root, "Top/PauseBtn");
   if (PauseBtn) EventTriggerListener::Get(PauseBtn)->onClick = [this](GameObject* b) { OnClickPause(b); };
 }
@@ -55,6 +58,8 @@ void UIClickGame::bind(GameObject& root) {
 
 void UIClickGame::ShowUI() {
   gameObject().SetActive(true);  // the boxes wake before they are set
+  // Read when the room first opens, not at start-up: the menu comes sooner.
+  RoomUI::LoadBackdrop(ui::FindChild<ui::RawImage>(gameObject(), "Backdrop"), "bg_room_tap");
   LevelState::Current().CurGameMode = GameDefine::GameMode::ClickShop;
   loadShelf();
   InitContainer();
@@ -71,41 +76,19 @@ void UIClickGame::ShowUI() {
 }
 
 void UIClickGame::loadShelf() {
-  if (curShopItems) GameObject::Destroy(&curShopItems->gameObject());
-  curShopItems = nullptr;
+  RoomUI::DropShelf(curShopItems);
   curList.clear();
   int stored = PrefsManager::GetClickGameindex();
   RoomRules::Shelf shelf = RoomRules::ClickShelf(stored);
   if (shelf.clamped) Log::Warning("UIClickGame: stored shelf " + std::to_string(stored) + " is not 1 or 2");
-  GameObject* made =
-      Instantiate(Resources::Load<Prefab>(shelf.path), shelfRoot_ ? &shelfRoot_->transform() : &transform());
-  curShopItems = made ? made->GetComponent<ShopItems>() : nullptr;
-  if (!curShopItems) Log::Error("UIClickGame: no shelf " + shelf.path);
+  curShopItems = RoomUI::MakeShelf(shelf.path, shelfRoot_ ? shelfRoot_->transform() : transform(), "UIClickGame");
   PrefsManager::SetClickGameindex(shelf.next);
 }
 
 void UIClickGame::InitContainer() {
-  while (!Containers.empty() && int(Containers.size()) < maxContainers) {
-    GameObject& first = Containers.front()->gameObject();
-    GameObject* copy = Instantiate(&first, first.transform().parent());
-    copy->transform().SetLocalScale(1.0f);
-    copy->transform().SetAsFirstSibling();
-    Containers.push_back(copy->AddComponent<ClickContainer>());
-  }
+  Strip::Grow(Containers, maxContainers, true);
   std::vector<std::string> ids = curShopItems ? curShopItems->getRandomIds() : std::vector<std::string>{};
-  if (ids.size() > Containers.size()) ids.resize(Containers.size());
-  CurFirstContainerIndex = -1;
-  for (size_t i = 0; i < Containers.size(); ++i) {
-    ClickContainer* box = Containers[i];
-    bool used = i < ids.size();
-    box->gameObject().SetActive(used);
-    if (used) {
-      box->InitInfo(ids[i], RoomRules::NeedPerBox);
-      CurFirstContainerIndex = int(i);
-    } else {
-      box->initNull();
-    }
-  }
+  CurFirstContainerIndex = Strip::Deal(Containers, ids);
   if (ids.empty()) Log::Error("UIClickGame: the shelf has no picture three times; nothing to order");
 }
 
@@ -141,10 +124,8 @@ bool UIClickGame::IsInView(const ClickContainer* checkcon) const {
 
 void UIClickGame::CheckContainer() {
   if (CurFirstContainerIndex < 0) return;
-  std::vector<bool> filled;
-  for (ClickContainer* box : Containers) filled.push_back(box->IsFill());
   bool passed = false;
-  CurFirstContainerIndex = RoomRules::PassFilled(CurFirstContainerIndex, filled, passed);
+  CurFirstContainerIndex = Strip::PassFilled(Containers, CurFirstContainerIndex, passed);
   if (passed) CheckFinish();
 }
 
@@ -181,11 +162,7 @@ void UIClickGame::Restart() {
   UIManager::curUIType = CurUIType;
 }
 
-float UIClickGame::GetProgress() const {
-  std::vector<RoomRules::Box> boxes;
-  for (const ClickContainer* box : Containers) boxes.push_back({box->IsShow, box->IsFill()});
-  return RoomRules::Progress(boxes);
-}
+float UIClickGame::GetProgress() const { return Strip::Progress(Containers); }
 
 void UIClickGame::OnClickPause(GameObject* btn) {
   if (over_ || !IsShown()) return;
@@ -199,6 +176,5 @@ void UIClickGame::CloseUI() {
   curList.clear();
   if (UIFXManager* fx = UIFXManager::Instance()) fx->HideAllClickMatchEffect();
   gameObject().SetActive(false);
-  if (curShopItems) GameObject::Destroy(&curShopItems->gameObject());
-  curShopItems = nullptr;
+  RoomUI::DropShelf(curShopItems);
 }

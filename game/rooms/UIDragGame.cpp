@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
@@ -15,6 +14,7 @@
 #include "game/platform/Tools.h"
 #include "game/rooms/DragItem.h"
 #include "game/rooms/DropContainer.h"
+#include "game/rooms/OrderStrip.h"
 #include "game/rooms/RoomRules.h"
 #include "game/rooms/RoomUI.h"
 #include "game/rooms/ShopItems.h"
@@ -22,6 +22,10 @@
 #include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIResult.h"
+
+namespace {
+using Strip = OrderStrip<DropContainer>;
+}
 
 UIDragGame* UIDragGame::Current() { return current_ ? current_ : variants_[1] ? variants_[1] : variants_[0]; }
 
@@ -58,8 +62,6 @@ void UIDragGame::bind(GameObject& root) {
   shelfRoot_ = ui::FindChildObject(root, "Shelf");
   bg1group = ui::FindChild<ui::CanvasGroup>(root, "bg1group");
   bg2group = ui::FindChild<ui::CanvasGroup>(root, "bg2group");
-  RoomUI::LoadBackdrop(ui::FindChild<ui::RawImage>(root, "bg1group/Backdrop"), "bg_room_drag1");
-  RoomUI::LoadBackdrop(ui::FindChild<ui::RawImage>(root, "bg2group/Backdrop"), "bg_room_drag2");
   PauseBtn = ui::FindChildObject(root, "Top/PauseBtn");
   if (PauseBtn) EventTriggerListener::Get(PauseBtn)->onClick = [this](GameObject* b) { OnClickPause(b); };
 }
@@ -68,6 +70,9 @@ void UIDragGame::bind(GameObject& root) {
 
 void UIDragGame::ShowUI(bool IsNew) {
   gameObject().SetActive(true);  // the boxes wake before they are set
+  // Read when the room first opens, not at start-up: the menu comes sooner.
+  RoomUI::LoadBackdrop(ui::FindChild<ui::RawImage>(gameObject(), "bg1group/Backdrop"), "bg_room_drag1");
+  RoomUI::LoadBackdrop(ui::FindChild<ui::RawImage>(gameObject(), "bg2group/Backdrop"), "bg_room_drag2");
   current_ = this;
   LevelState::Current().CurGameMode = GameDefine::GameMode::DragShop;
   loadShelf(IsNew);
@@ -85,8 +90,7 @@ void UIDragGame::ShowUI(bool IsNew) {
 }
 
 void UIDragGame::loadShelf(bool isNew) {
-  if (curShopItems) GameObject::Destroy(&curShopItems->gameObject());
-  curShopItems = nullptr;
+  RoomUI::DropShelf(curShopItems);
   int stored = PrefsManager::GetDragGameindex();
   RoomRules::Shelf shelf = RoomRules::DragShelf(stored, isNew);
   if (shelf.clamped) Log::Warning("UIDragGame: stored shelf " + std::to_string(stored) + " is outside 1 to 4");
@@ -97,21 +101,12 @@ void UIDragGame::loadShelf(bool isNew) {
     SetGroupState(bg1group, true);
     SetGroupState(bg2group, false);
   }
-  GameObject* made =
-      Instantiate(Resources::Load<Prefab>(shelf.path), shelfRoot_ ? &shelfRoot_->transform() : &transform());
-  curShopItems = made ? made->GetComponent<ShopItems>() : nullptr;
-  if (!curShopItems) Log::Error("UIDragGame: no shelf " + shelf.path);
+  curShopItems = RoomUI::MakeShelf(shelf.path, shelfRoot_ ? shelfRoot_->transform() : transform(), "UIDragGame");
   PrefsManager::SetDragGameindex(shelf.next);
 }
 
 void UIDragGame::InitContainer(bool isNew) {
-  while (!Containers.empty() && int(Containers.size()) < maxContainers) {
-    GameObject& first = Containers.front()->gameObject();
-    GameObject* copy = Instantiate(&first, first.transform().parent());
-    copy->transform().SetLocalScale(1.0f);
-    copy->transform().SetAsLastSibling();
-    Containers.push_back(copy->AddComponent<DropContainer>());
-  }
+  Strip::Grow(Containers, maxContainers, false);
   for (DropContainer* box : Containers) box->Clear();
   std::vector<std::string> ids;
   if (curShopItems) {
@@ -120,19 +115,7 @@ void UIDragGame::InitContainer(bool isNew) {
                                     curShopItems->PictureIds(), dropped);
     for (const std::string& id : dropped) Log::Warning("UIDragGame: too few pictures of " + id + " for its order");
   }
-  if (ids.size() > Containers.size()) ids.resize(Containers.size());
-  CurFirstContainerIndex = -1;
-  for (size_t i = 0; i < Containers.size(); ++i) {
-    DropContainer* box = Containers[i];
-    bool used = i < ids.size();
-    box->gameObject().SetActive(used);
-    if (used) {
-      box->InitInfo(ids[i], RoomRules::NeedPerBox);
-      CurFirstContainerIndex = int(i);
-    } else {
-      box->initNull();
-    }
-  }
+  CurFirstContainerIndex = Strip::Deal(Containers, ids);
   if (ids.empty()) Log::Error("UIDragGame: the shelf has no order it can fill");
 }
 
@@ -180,10 +163,8 @@ Routine UIDragGame::CheckContainer() {
   }
   CurDragItem = nullptr;
   if (CurFirstContainerIndex < 0) co_return;
-  std::vector<bool> filled;
-  for (DropContainer* box : Containers) filled.push_back(box->IsFill());
   bool passed = false;
-  CurFirstContainerIndex = RoomRules::PassFilled(CurFirstContainerIndex, filled, passed);
+  CurFirstContainerIndex = Strip::PassFilled(Containers, CurFirstContainerIndex, passed);
   if (passed) CheckFinish();
 }
 
@@ -220,11 +201,7 @@ void UIDragGame::Restart() {
   UIManager::curUIType = CurUIType;
 }
 
-float UIDragGame::GetProgress() const {
-  std::vector<RoomRules::Box> boxes;
-  for (const DropContainer* box : Containers) boxes.push_back({box->IsShow, box->IsFill()});
-  return RoomRules::Progress(boxes);
-}
+float UIDragGame::GetProgress() const { return Strip::Progress(Containers); }
 
 void UIDragGame::OnBackKey() {
   if (UIDragGame* shown = Current(); shown && shown != this) return shown->OnBackKey();
@@ -243,7 +220,6 @@ void UIDragGame::CloseUI() {
   UIBase::CloseUI();
   dropDragged();
   gameObject().SetActive(false);
-  if (curShopItems) GameObject::Destroy(&curShopItems->gameObject());
-  curShopItems = nullptr;
+  RoomUI::DropShelf(curShopItems);
   for (DropContainer* box : Containers) box->Clear();
 }

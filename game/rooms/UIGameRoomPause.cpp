@@ -13,7 +13,7 @@
 #include "game/rooms/UIClickGame.h"
 #include "game/rooms/UIDragGame.h"
 #include "game/rooms/UIGameRoomPauseLayout.h"
-#include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIManager.h"
 
@@ -33,17 +33,12 @@ UIGameRoomPause* UIGameRoomPause::Create(GameObject* root) {
 
 void UIGameRoomPause::Awake() {
   UIBase::Awake();
-  GameObject& root = gameObject();
-  PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
-  TitleLabel = ui::FindChild<ui::Text>(root, "PopGroup/Title/Label");
-  auto button = [&](const char* path, std::function<void(GameObject*)> click) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
-    return o;
-  };
-  HomeBtn = button("PopGroup/HomeBtn", [this](GameObject*) { OnClickHomeBtn(); });
-  ContinueBtn = button("PopGroup/ContinueBtn", [this](GameObject* b) { OnClickContinueBtn(b); });
-  CloseBtn = button("PopGroup/CloseBtn", [this](GameObject* b) { OnClickContinueBtn(b); });
+  ScreenBinder screen(gameObject());
+  PopGroup = screen.Group("PopGroup");
+  TitleLabel = screen.Text("PopGroup/Title/Label");
+  HomeBtn = screen.Button("PopGroup/HomeBtn", [this] { OnClickHomeBtn(); });
+  ContinueBtn = screen.Button("PopGroup/ContinueBtn", [this](GameObject* b) { OnClickContinueBtn(b); });
+  CloseBtn = screen.Button("PopGroup/CloseBtn", [this](GameObject* b) { OnClickContinueBtn(b); });
 }
 
 void UIGameRoomPause::ShowUI() {

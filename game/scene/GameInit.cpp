@@ -1,5 +1,7 @@
 #include "game/scene/GameInit.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -15,6 +17,7 @@
 
 void GameInit::ApplyQuality() {
   RenderSettings& r = RenderSettings::Current();
+  r = RenderSettings{};
   Quality q = QualityManager::CurrentQuality();
   if (q == Quality::Worst) {
     r.antiAliasing = 0;
@@ -29,16 +32,27 @@ void GameInit::ApplyQuality() {
   } else if (q == Quality::Medium) {
     r.shadows = ShadowQuality::Low;
     r.shadowCascades = 0;
+    r.softShadows = false;
   } else {
     r.shadows = ShadowQuality::Medium;
     r.shadowCascades = 2;
   }
+  // The weak tiers light the vertices and draw the field at a reduced size under a sharp UI.
+  if (q == Quality::Worst || q == Quality::Low) {
+    r.lighting = Lighting::PerVertex;
+    r.renderScale = 0.75f;
+  }
+  // Objects a few dozen pixels across drawn with fewer triangles, their outline within a pixel.
+  r.meshErrorPixels = q == Quality::High ? 0.5f : 1.0f;
   if (QualityManager::IsNoantiAliasing) r.antiAliasing = 0;
+  // A renderer that draws on the CPU pays for every sample: it draws without multisampling.
+  if (QualityManager::SoftwareRenderer) r.antiAliasing = 0;
 }
 
 void GameInit::Awake() { ApplyQuality(); }
 
 void GameInit::Start() {
+  Platform::Instance();  // the bridge reports the end of the native splash the loader waits for
   Platform::ClearNotification();
   for (ui::CanvasGroup* g : LoadingImages)
     if (g) g->alpha = 0;
@@ -56,17 +70,15 @@ void GameInit::showLoadingPicture() {
 
 Routine GameInit::load() {
   progress = 0;
-  while (progress < float(RandomMid)) {
-    progress += 60 * Time::deltaTime;
-    co_await NextFrame();
-  }
+  while (!Platform::IsHaveshowFakeLoadingover) co_await NextFrame();
+  DataManager::InitData();
   async = Scene::Current().LoadSceneAsync(GameScene::kGame);
 }
 
 void GameInit::Update() {
-  if (!Platform::IsHaveshowFakeLoadingover) return;
-  DataManager::InitData();
-  if (progress >= float(RandomMid) && progress < float(RandomTop)) progress += 20 * Time::deltaTime;
+  // The bar moves under the native splash too, so that it need not catch up once it is gone.
+  float reached = float(async ? RandomTop : RandomMid);
+  if (progress < reached) progress = std::min(reached, progress + UILoading::kFillSpeed * Time::deltaTime);
   if (slider) slider->fillAmount = progress / 100;
   UILoading::curprogress = progress;
 }

@@ -11,7 +11,9 @@ class CanvasGroup;
 }  // namespace ui
 
 // The boot scene's loader: applies the rendering quality of the device's tier, shows the
-// loading picture in the player's language, fills the loading bar and loads the game scene.
+// loading picture in the player's language, loads the data tables and the game scene as soon
+// as the native splash has gone, and fills the loading bar as far as the loading has come:
+// up to `RandomMid` until the game scene is asked for, up to `RandomTop` after.
 class GameInit : public Component {
  public:
   std::shared_ptr<AsyncOperation> async;

@@ -140,6 +140,7 @@ Camera* buildCamera(const GameSceneLayout& l) {
 GameObject* themedSolid(FieldThemeLook* look, const std::string& name, glm::vec3 size, bool wall, const FieldColors& colors,
                         std::shared_ptr<Material> material, const glm::vec3& localPosition, Transform* parent) {
   GameObject* go = solid(name, size, wall ? colors.wall : colors.floor, std::move(material), localPosition, parent);
+  go->GetComponent<MeshRenderer>()->scenery = true;
   look->pieces.push_back({go->GetComponent<MeshFilter>(), size, wall});
   return go;
 }
@@ -152,6 +153,8 @@ GameObject* buildField(const GameSceneLayout& l, const FieldColors& colors, Fiel
   float w = l.fieldHalfWidth, th = l.wallThickness, h = l.wallHeight;
   float depth = l.fieldFar - l.fieldNear, midZ = (l.fieldFar + l.fieldNear) / 2;
   GameObject* floor = themedSolid(look, "Floor", {l.floorWidth, 1, depth + 2 * th}, false, colors, material, {0, -0.5f, midZ}, t);
+  // Nothing lies below the floor for it to shade; as a caster it would only fill the shadow map.
+  floor->GetComponent<MeshRenderer>()->castShadows = false;
   // The walls seen are low; their colliders reach up to wallColliderHeight.
   auto tallWall = [&](GameObject* wall) {
     auto* col = wall->GetComponent<BoxCollider>();

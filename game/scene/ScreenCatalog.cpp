@@ -30,7 +30,10 @@
 #include "game/meta/UIStarReward.h"
 #include "game/meta/UIStore.h"
 #include "game/persist/PrefsManager.h"
+#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
+#include "game/platform/DesktopActivity.h"
+#include "game/platform/Platform.h"
 #include "game/meta/ChallengeRules.h"
 #include "game/meta/UIChaStart.h"
 #include "game/meta/UIChallenge.h"
@@ -135,6 +138,22 @@ Routine OpenWin(Request request) {
   GameEvents::GamePauseEvent.Invoke();
   GameEvents::GameFinishedEvent.Invoke(true, false);
   co_await ResultShown();
+}
+
+// The win's x5 video left early: nothing paid, the x5 greyed until the next video has loaded
+// (the desktop's stand-in takes a few seconds; a video never comes without a native side).
+Routine OpenWinSkipped(Request request) {
+  co_await OpenWin(request);
+  for (float waited = 0; waited < 6 && !Platform::IsVideoAdsReady(); waited += Time::unscaledDeltaTime)
+    co_await NextFrame();
+  UIResult* result = UIResult::Get();
+  if (!result || !Platform::IsVideoAdsReady()) co_return;
+  result->OnClickDoubleCollect();
+  if (auto* desktop = dynamic_cast<DesktopActivity*>(Platform::currentActivity())) desktop->Skip();
+  co_await WaitUntil([] {
+    AdPacing* ads = AdPacing::Instance();
+    return !ads || !ads->IsShowVideo;
+  });
 }
 
 // Objects tapped into the box, never three of a kind: it fills and the level is lost.
@@ -616,6 +635,8 @@ const std::vector<Entry> kEntries{
     {"hud-shaken", "a level in play a few seconds after the shake prop (--level N, else 3)", UITYPE::GAMEPLAY, "",
      OpenHudShaken},
     {"result-win", "the result of a won level: coins, next-theme bar", UITYPE::RESULT, "VectoryGroup", OpenWin},
+    {"result-skipped", "the won level's x5 video left early: nothing paid, x5 greyed", UITYPE::RESULT, "VectoryGroup",
+     OpenWinSkipped},
     {"result-lose", "the result of a full box: revive by video, restart", UITYPE::RESULT, "FailGroup", OpenBoxFull},
     {"result-timeout", "the result when time runs out: +60 s by video", UITYPE::RESULT, "FailGroup", OpenTimeOut},
     {"settings", "the settings pop-up of the menu: vibration, sound, music", UITYPE::SETTING, "PopGroup", OpenSettings, true},

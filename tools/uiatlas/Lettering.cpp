@@ -53,9 +53,11 @@ std::string TextArg(const SpriteSpec& s) {
   return text;
 }
 
-const Font& DisplayFont(const PaintContext& context) {
-  if (!context.display) throw std::runtime_error("no display font loaded");
-  return *context.display;
+const Font& DisplayFont(const SpriteSpec& s, const PaintContext& context) {
+  bool cjk = s.Arg("font") == "cjk";
+  const Font* font = cjk ? context.cjk : context.display;
+  if (!font) throw std::runtime_error(cjk ? "no Japanese and Korean font loaded (--cjk-font)" : "no display font loaded");
+  return *font;
 }
 
 LetterStyle StyleOf(const SpriteSpec& s) {
@@ -79,13 +81,13 @@ Canvas PaintPraise(const SpriteSpec& s, const PaintContext& context) {
   Sdf face = Grow(burst, -5);
   Fill(c, face, Vertical(Hex(s.Arg("burst1", "#ffe36b")), Hex(s.Arg("burst2", "#ff9a2e")), 0, h));
   Fill(c, Grow(face, -h * 0.12f), Radial(o, w * 0.45f, {1, 1, 1, 0.45f}, {1, 1, 1, 0}));
-  Letter(c, DisplayFont(context), TextArg(s), {o.x, o.y + h * 0.02f}, w * 0.82f, h * 0.42f, StyleOf(s));
+  Letter(c, DisplayFont(s, context), TextArg(s), {o.x, o.y + h * 0.02f}, w * 0.82f, h * 0.42f, StyleOf(s));
   return c;
 }
 
 Canvas PaintTitle(const SpriteSpec& s, const PaintContext& context) {
   Canvas c(s.width, s.height);
   float w = float(s.width), h = float(s.height);
-  Letter(c, DisplayFont(context), TextArg(s), {w * 0.5f, h * 0.5f}, w * 0.86f, h * 0.62f, StyleOf(s));
+  Letter(c, DisplayFont(s, context), TextArg(s), {w * 0.5f, h * 0.5f}, w * 0.86f, h * 0.62f, StyleOf(s));
   return c;
 }

@@ -9,6 +9,7 @@
 struct PaintContext {
   std::string iconDir;          // rasterised icons: <iconDir>/<file>.png
   const Font* display = nullptr;  // the rounded Latin display face
+  const Font* cjk = nullptr;      // the face of lettering in Japanese or Korean ("font=cjk")
   std::function<const Canvas*(const std::string& name)> drawn;  // sprites painted earlier in the list
 };
 

@@ -1,5 +1,5 @@
 // Paints the game's UI sprites from the sprite list and packs them into atlases.
-//   uiatlas --manifest sprites.csv --icons DIR --font FILE --out DIR [--preview DIR] [--pictures FILE]
+//   uiatlas --manifest sprites.csv --icons DIR --font FILE [--cjk-font FILE] --out DIR [--preview DIR] [--pictures FILE]
 // --pictures lists finished pictures to pack as they are, one "<sprite>,<atlas>,<png>" a line
 // (the kind icons drawn by iconbake).
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,13 +18,13 @@
 namespace {
 
 struct Options {
-  std::string manifest, icons, font, out, preview, pictures;
+  std::string manifest, icons, font, cjkFont, out, preview, pictures;
 };
 
 Options ReadOptions(int argc, char** argv) {
   Options o;
   std::map<std::string, std::string*> flags = {{"--manifest", &o.manifest}, {"--icons", &o.icons},
-                                               {"--font", &o.font},         {"--out", &o.out},
+                                               {"--font", &o.font},         {"--cjk-font", &o.cjkFont}, {"--out", &o.out},
                                                {"--preview", &o.preview},   {"--pictures", &o.pictures}};
   for (int i = 1; i + 1 < argc; i += 2) {
     auto it = flags.find(argv[i]);
@@ -32,7 +33,8 @@ Options ReadOptions(int argc, char** argv) {
   }
   if (o.manifest.empty() || o.icons.empty() || o.font.empty() || o.out.empty())
     throw std::runtime_error(
-        "usage: uiatlas --manifest FILE --icons DIR --font FILE --out DIR [--preview DIR] [--pictures FILE]");
+        "usage: uiatlas --manifest FILE --icons DIR --font FILE [--cjk-font FILE] --out DIR [--preview DIR] "
+        "[--pictures FILE]");
   return o;
 }
 
@@ -68,8 +70,10 @@ std::deque<Picture> ReadPictures(const std::string& listFile) {
 void Run(const Options& o) {
   auto entries = ReadManifest(o.manifest);
   Font display(o.font);
+  std::optional<Font> cjk;
+  if (!o.cjkFont.empty()) cjk.emplace(o.cjkFont);
   std::map<std::string, DrawnSprite> drawn;
-  PaintContext context{o.icons, &display, [&](const std::string& name) -> const Canvas* {
+  PaintContext context{o.icons, &display, cjk ? &*cjk : nullptr, [&](const std::string& name) -> const Canvas* {
                          auto it = drawn.find(name);
                          return it == drawn.end() ? nullptr : &it->second.art;
                        }};

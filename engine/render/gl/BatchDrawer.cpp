@@ -42,7 +42,7 @@ void BatchDrawer::Draw(const DrawCollection& collection, const DrawBatch& batch,
   GpuMesh* mesh = meshes_.Get(collection.meshes[batch.items.front()]);
   if (!mesh) return;
   scratch_.clear();
-  for (int i : batch.items) scratch_.push_back(InstanceData::Of(collection.items[i].model));
+  for (int i : batch.items) scratch_.push_back(InstanceData::Of(collection.items[i].model, collection.items[i].objectId));
   uploadInstances(scratch_.data(), scratch_.size());
   mesh->Bind();
   gl::DrawElementsInstanced(GL_TRIANGLES, GLsizei(first.indexCount), GL_UNSIGNED_INT,

@@ -38,6 +38,8 @@ std::unique_ptr<GLContext> GLContext::Create(const Options& options) {
   }
   if (!gl::Load()) return nullptr;
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  const char* video = SDL_GetCurrentVideoDriver();
+  c->presentsNothing_ = video && std::string(video) == "offscreen";
   Log::Info(std::string("GL: ") + reinterpret_cast<const char*>(gl::GetString(GL_VERSION)) + " on " +
             reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
   return c;
@@ -91,4 +93,9 @@ bool GLContext::IsSoftwareRendererName(const std::string& renderer) {
   return false;
 }
 
-void GLContext::Swap() { SDL_GL_SwapWindow(window_); }
+void GLContext::Swap() {
+  SDL_GL_SwapWindow(window_);
+  // Without a display nothing presents the frame, so nothing waits for it: a software
+  // renderer would queue hundreds of frames and then stall for seconds drawing them all.
+  if (presentsNothing_) gl::Finish();
+}

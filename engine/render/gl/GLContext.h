@@ -41,4 +41,5 @@ class GLContext {
   GLContext() = default;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
+  bool presentsNothing_ = false;  // SDL's offscreen driver
 };

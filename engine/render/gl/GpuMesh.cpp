@@ -3,11 +3,12 @@
 #include <cstddef>
 #include <glm/matrix.hpp>
 
-InstanceData InstanceData::Of(const glm::mat4& model) {
+InstanceData InstanceData::Of(const glm::mat4& model, uint32_t objectId) {
   InstanceData d;
   d.model = model;
   glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(model)));
   for (int c = 0; c < 3; ++c) d.normal[c] = glm::vec4(n[c], 0);
+  d.normal[0].w = float(objectId);
   return d;
 }
 
@@ -32,6 +33,10 @@ GpuMesh::GpuMesh(GLuint instanceBuffer, bool dynamic) : dynamic_(dynamic) {
                             reinterpret_cast<void*>(sizeof(glm::vec4) * column));
     gl::VertexAttribDivisor(4 + column, 1);
   }
+  gl::EnableVertexAttribArray(11);
+  gl::VertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<void*>(offsetof(InstanceData, normal) + 3 * sizeof(float)));
+  gl::VertexAttribDivisor(11, 1);
   gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   gl::BindVertexArray(0);
 }

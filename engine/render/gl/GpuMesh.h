@@ -6,17 +6,18 @@
 #include "engine/render/MeshData.h"
 #include "engine/render/gl/GL.h"
 
-// What each drawn copy of a mesh gets: its model matrix and the matrix for its normals
-// (the inverse transpose, made once per object on the CPU rather than per vertex).
+// What each drawn copy of a mesh gets: its model matrix, the matrix for its normals (the
+// inverse transpose, made once per object on the CPU rather than per vertex) and the object's
+// number in the frame, kept in the normal matrix's unused fourth row.
 struct InstanceData {
   glm::mat4 model{1};
   glm::vec4 normal[3]{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
-  static InstanceData Of(const glm::mat4& model);
+  static InstanceData Of(const glm::mat4& model, uint32_t objectId = 0);
 };
 
 // Vertex and index buffers of one mesh on the GPU, with a vertex array that also reads the
-// per-instance data (model matrix at locations 4-7, normal matrix at 8-10) from the shared
-// instance buffer.
+// per-instance data (model matrix at locations 4-7, normal matrix at 8-10, object number at 11)
+// from the shared instance buffer.
 class GpuMesh {
  public:
   GpuMesh(GLuint instanceBuffer, bool dynamic);

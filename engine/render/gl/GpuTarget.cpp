@@ -47,7 +47,12 @@ GpuTarget::GpuTarget(int width, int height, int samples, bool depth)
   if (!complete_) Log::Error("Render target " + std::to_string(width_) + "x" + std::to_string(height_) + " is incomplete");
 }
 
+std::unique_ptr<GpuTarget> GpuTarget::Window(int width, int height) {
+  return std::unique_ptr<GpuTarget>(new GpuTarget(std::max(width, 1), std::max(height, 1)));
+}
+
 GpuTarget::~GpuTarget() {
+  if (window_) return;
   gl::DeleteFramebuffers(1, &fbo_);
   gl::DeleteTextures(1, &color_);
   if (depth_) gl::DeleteRenderbuffers(1, &depth_);

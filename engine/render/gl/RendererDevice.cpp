@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -18,11 +20,11 @@
 namespace {
 
 constexpr int kShadowUnit = 5;
-constexpr int kDepthNormalsUnit = 6;
+constexpr int kDepthIdsUnit = 6;
 constexpr int kMaterialUnit = 0;
 constexpr int kTransparentQueue = 2500;
 // Passes whose merged buffers are kept apart.
-enum Pass { kPassShadow = 0, kPassDepthNormals = 1, kPassColor = 2 };
+enum Pass { kPassShadow = 0, kPassDepthIds = 1, kPassColor = 2 };
 
 // A soft round dot for particles without a texture.
 std::shared_ptr<Image> makeDot(int size) {
@@ -47,6 +49,7 @@ RendererDevice::RendererDevice() : particles_(drawer_.instanceBuffer(), true) {
   particleDot_ = makeDot(64);
   particleMaterial_ = std::make_shared<Material>("Particles", "Default-Particle");
   particleMaterial_->mainTexture = particleDot_;
+  depthIdsMaterial_.enableInstancing = true;
 }
 
 RendererDevice::~RendererDevice() {
@@ -58,33 +61,32 @@ RendererDevice::~RendererDevice() {
 void RendererDevice::Render(glm::ivec2 screen) {
   stats = FrameStats{};
   screen = glm::max(screen, glm::ivec2(1));
-  int samples = RenderSettings::Current().antiAliasing;
-  if (!screen_ || screen_->width() != screen.x || screen_->height() != screen.y || screenSamples_ != samples) {
-    screen_ = std::make_unique<GpuTarget>(screen.x, screen.y, samples, true);
-    screenSamples_ = samples;
-  }
   dropDeadRenderTextures();
 
   std::vector<Camera*> cameras = Camera::allCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  prepareScreen(screen, cameras);
+  auto lastOnScreen = std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* c) { return !c->targetTexture; });
   bool screenDrawn = false;
+  presented_ = false;
   for (Camera* c : cameras) {
-    renderCamera(*c);
+    renderCamera(*c, lastOnScreen != cameras.rend() && c == *lastOnScreen);
     screenDrawn = screenDrawn || !c->targetTexture;
     stats.cameras++;
   }
 
   gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
   gl::Viewport(0, 0, screen.x, screen.y);
-  if (screenDrawn) {
+  if (!screenDrawn) {
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (!screen_->isWindow() && !presented_) {
     screen_->Resolve();
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, screen_->resolvedFramebuffer());
     gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl::BlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl::BlitFramebuffer(0, 0, picture_.x, picture_.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT,
+                        picture_ == screen ? GL_NEAREST : GL_LINEAR);
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-  } else {
-    gl::ClearColor(0, 0, 0, 1);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   if (ShaderProgram* p = shaders_.Get("Hidden/UI"))
     uiDrawer_.Draw(
@@ -93,6 +95,32 @@ void RendererDevice::Render(glm::ivec2 screen) {
 
   drawer_.EndFrame();
   textures_.DropUnused();
+}
+
+// The screen's cameras draw straight into the window when nothing needs the picture apart:
+// no multisampling to resolve, no reduced scale to stretch, no image effect to read it.
+void RendererDevice::prepareScreen(glm::ivec2 screen, const std::vector<Camera*>& cameras) {
+  const RenderSettings& settings = RenderSettings::Current();
+  screenSize_ = screen;
+  picture_ = settings.pictureSize(screen);
+  if (!window_ || window_->width() != screen.x || window_->height() != screen.y)
+    window_ = GpuTarget::Window(screen.x, screen.y);
+  int samples = settings.antiAliasing > 1 ? settings.antiAliasing : 0;
+  bool effects = std::any_of(cameras.begin(), cameras.end(),
+                             [](Camera* c) { return !c->targetTexture && !c->imageEffects().empty(); });
+  bool window = picture_ == screen && samples == 0 && !effects;
+  if (screen_ && screen_->isWindow() == window && screen_->width() == picture_.x && screen_->height() == picture_.y &&
+      screenSamples_ == samples)
+    return;
+  screen_ = window ? GpuTarget::Window(picture_.x, picture_.y) : std::make_unique<GpuTarget>(picture_.x, picture_.y, samples, true);
+  screenSamples_ = samples;
+}
+
+glm::vec4 RendererDevice::viewportOf(const Camera& camera) const {
+  glm::vec4 r = camera.pixelRect();
+  if (camera.targetTexture) return r;
+  glm::vec2 scale = glm::vec2(picture_) / glm::vec2(screenSize_);
+  return glm::round(r * glm::vec4(scale, scale));
 }
 
 // A render texture released since it was last drawn into gets new storage here.
@@ -121,20 +149,20 @@ void RendererDevice::dropDeadRenderTextures() {
   });
 }
 
-void RendererDevice::renderCamera(Camera& camera) {
+void RendererDevice::renderCamera(Camera& camera, bool lastOnScreen) {
   GpuTarget* target = targetOf(camera);
   if (!target || !target->complete()) return;
 
-  DrawCollection scene = CollectDrawItems(camera.cullingMask);
+  DrawCollection scene = CollectDrawItems(camera.cullingMask, detailOf(camera));
   SortFrontToBack(scene, camera.transform().position(), camera.transform().forward());
   std::vector<DrawBatch> batches = BuildBatches(scene.items);
   stats.objects += int(scene.items.size());
   Shadows shadows = shadowPass(camera, scene);
-  bool wantDepthNormals = (camera.depthTextureMode & kDepthTextureDepthNormals) && !camera.imageEffects().empty();
-  if (wantDepthNormals) depthNormalsPass(camera, scene, batches);
+  bool wantDepthIds = (camera.depthTextureMode & kDepthTextureDepthIds) && !camera.imageEffects().empty();
+  if (wantDepthIds) depthIdsPass(camera, scene);
 
   target->BindForDrawing();
-  glm::vec4 r = camera.pixelRect();
+  glm::vec4 r = viewportOf(camera);
   gl::Viewport(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
   gl::Enable(GL_SCISSOR_TEST);
   gl::Scissor(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
@@ -153,7 +181,9 @@ void RendererDevice::renderCamera(Camera& camera) {
   drawParticles(camera);
   drawBatches(camera, scene, batches, shadows, true);
 
-  if (!camera.imageEffects().empty()) runImageEffects(camera, *target);
+  // The last picture of the screen, at the screen's size, can go from the effects to the window.
+  bool present = lastOnScreen && target == screen_.get() && !target->isWindow() && picture_ == screenSize_;
+  if (!camera.imageEffects().empty()) runImageEffects(camera, *target, present);
   if (camera.targetTexture) target->Resolve();
 }
 
@@ -229,18 +259,31 @@ RendererDevice::Shadows RendererDevice::shadowPass(const Camera& camera, const D
   return out;
 }
 
-void RendererDevice::depthNormalsPass(const Camera& camera, const DrawCollection& scene,
-                                      const std::vector<DrawBatch>& batches) {
-  ShaderProgram* program = shaders_.Get("Hidden/DepthNormals");
+// Every surface but outlines takes part, see-through ones too: glass hides what is behind it
+// from the lines as it does from the eye, and gets its own silhouette. Each mesh is drawn in one
+// instanced call whatever its material does, since merged buffers have no object numbers.
+void RendererDevice::depthIdsPass(const Camera& camera, const DrawCollection& scene) {
+  ShaderProgram* program = shaders_.Get("Hidden/DepthIds");
   if (!program) return;
-  glm::ivec2 size = camera.targetSize();
-  if (!depthNormals_ || depthNormals_->width() != size.x || depthNormals_->height() != size.y)
-    depthNormals_ = std::make_unique<GpuTarget>(size.x, size.y, 0, true);
-  depthNormals_->BindForDrawing();
-  gl::ClearColor(0.5f, 0.5f, 1, 1);
+  glm::ivec2 size = camera.targetTexture ? camera.targetSize() : picture_;
+  if (!depthIds_ || depthIds_->width() != size.x || depthIds_->height() != size.y)
+    depthIds_ = std::make_unique<GpuTarget>(size.x, size.y, 0, true);
+  DrawCollection surfaces;
+  for (size_t i = 0; i < scene.items.size(); ++i)
+    if (scene.items[i].material->shader != "Outline") {
+      surfaces.items.push_back(scene.items[i]);
+      surfaces.items.back().material = &depthIdsMaterial_;
+      surfaces.meshes.push_back(scene.meshes[i]);
+      surfaces.castShadows.push_back(scene.castShadows[i]);
+    }
+  std::vector<DrawBatch> batches = BuildBatches(surfaces.items, 1);
+
+  depthIds_->BindForDrawing();
+  gl::ClearColor(0, 0, 1, 1);
   gl::DepthMask(GL_TRUE);
+  gl::Disable(GL_BLEND);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glm::vec4 r = camera.pixelRect();
+  glm::vec4 r = viewportOf(camera);
   gl::Viewport(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthFunc(GL_LESS);
@@ -250,11 +293,35 @@ void RendererDevice::depthNormalsPass(const Camera& camera, const DrawCollection
   program->Use();
   setCamera(*program, camera);
   program->Set("uFar", camera.farClipPlane);
-  for (const DrawBatch& b : batches)
-    if (castsShadow(*b.material)) drawer_.Draw(scene, b, kPassDepthNormals, stats);
-  depthNormalsTexture_ = depthNormals_->colorTexture();
+  for (const DrawBatch& b : batches) drawer_.Draw(surfaces, b, kPassDepthIds, stats);
+  depthIdsTexture_ = depthIds_->colorTexture();
 }
 
+DetailView RendererDevice::detailOf(const Camera& camera) const {
+  DetailView view;
+  view.maxPixelError = RenderSettings::Current().meshErrorPixels;
+  view.eye = camera.transform().position();
+  view.orthographic = camera.orthographic;
+  float height = viewportOf(camera).w;
+  view.pixelsPerUnit = camera.orthographic ? height / (2 * std::max(camera.orthographicSize, 1e-3f))
+                                           : height / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+  return view;
+}
+
+std::set<std::string> RendererDevice::variantOf(const Material& m, const Shadows& shadows) const {
+  std::set<std::string> keywords = m.keywords();
+  if (m.shader != "Lit" && m.shader != "Unlit") return keywords;
+  if (m.mainTexture) keywords.insert("MAIN_TEXTURE");
+  if (m.shader == "Unlit") return keywords;
+  const RenderSettings& settings = RenderSettings::Current();
+  if (shadows.on) keywords.insert("RECEIVE_SHADOWS");
+  if (shadows.on && settings.softShadows) keywords.insert("SOFT_SHADOWS");
+  if (settings.lighting == Lighting::PerVertex) keywords.insert("VERTEX_LIGHTING");
+  return keywords;
+}
+
+// uViewportSize is the camera's rectangle on the screen, so that widths in pixels (outlines)
+// keep their size on the screen whatever the render scale.
 void RendererDevice::setCamera(ShaderProgram& program, const Camera& camera) {
   program.Set("uViewProj", camera.viewProjectionMatrix());
   program.Set("uView", camera.worldToCameraMatrix());
@@ -273,9 +340,10 @@ void RendererDevice::applyMaterial(ShaderProgram& program, const Material& m, in
   program.Set("_EdgeColor", glm::vec4(0, 0, 0, 1));
   program.Set("_NonEdgeColor", glm::vec4(1));
   program.Set("_SampleRange", 1.0f);
-  program.Set("_NormalDiffThreshold", 0.2f);
   program.Set("_DepthDiffThreshold", 2.0f);
   program.Set("_EffectPercentage", 0.1f);
+  program.Set("_SceneryClipMin", glm::vec4(-1e30f));
+  program.Set("_SceneryClipMax", glm::vec4(1e30f));
   for (auto& [name, value] : m.floats()) program.Set(name, value);
   for (auto& [name, value] : m.vectors()) program.Set(name, value);
   int unit = firstUnit;
@@ -309,7 +377,7 @@ void RendererDevice::drawBatches(const Camera& camera, const DrawCollection& sce
 
   for (const DrawBatch& b : batches) {
     if ((b.material->renderQueue >= kTransparentQueue) != transparent) continue;
-    ShaderProgram* program = shaders_.Get(b.material->shader, b.material->keywords());
+    ShaderProgram* program = shaders_.Get(b.material->shader, variantOf(*b.material, shadows));
     if (!program) continue;
     program->Use();
     setCamera(*program, camera);
@@ -318,7 +386,6 @@ void RendererDevice::drawBatches(const Camera& camera, const DrawCollection& sce
     program->Set("uShadowStrength", light ? light->shadowStrength : 0.0f);
     program->Set("uSky", AmbientLight::sky);
     program->Set("uGround", AmbientLight::ground);
-    program->Set("uShadowsOn", shadows.on ? 1 : 0);
     program->Set("uShadowMap", kShadowUnit);
     program->Set("uShadowMatrix0", shadows.matrix[0]);
     program->Set("uShadowMatrix1", shadows.matrix[1]);
@@ -343,7 +410,7 @@ void RendererDevice::drawParticles(const Camera& camera) {
   for (ParticleSystem* system : ParticleSystem::all()) {
     if (system->particleCount() == 0 || !(camera.cullingMask & Layers::Bit(system->gameObject().layer()))) continue;
     const Material& m = system->material ? *system->material : *particleMaterial_;
-    ShaderProgram* program = shaders_.Get(m.shader, m.keywords());
+    ShaderProgram* program = shaders_.Get(m.shader, variantOf(m, Shadows{}));
     if (!program) continue;
     particleVertices_.clear();
     particleIndices_.clear();
@@ -382,9 +449,13 @@ class EffectPass : public ImageEffectContext {
 
 }  // namespace
 
-void RendererDevice::runImageEffects(Camera& camera, GpuTarget& target) {
+void RendererDevice::runImageEffects(Camera& camera, GpuTarget& target, bool present) {
   target.Resolve();
   effectFar_ = camera.farClipPlane;
+  float halfHeight = camera.orthographic ? camera.orthographicSize : std::tan(glm::radians(camera.fieldOfView) / 2);
+  glm::vec2 extent(halfHeight * camera.aspect(), halfHeight);
+  effectViewExtent_ = camera.orthographic ? glm::vec4(extent, 0, 0) : glm::vec4(0, 0, extent);
+  effectViewToWorld_ = glm::inverse(camera.worldToCameraMatrix());
   int w = target.width(), h = target.height();
   for (auto* t : {&effectA_, &effectB_})
     if (!*t || (*t)->width() != w || (*t)->height() != h) *t = std::make_unique<GpuTarget>(w, h, 0, false);
@@ -401,9 +472,10 @@ void RendererDevice::runImageEffects(Camera& camera, GpuTarget& target) {
   }
   if (changed) {
     Material copy("Hidden/Blit");
-    Blit(copy, current, target);
+    Blit(copy, current, present ? *window_ : target);
+    presented_ = present;
   }
-  depthNormalsTexture_ = 0;
+  depthIdsTexture_ = 0;
 }
 
 void RendererDevice::Blit(const Material& material, GLuint source, const GpuTarget& destination) {
@@ -419,12 +491,14 @@ void RendererDevice::Blit(const Material& material, GLuint source, const GpuTarg
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindTexture(GL_TEXTURE_2D, source);
   program->Set("_MainTex", 0);
-  gl::ActiveTexture(GL_TEXTURE0 + kDepthNormalsUnit);
-  gl::BindTexture(GL_TEXTURE_2D, depthNormalsTexture_ ? depthNormalsTexture_ : textures_.white());
-  program->Set("_CameraDepthNormalsTexture", kDepthNormalsUnit);
+  gl::ActiveTexture(GL_TEXTURE0 + kDepthIdsUnit);
+  gl::BindTexture(GL_TEXTURE_2D, depthIdsTexture_ ? depthIdsTexture_ : textures_.white());
+  program->Set("_CameraDepthIdsTexture", kDepthIdsUnit);
   gl::ActiveTexture(GL_TEXTURE0);
   program->Set("uTexelSize", glm::vec2(1.0f / destination.width(), 1.0f / destination.height()));
   program->Set("uFar", effectFar_);
+  program->Set("uViewExtent", effectViewExtent_);
+  program->Set("uViewToWorld", effectViewToWorld_);
   gl::BindVertexArray(emptyVao_);
   gl::DrawArrays(GL_TRIANGLES, 0, 3);
   stats.drawCalls++;

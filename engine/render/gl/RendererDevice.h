@@ -1,6 +1,9 @@
 #pragma once
 #include <glm/mat4x4.hpp>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 #include <unordered_map>
 
 #include "engine/render/DrawCollection.h"
@@ -37,16 +40,21 @@ class RendererDevice {
     float split = 0;
   };
 
-  void renderCamera(Camera& camera);
+  void prepareScreen(glm::ivec2 screen, const std::vector<Camera*>& cameras);
+  glm::vec4 viewportOf(const Camera& camera) const;  // where the camera draws in its target
+  DetailView detailOf(const Camera& camera) const;
+  std::set<std::string> variantOf(const Material& material, const Shadows& shadows) const;
+  void renderCamera(Camera& camera, bool lastOnScreen);
   GpuTarget* targetOf(const Camera& camera);
   GLuint renderTextureColor(uint32_t id) const;
   void dropDeadRenderTextures();
   Shadows shadowPass(const Camera& camera, const DrawCollection& scene);
-  void depthNormalsPass(const Camera& camera, const DrawCollection& scene, const std::vector<DrawBatch>& batches);
+  void depthIdsPass(const Camera& camera, const DrawCollection& scene);
   void drawBatches(const Camera& camera, const DrawCollection& scene, const std::vector<DrawBatch>& batches,
                    const Shadows& shadows, bool transparent);
   void drawParticles(const Camera& camera);
-  void runImageEffects(Camera& camera, GpuTarget& target);
+  // With `present` the result goes to the window instead of back into the target.
+  void runImageEffects(Camera& camera, GpuTarget& target, bool present);
   void applyMaterial(ShaderProgram& program, const Material& material, int firstUnit);
   void setCamera(ShaderProgram& program, const Camera& camera);
   void ensureShadowMap(int size, int tiles);
@@ -56,16 +64,22 @@ class RendererDevice {
   BatchDrawer drawer_;
   UIDrawer uiDrawer_;
   GpuMesh particles_;
-  std::unique_ptr<GpuTarget> screen_;
+  std::unique_ptr<GpuTarget> screen_;  // the screen cameras' picture, or the window itself
   int screenSamples_ = 0;
-  float effectFar_ = 1000;
+  glm::ivec2 screenSize_{1}, picture_{1};
+  std::unique_ptr<GpuTarget> window_;
+  bool presented_ = false;  // the screen's picture is in the window already
+  float effectFar_ = 1000;  // of the camera whose effects run
   struct TextureTarget {
     std::unique_ptr<GpuTarget> target;
     uint32_t releaseCount = 0;
   };
   std::unordered_map<uint32_t, TextureTarget> textureTargets_;
-  std::unique_ptr<GpuTarget> depthNormals_, effectA_, effectB_;
-  GLuint depthNormalsTexture_ = 0;  // colour of depthNormals_ while a camera's effects run
+  std::unique_ptr<GpuTarget> depthIds_, effectA_, effectB_;
+  GLuint depthIdsTexture_ = 0;  // colour of depthIds_ while a camera's effects run
+  Material depthIdsMaterial_{"Hidden/DepthIds"};  // instanced, so each mesh is one call
+  glm::vec4 effectViewExtent_{0};
+  glm::mat4 effectViewToWorld_{1};
   GLuint shadowMap_ = 0, shadowFbo_ = 0;
   int shadowSize_ = 0, shadowTiles_ = 0;
   GLuint emptyVao_ = 0;

@@ -11,7 +11,38 @@ namespace {
   "layout(location = 2) in vec4 aColor;\n"    \
   "layout(location = 3) in vec2 aUV;\n"       \
   "layout(location = 4) in mat4 aModel;\n"     \
-  "layout(location = 8) in mat3 aNormalMatrix;\n"
+  "layout(location = 8) in mat3 aNormalMatrix;\n" \
+  "layout(location = 11) in float aObjectId;\n"
+
+// The light on a surface, split so that a shadow can still dim it: the colour is
+// base * mix(inShadow, lit, s) + specular * s + rim, where s is 1 in full light. Shared by the
+// per-pixel path and, with VERTEX_LIGHTING, the vertex stage (a low tier's cheaper picture).
+#define LIGHTING_TYPE "struct Lighting { vec3 lit; vec3 inShadow; vec3 specular; vec3 rim; };\n"
+#define LIGHTING                                                                               \
+  "uniform vec3 uLightDir;\n" /* towards the light */                                          \
+  "uniform vec3 uLightColor;\n"                                                                \
+  "uniform vec3 uSky;\n"                                                                       \
+  "uniform vec3 uGround;\n"                                                                    \
+  "uniform vec3 uCameraPos;\n"                                                                 \
+  "uniform float uShadowStrength;\n"                                                           \
+  "Lighting lightAt(vec3 n, vec3 worldPos) {\n"                                                \
+  "  vec3 toEye = normalize(uCameraPos - worldPos);\n"                                         \
+  "  float ndl = dot(n, uLightDir);\n"                                                         \
+  /* Wrapped diffuse keeps the dark side soft, as toy-like objects look best. */               \
+  "  vec3 direct = uLightColor * clamp(ndl * 0.7 + 0.3, 0.0, 1.0);\n"                          \
+  "  float facing = step(0.0, ndl + 0.25);\n"                                                  \
+  "  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);\n"                                    \
+  /* Powers by repeated products: pow() is long code on a software rasterizer. */              \
+  "  float spec = max(dot(n, normalize(uLightDir + toEye)), 0.0);\n"                           \
+  "  spec *= spec; spec *= spec; spec *= spec; spec *= spec; spec *= spec;\n"                  \
+  "  float edge = 1.0 - max(dot(n, toEye), 0.0);\n"                                            \
+  "  Lighting l;\n"                                                                            \
+  "  l.inShadow = ambient + direct * (1.0 - uShadowStrength);\n"                               \
+  "  l.lit = ambient + direct * mix(1.0 - uShadowStrength, 1.0, facing);\n"                    \
+  "  l.specular = uLightColor * (spec * 0.25 * facing);\n"                                     \
+  "  l.rim = uSky * (edge * edge * edge * 0.18);\n"                                            \
+  "  return l;\n"                                                                              \
+  "}\n"
 
 const char* kLitVertex = MESH_INPUTS R"(
 uniform mat4 uViewProj;
@@ -21,6 +52,13 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUV;
 out float vViewDepth;
+#ifdef VERTEX_LIGHTING
+)" LIGHTING_TYPE LIGHTING R"(
+out vec3 vLit;
+out vec3 vInShadow;
+out vec3 vSpecular;
+out vec3 vRim;
+#endif
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorldPos = world.xyz;
@@ -29,70 +67,99 @@ void main() {
   vUV = aUV;
   vViewDepth = -(uView * world).z;
   gl_Position = uViewProj * world;
+#ifdef VERTEX_LIGHTING
+  Lighting l = lightAt(vNormal, vWorldPos);
+  vLit = l.lit;
+  vInShadow = l.inShadow;
+  vSpecular = l.specular;
+  vRim = l.rim;
+#endif
 }
 )";
 
+// Variants: MAIN_TEXTURE samples the material's texture (without it the texture is white and
+// not read), RECEIVE_SHADOWS reads the shadow map (SOFT_SHADOWS with four taps instead of one),
+// VERTEX_LIGHTING takes the light from the vertices.
 const char* kLitFragment = R"(
 uniform vec4 uColor;
+#ifdef MAIN_TEXTURE
 uniform sampler2D uMainTex;
-uniform vec3 uLightDir;     // towards the light
-uniform vec3 uLightColor;
-uniform vec3 uSky;
-uniform vec3 uGround;
-uniform vec3 uCameraPos;
-uniform int uShadowsOn;
-uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix0;
-uniform mat4 uShadowMatrix1;
-uniform float uCascadeSplit;  // view depth where the second cascade takes over; 0 for one map
-uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
+#endif
+)" LIGHTING_TYPE R"(
+#ifndef VERTEX_LIGHTING
+)" LIGHTING R"(
+#endif
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUV;
 in float vViewDepth;
+#ifdef VERTEX_LIGHTING
+in vec3 vLit;
+in vec3 vInShadow;
+in vec3 vSpecular;
+in vec3 vRim;
+#endif
 out vec4 fragColor;
 
+#ifdef RECEIVE_SHADOWS
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix0;
+uniform mat4 uShadowMatrix1;
+uniform float uCascadeSplit;  // view depth where the second cascade takes over; 0 for one map
+uniform vec2 uShadowTexel;
+
 float shadowAt(vec3 worldPos, vec3 n) {
-  if (uShadowsOn == 0) return 1.0;
   bool far = uCascadeSplit > 0.0 && vViewDepth > uCascadeSplit;
   vec4 p = (far ? uShadowMatrix1 : uShadowMatrix0) * vec4(worldPos + n * 0.02, 1.0);
   vec3 s = p.xyz / p.w;
   if (s.z >= 1.0) return 1.0;
+#ifdef SOFT_SHADOWS
   // Four filtered taps half a texel apart: a soft edge for the price of four lookups.
   float sum = 0.0;
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 2; ++x)
       sum += texture(uShadowMap, vec3(s.xy + (vec2(x, y) - 0.5) * uShadowTexel, s.z - 0.0015));
   return sum / 4.0;
+#else
+  return texture(uShadowMap, vec3(s.xy, s.z - 0.0015));  // one filtered tap
+#endif
 }
+#endif
 
 void main() {
-  vec4 base = uColor * vColor * texture(uMainTex, vUV);
+  vec4 base = uColor * vColor;
+#ifdef MAIN_TEXTURE
+  base *= texture(uMainTex, vUV);
+#endif
   vec3 n = normalize(vNormal);
-  vec3 toEye = normalize(uCameraPos - vWorldPos);
-  float ndl = dot(n, uLightDir);
-  // Wrapped diffuse keeps the dark side soft, as toy-like objects look best.
-  float diffuse = clamp(ndl * 0.7 + 0.3, 0.0, 1.0);
-  float lit = shadowAt(vWorldPos, n) * step(0.0, ndl + 0.25);
-  float shade = mix(1.0, 1.0 - uShadowStrength, 1.0 - lit);
-  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-  vec3 h = normalize(uLightDir + toEye);
-  float specular = pow(max(dot(n, h), 0.0), 32.0) * 0.25 * lit;
-  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.18;
-  vec3 color = base.rgb * (ambient + uLightColor * diffuse * shade) + uLightColor * specular + uSky * rim;
-  fragColor = vec4(color, base.a);
+#ifdef VERTEX_LIGHTING
+  Lighting l = Lighting(vLit, vInShadow, vSpecular, vRim);
+#else
+  Lighting l = lightAt(n, vWorldPos);
+#endif
+  float shadow = 1.0;
+#ifdef RECEIVE_SHADOWS
+  shadow = shadowAt(vWorldPos, n);
+#endif
+  fragColor = vec4(base.rgb * mix(l.inShadow, l.lit, shadow) + l.specular * shadow + l.rim, base.a);
 }
 )";
 
 const char* kUnlitFragment = R"(
 uniform vec4 uColor;
+#ifdef MAIN_TEXTURE
 uniform sampler2D uMainTex;
+#endif
 in vec4 vColor;
 in vec2 vUV;
 out vec4 fragColor;
-void main() { fragColor = uColor * vColor * texture(uMainTex, vUV); }
+void main() {
+  fragColor = uColor * vColor;
+#ifdef MAIN_TEXTURE
+  fragColor *= texture(uMainTex, vUV);
+#endif
+}
 )";
 
 // Depth only, for the shadow map.
@@ -106,33 +173,30 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-// View-space normal (two channels) and linear depth (two channels) packed in an RGBA8 picture.
-const char* kDepthNormalsVertex = MESH_INPUTS R"(
+// Which object is seen at each pixel (its number, two channels) and how far away (linear view
+// depth over the far plane, two channels), packed in an RGBA8 picture. Cleared to 0 and far.
+const char* kDepthIdsVertex = MESH_INPUTS R"(
 uniform mat4 uViewProj;
 uniform mat4 uView;
-out vec3 vViewNormal;
+flat out float vObjectId;
 out float vViewDepth;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vViewNormal = mat3(uView) * normalize(aNormalMatrix * aNormal);
+  vObjectId = aObjectId;
   vViewDepth = -(uView * world).z;
   gl_Position = uViewProj * world;
 }
 )";
 
-const char* kDepthNormalsFragment = R"(
+const char* kDepthIdsFragment = R"(
 uniform float uFar;
-in vec3 vViewNormal;
+flat in float vObjectId;
 in float vViewDepth;
 out vec4 fragColor;
 void main() {
-  vec3 n = normalize(vViewNormal);
-  // Stereographic projection of the normal; normals facing the camera have z near +1.
-  vec2 enc = n.xy / (n.z + 1.0) / 1.7777 * 0.5 + 0.5;
-  float d = clamp(vViewDepth / uFar, 0.0, 1.0);
-  vec2 depth = vec2(d, fract(d * 255.0));
-  depth.x -= depth.y / 255.0;
-  fragColor = vec4(enc, depth);
+  float depth = floor(clamp(vViewDepth / uFar, 0.0, 1.0) * 65535.0);
+  vec2 id = vec2(mod(vObjectId, 256.0), floor(vObjectId / 256.0));
+  fragColor = vec4(id, mod(depth, 256.0), floor(depth / 256.0)) / 255.0;
 }
 )";
 
@@ -183,38 +247,75 @@ void main() {
 }
 )";
 
+// Lines around what stands in front of something else. A pixel is on a line when a neighbour
+// within the line width belongs to another object that is nearer (a silhouette), or to the same
+// object but much nearer than the surface's own slope predicts (a crease: a handle before its
+// mug, the rim of a bowl). The line lies on the farther side, so objects keep their whole face.
+// A line between two scenery surfaces (or scenery and nothing) is drawn only where the point it
+// lies on is inside the world-space box "_SceneryClipMin" - "_SceneryClipMax". Both tests read whole texels:
+// identities are never blended.
 const char* kEdgeFragment = R"(
 uniform sampler2D _MainTex;
-uniform sampler2D _CameraDepthNormalsTexture;
-uniform vec2 uTexelSize;
+uniform sampler2D _CameraDepthIdsTexture;
 uniform vec4 _EdgeColor;
 uniform vec4 _NonEdgeColor;
-uniform float _SampleRange;
-uniform float _NormalDiffThreshold;
-uniform float _DepthDiffThreshold;
+uniform float _SampleRange;         // line width in pixels
+uniform float _DepthDiffThreshold;  // a crease is a jump of more than this many pixel sizes
 uniform float _EffectPercentage;
+uniform vec4 _SceneryClipMin;
+uniform vec4 _SceneryClipMax;
 uniform float uFar;
+uniform vec2 uTexelSize;
+uniform vec4 uViewExtent;  // half the view's width and height at view depth d: xy + zw * d
+uniform mat4 uViewToWorld;
 in vec2 vUV;
 out vec4 fragColor;
 
-vec4 sampleDN(vec2 uv) { return texture(_CameraDepthNormalsTexture, uv); }
-float depthOf(vec4 dn) { return (dn.z + dn.w / 255.0) * uFar; }
-bool background(vec4 dn) { return dn.z + dn.w / 255.0 >= 0.999; }
+struct Surface { float id; float depth; };
 
-// 1 where the two samples lie on the same surface, 0 across an edge.
-float same(vec4 a, vec4 b) {
-  if (background(a) != background(b)) return 0.0;
-  vec2 dn = abs(a.xy - b.xy);
-  bool normalsAlike = dn.x + dn.y < _NormalDiffThreshold;
-  float da = depthOf(a), db = depthOf(b);
-  bool depthAlike = abs(da - db) * _DepthDiffThreshold < 0.1 * min(da, db);
-  return (normalsAlike && depthAlike) ? 1.0 : 0.0;
+ivec2 lastTexel;
+
+Surface at(ivec2 p) {
+  vec4 t = texelFetch(_CameraDepthIdsTexture, clamp(p, ivec2(0), lastTexel), 0) * 255.0 + 0.5;
+  return Surface(floor(t.x) + floor(t.y) * 256.0, (floor(t.z) + floor(t.w) * 256.0) / 65535.0 * uFar);
 }
+
+// Another object in front of s: nearer, or as near (within two steps of the stored depth) with
+// the higher number, so that one side of a seam between equally near objects carries the line.
+bool inFront(Surface other, Surface s) {
+  float tie = 2.0 / 65535.0 * uFar;
+  return other.id != s.id && (other.depth < s.depth - tie || (abs(other.depth - s.depth) <= tie && other.id > s.id));
+}
+
+// Nothing drawn counts as scenery: the edge where the scenery ends is the scenery's own.
+bool scenery(Surface s) { return s.id >= 32768.0 || s.id == 0.0; }
 
 void main() {
   vec4 source = texture(_MainTex, vUV);
-  vec2 r = uTexelSize * _SampleRange;
-  float edge = same(sampleDN(vUV + r), sampleDN(vUV - r)) * same(sampleDN(vUV + vec2(-r.x, r.y)), sampleDN(vUV + vec2(r.x, -r.y)));
+  lastTexel = textureSize(_CameraDepthIdsTexture, 0) - 1;
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  Surface c = at(p);
+  vec2 halfView = uViewExtent.xy + uViewExtent.zw * c.depth;
+  float width = max(round(_SampleRange), 1.0);
+  float jump = _DepthDiffThreshold * 2.0 * halfView.y * uTexelSize.y * width;
+  bool sceneryDropped = false;
+  if (scenery(c)) {
+    vec3 world = (uViewToWorld * vec4((gl_FragCoord.xy * uTexelSize * 2.0 - 1.0) * halfView, -c.depth, 1.0)).xyz;
+    sceneryDropped = any(lessThan(world, _SceneryClipMin.xyz)) || any(greaterThan(world, _SceneryClipMax.xyz));
+  }
+  // Neighbours one line width away along both axes: every pixel within that width of a
+  // boundary sees across it, so lines are whole at any width.
+  bool line = false;
+  for (int axis = 0; axis < 2; ++axis) {
+    ivec2 o = axis == 0 ? ivec2(int(width), 0) : ivec2(0, int(width));
+    Surface a = at(p + o), b = at(p - o);
+    // A silhouette: the neighbour is another object in front.
+    line = line || (inFront(a, c) && !(sceneryDropped && scenery(a)));
+    line = line || (inFront(b, c) && !(sceneryDropped && scenery(b)));
+    // A crease: along the same object, c lies far behind what its two sides predict.
+    line = line || (a.id == c.id && b.id == c.id && !sceneryDropped && a.depth + b.depth - 2.0 * c.depth < -jump);
+  }
+  float edge = line ? 0.0 : 1.0;
   // The edge colour's alpha says how strongly edges cover the picture.
   vec4 withEdges = mix(source, vec4(_EdgeColor.rgb, 1.0), _EdgeColor.a * (1.0 - edge));
   vec4 edgesOnly = mix(_EdgeColor, _NonEdgeColor, edge);
@@ -279,7 +380,7 @@ const std::map<std::string, ShaderSource>& library() {
       {"Particles", {kLitVertex, kParticlesFragment}},
       {"Outline", {kOutlineVertex, kOutlineFragment}},
       {"Hidden/Shadow", {kShadowVertex, kShadowFragment}},
-      {"Hidden/DepthNormals", {kDepthNormalsVertex, kDepthNormalsFragment}},
+      {"Hidden/DepthIds", {kDepthIdsVertex, kDepthIdsFragment}},
       {"Hidden/Blit", {kFullScreenVertex, kBlitFragment}},
       {"Hidden/UI", {kUIVertex, kUIFragment}},
       {"UI/Spotlight", {kUIVertex, kUISpotlightFragment}},

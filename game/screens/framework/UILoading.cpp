@@ -18,7 +18,7 @@ void UILoading::Awake() {
 }
 
 void UILoading::Update() {
-  curprogress = std::min(100.0f, curprogress + 60 * Time::deltaTime);
+  curprogress = std::min(100.0f, curprogress + kFillSpeed * Time::deltaTime);
   if (slider) slider->fillAmount = curprogress / 100;
   if (curprogress < 100) return;
   UIBase::CloseUI();

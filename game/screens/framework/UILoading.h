@@ -5,10 +5,14 @@ namespace ui {
 class Image;
 }
 
-// The loading bar of the main scene: it carries on from the start-up loader's progress at
-// 60 percent a second, then hands over to the menu.
+// The loading bar of the main scene: it carries on from the start-up loader's progress and,
+// the scene being built, fills up and hands over to the menu.
 class UILoading : public UIBase {
  public:
+  // Percent a second the bar rises at most, here and in the start-up loader: it follows the
+  // loading as fast as that goes, but a full bar takes at least 0.4 s, so it never flashes.
+  static constexpr float kFillSpeed = 250;
+
   ui::Image* slider = nullptr;
   static inline float curprogress = 0;  // percent, 0 to 100
 

@@ -1,11 +1,14 @@
 #include "game/screens/framework/UIManager.h"
 
 #include <array>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/ui/FontMaterial.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -115,6 +118,10 @@ void UIManager::StartShow() {
   if (auto* audio = AudioManager::Instance()) audio->PlayMenuMusic();
   AfterShowInit = true;
   lastRootSize_ = GetRootSize();
+  char line[96];
+  std::snprintf(line, sizeof line, "Menu shown %.2f s after the first frame (frame %lld)", Time::realtimeSinceStartup,
+                static_cast<long long>(Time::frameCount));
+  Log::Info(line);
 }
 
 void UIManager::Update() { BackFun(); }

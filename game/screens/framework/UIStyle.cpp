@@ -6,9 +6,9 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/data/LocalizationManager.h"
-#include "game/data/StrDictionary.h"
-#include "game/platform/ExpandMethod.h"
 #include "game/platform/GameFonts.h"
+#include "game/screens/framework/SingleLocalizationText.h"
+#include "game/screens/framework/SingleText.h"
 #include "game/screens/framework/UIManager.h"
 
 std::vector<std::shared_ptr<ui::FontMaterial>> InstallUIStyle() {
@@ -24,9 +24,17 @@ std::vector<std::shared_ptr<ui::FontMaterial>> InstallUIStyle() {
   auto* loc = LocalizationManager::Instance();
   style.font = GameFonts::Load(loc && loc->CurFont ? loc->CurFont->FontAsset : "Fonts/Fredoka");
   GameFonts::InstallFallbacks();
+  // Keyed and fixed labels carry their text with them, so that they follow a language change.
   style.localize = [](GameObject& label, const std::string& key, const std::string& defaultText) {
-    if (auto* text = label.GetComponent<ui::Text>())
-      ExpandMethod::SetLocalText(text, StrDictionary::GetDictionaryString(key, defaultText));
+    auto* caption = label.AddComponent<SingleLocalizationText>();
+    caption->key = key;
+    caption->defaultMessage = defaultText;
+    caption->Refresh();
+  };
+  style.fixedText = [](GameObject& label, const std::string& text) {
+    auto* caption = label.AddComponent<SingleText>();
+    caption->defaultMessage = text;
+    caption->Refresh();
   };
   auto outline = std::make_shared<ui::FontMaterial>();
   outline->name = "Outline Brown";

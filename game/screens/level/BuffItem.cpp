@@ -1,3 +1,5 @@
+#include "game/screens/framework/RewardVideo.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/BuffItem.h"
 
 #include "engine/core/GameObject.h"
@@ -8,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
@@ -29,19 +30,18 @@ std::string VideoName(int index) { return "BuffVideo" + std::to_string(index); }
 void BuffItem::Bind(UILevelStart* screen) {
   owner = screen;
   GameObject& root = gameObject();
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
+  ScreenBinder item(root);
   ClickObj = &root;
-  Icon = ui::FindChild<ui::Image>(root, "Icon");
-  NumGroup = group("NumGroup");
-  NumLabel = ui::FindChild<ui::Text>(root, "NumGroup/NumLabel");
-  SelectBGGroup = group("SelectBGGroup");
-  SelectGroup = group("SelectGroup");
-  VideoGroup = group("VideoGroup");
-  VideoObj = ui::FindChildObject(root, "VideoGroup/VideoObj");
-  LockGroup = group("LockGroup");
-  locklabel = ui::FindChild<ui::Text>(root, "LockGroup/locklabel");
+  Icon = item.Find<ui::Image>("Icon");
+  NumGroup = item.Group("NumGroup");
+  NumLabel = item.Text("NumGroup/NumLabel");
+  SelectBGGroup = item.Group("SelectBGGroup");
+  SelectGroup = item.Group("SelectGroup");
+  VideoGroup = item.Group("VideoGroup");
+  VideoObj = item.Button("VideoGroup/VideoObj", [this] { OnClickVideo(); });
+  LockGroup = item.Group("LockGroup");
+  locklabel = item.Text("LockGroup/locklabel");
   EventTriggerListener::Get(ClickObj)->onClick = [this](GameObject*) { OnClickBuffBtn(); };
-  if (VideoObj) EventTriggerListener::Get(VideoObj)->onClick = [this](GameObject*) { OnClickVideo(); };
   Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
 }
 
@@ -133,11 +133,8 @@ void BuffItem::OnClickBuffBtn() {
 
 void BuffItem::OnClickVideo() {
   if (!IsShowVideo || !Platform::IsVideoAdsReady()) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonSound();
   waitingVideo_ = true;
-  Platform::OnVideoAdsFinished = [this](bool finished) { VideoFinish(finished); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick(VideoName(BuffIndex));
+  RewardVideo::Play(VideoName(BuffIndex), [this](bool finished) { VideoFinish(finished); });
 }
 
 void BuffItem::VideoFinish(bool finished) {
@@ -151,6 +148,5 @@ void BuffItem::VideoFinish(bool finished) {
     if (owner) owner->ClearVideoBuff();
     FlurryManager::VideoBtnFinish(VideoName(BuffIndex));
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(finished);
 }

@@ -1,6 +1,6 @@
+#include "game/screens/framework/RewardVideo.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/BuyBuff.h"
-
-#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,13 +13,11 @@
 #include "game/data/LevelData.h"
 #include "game/data/StrDictionary.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/BuyBuffLayout.h"
 #include "game/screens/level/LevelStartRules.h"
@@ -47,14 +45,12 @@ BuyBuff* BuyBuff::Create(GameObject* root) { return BuyBuffLayout().Build(root)-
 void BuyBuff::Awake() {
   UIBase::Awake();
   bind(gameObject());
-  CoinTimer.OnTimeChange = [this](float t) {
-    showCoins(StartCoinNum + int((TargetCoinNum - StartCoinNum) * std::min(1.0f, t / CoinSlipMaxTime)));
-  };
-  CoinTimer.OnTimeUp = [this] {
-    StartCoinNum = PrefsManager::GetCoin();
-    showCoins(StartCoinNum);
-    if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
-  };
+  SetCoinRoll([this](int shown) { showCoins(shown); },
+              [this] {
+                StartCoinNum = PrefsManager::GetCoin();
+                showCoins(StartCoinNum);
+                if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
+              });
   Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
 }
 
@@ -64,27 +60,21 @@ void BuyBuff::OnDestroy() {
 }
 
 void BuyBuff::bind(GameObject& root) {
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto text = [&](const char* path) { return ui::FindChild<ui::Text>(root, path); };
-  auto button = [&](const char* path, std::function<void()> click) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
-    return o;
-  };
-  PopGroup = group("PopGroup");
-  if (GameObject* coin = ui::FindChildObject(root, "PopGroup/Coins/Icon")) CoinTra = &coin->transform();
-  CoinLabel = text("PopGroup/Coins/CoinLabel");
-  TitleName = text("PopGroup/Title/TitleName");
-  InfoLebel = text("PopGroup/InfoLebel");
-  IconFlag = ui::FindChild<ui::Image>(root, "PopGroup/IconFlag");
-  Coinbuylabel = text("PopGroup/CoinBuyBtn/Coinbuylabel");
-  VideoGroup = group("PopGroup/VideoGroup");
-  FreeVideoGroup = group("PopGroup/VideoGroup/FreeVideoGroup");
-  FreeVideoNoGroup = group("PopGroup/VideoGroup/FreeVideoNoGroup");
-  CloseBtn = button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
-  CoinBuyBtn = button("PopGroup/CoinBuyBtn", [this] { OnClickCoinBuyBtn(); });
-  FreeVideoBtn = button("PopGroup/VideoGroup/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoCoinBtn(); });
-  FreeVideoNoBtn = button("PopGroup/VideoGroup/FreeVideoNoGroup/FreeVideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  ScreenBinder screen(root);
+  PopGroup = screen.Group("PopGroup");
+  CoinTra = screen.At("PopGroup/Coins/Icon");
+  CoinLabel = screen.Text("PopGroup/Coins/CoinLabel");
+  TitleName = screen.Text("PopGroup/Title/TitleName");
+  InfoLebel = screen.Text("PopGroup/InfoLebel");
+  IconFlag = screen.Find<ui::Image>("PopGroup/IconFlag");
+  Coinbuylabel = screen.Text("PopGroup/CoinBuyBtn/Coinbuylabel");
+  VideoGroup = screen.Group("PopGroup/VideoGroup");
+  FreeVideoGroup = screen.Group("PopGroup/VideoGroup/FreeVideoGroup");
+  FreeVideoNoGroup = screen.Group("PopGroup/VideoGroup/FreeVideoNoGroup");
+  CloseBtn = screen.Button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
+  CoinBuyBtn = screen.Button("PopGroup/CoinBuyBtn", [this] { OnClickCoinBuyBtn(); });
+  FreeVideoBtn = screen.Button("PopGroup/VideoGroup/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoCoinBtn(); });
+  FreeVideoNoBtn = screen.Button("PopGroup/VideoGroup/FreeVideoNoGroup/FreeVideoNoBtn", [this] { OnClickVideoNoBtn(); });
 }
 
 void BuyBuff::Update() { CoinTimer.TimerUpdate(Time::deltaTime); }
@@ -134,11 +124,7 @@ void BuyBuff::showCoins(int coins) {
 }
 
 // The roll of the coin label from what it shows to the balance, over a second.
-void BuyBuff::rollCoins() {
-  TargetCoinNum = PrefsManager::GetCoin();
-  CoinSlipMaxTime = 1;
-  CoinTimer.SetTimerStart(CoinSlipMaxTime, true);
-}
+void BuyBuff::rollCoins() { StartCoinRoll(StartCoinNum, PrefsManager::GetCoin(), 1); }
 
 void BuyBuff::afterCoinsChanged() {
   rollCoins();
@@ -147,8 +133,7 @@ void BuyBuff::afterCoinsChanged() {
 
 void BuyBuff::UpdateVideoBtn(bool ready) {
   if (!FullyShown(CurGroup) || !FullyShown(VideoGroup)) return;
-  SetGroupState(FreeVideoGroup, ready);
-  SetGroupState(FreeVideoNoGroup, !ready);
+  RewardVideo::ShowButtons(FreeVideoGroup, FreeVideoNoGroup, ready);
   if (ready && TopUpOpen && FreeVideoGroup) FreeVideoGroup->interactable = false;
 }
 
@@ -189,11 +174,8 @@ void BuyBuff::OnClickCoinBuyBtn() {
 
 void BuyBuff::OnClickVideoCoinBtn() {
   if (IsBuyFlag || TopUpOpen || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
   waitingVideo_ = true;
-  Platform::OnVideoAdsFinished = [this](bool finished) { VideoFinish(finished); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick(VideoName(BuyIndex));
+  RewardVideo::Play(VideoName(BuyIndex), [this](bool finished) { VideoFinish(finished); });
 }
 
 void BuyBuff::VideoFinish(bool finished) {
@@ -210,8 +192,7 @@ void BuyBuff::VideoFinish(bool finished) {
     });
     FlurryManager::VideoBtnFinish(VideoName(BuyIndex));
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(finished);
 }
 
 void BuyBuff::OnClickCloseBtn() {
@@ -221,6 +202,5 @@ void BuyBuff::OnClickCloseBtn() {
 }
 
 void BuyBuff::OnClickVideoNoBtn() {
-  ButtonSound();
-  if (FreeVideoNoBtn) Tools::ShowDisableAnima(&FreeVideoNoBtn->transform());
+  RewardVideo::Refuse(FreeVideoNoBtn);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/Timer.h"
+#include "game/screens/framework/CoinCountUp.h"
 #include "game/screens/framework/UIBase.h"
 
 class GameObject;
@@ -11,7 +11,7 @@ class Text;
 
 // The booster purchase pop-up of the level start screen: one booster for 150 coins, and a
 // video worth 50 coins while the player cannot pay (the coin top-up opens when buying short).
-class BuyBuff : public UIBase {
+class BuyBuff : public UIBase, public CoinCountUp {
  public:
   BuyBuff() { CurUIType = UITYPE::buffBuy; }
   static BuyBuff* Get();
@@ -30,9 +30,6 @@ class BuyBuff : public UIBase {
   GameObject *FreeVideoBtn = nullptr, *FreeVideoNoBtn = nullptr;
   ui::CanvasGroup *FreeVideoGroup = nullptr, *FreeVideoNoGroup = nullptr;
   bool IsBuyFlag = false;
-  Timer CoinTimer;
-  float CoinSlipMaxTime = 1;
-  int StartCoinNum = 0, TargetCoinNum = 0;
   ui::CanvasGroup* VideoGroup = nullptr;
   bool TopUpOpen = false;  // the coin top-up dialog is over this pop-up
 

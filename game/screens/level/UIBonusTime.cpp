@@ -1,3 +1,4 @@
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/UIBonusTime.h"
 
 #include "engine/core/GameObject.h"
@@ -68,26 +69,21 @@ void UIBonusTime::Awake() {
 }
 
 void UIBonusTime::bind(GameObject& root) {
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto element = [&](const char* path) -> Transform* {
-    GameObject* o = ui::FindChildObject(root, path);
-    return o ? &o->transform() : nullptr;
-  };
-  LoadGroup = group("LoadGroup");
-  MofaGroup = group("MofaGroup");
-  MofaTra = element("MofaGroup/MofaTra");
-  PopGroup = group("PopGroup");
-  InfoLabel = ui::FindChild<ui::Text>(root, "PopGroup/InfoLabel");
-  BtnGroup = group("PopGroup/BtnGroup");
-  CollectBtn = ui::FindChildObject(root, "PopGroup/BtnGroup/CollectBtn");
-  BuffGroup = group("BuffGroup");
-  BuffMofaTra = element("BuffGroup/BuffMofaTra");
-  BonusGroup = group("BonusGroup");
-  BonusFlagGroup = group("BonusGroup/BonusFlagGroup");
-  Flag = element("BonusGroup/BonusFlagGroup/Flag");
-  VictoryGroup = group("BonusGroup/VictoryGroup");
-  Star = element("Star");
-  if (CollectBtn) EventTriggerListener::Get(CollectBtn)->onClick = [this](GameObject*) { OnClickCollectBtn(); };
+  ScreenBinder screen(root);
+  LoadGroup = screen.Group("LoadGroup");
+  MofaGroup = screen.Group("MofaGroup");
+  MofaTra = screen.At("MofaGroup/MofaTra");
+  PopGroup = screen.Group("PopGroup");
+  InfoLabel = screen.Text("PopGroup/InfoLabel");
+  BtnGroup = screen.Group("PopGroup/BtnGroup");
+  CollectBtn = screen.Button("PopGroup/BtnGroup/CollectBtn", [this] { OnClickCollectBtn(); });
+  BuffGroup = screen.Group("BuffGroup");
+  BuffMofaTra = screen.At("BuffGroup/BuffMofaTra");
+  BonusGroup = screen.Group("BonusGroup");
+  BonusFlagGroup = screen.Group("BonusGroup/BonusFlagGroup");
+  Flag = screen.At("BonusGroup/BonusFlagGroup/Flag");
+  VictoryGroup = screen.Group("BonusGroup/VictoryGroup");
+  Star = screen.At("Star");
 }
 
 void UIBonusTime::open() {

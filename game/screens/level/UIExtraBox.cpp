@@ -1,3 +1,5 @@
+#include "game/screens/framework/RewardVideo.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/UIExtraBox.h"
 
 #include <cmath>
@@ -16,12 +18,10 @@
 #include "game/data/ExtraRewardData.h"
 #include "game/field/AnimationTool.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIFakeShow.h"
 #include "game/screens/framework/UIParticleFx.h"
 #include "game/screens/level/UIExtraBoxLayout.h"
@@ -63,34 +63,29 @@ void UIExtraBox::OnDestroy() {
 }
 
 void UIExtraBox::bind(GameObject& root) {
-  auto group = [&](const std::string& path) { return ui::FindChild<ui::CanvasGroup>(root, "PopGroup/" + path); };
-  auto button = [&](const std::string& path, std::function<void()> click) {
-    GameObject* o = ui::FindChildObject(root, "PopGroup/" + path);
-    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
-    return o;
-  };
+  ScreenBinder pop(root, "PopGroup/");
   PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
-  OpenBoxBtnGroup = group("OpenBoxBtnGroup");
-  OpenBoxVideoGroup = group("OpenBoxBtnGroup/OpenBoxVideoGroup");
-  VideoNoGroup = group("OpenBoxBtnGroup/VideoNoGroup");
-  NoThankGroup = group("NoThankGroup");
-  ClaimGroup = group("ClaimGroup");
-  RewardGroup = group("RewardGroup");
-  OpenCollectBtn = button("OpenBoxBtnGroup/OpenBoxVideoGroup/OpenCollectBtn", [this] { OnClickOpenBox(); });
-  VideoNoBtn = button("OpenBoxBtnGroup/VideoNoGroup/VideoNoBtn", [this] { OnClickVideoNoBtn(); });
-  ClaimBtn = button("ClaimGroup/ClaimBtn", [this] { OnClickClaimBtn(); });
-  NoThankBtn = button("NoThankGroup/NoThankBtn", [this] { OnClickNoThank(); });
+  OpenBoxBtnGroup = pop.Group("OpenBoxBtnGroup");
+  OpenBoxVideoGroup = pop.Group("OpenBoxBtnGroup/OpenBoxVideoGroup");
+  VideoNoGroup = pop.Group("OpenBoxBtnGroup/VideoNoGroup");
+  NoThankGroup = pop.Group("NoThankGroup");
+  ClaimGroup = pop.Group("ClaimGroup");
+  RewardGroup = pop.Group("RewardGroup");
+  OpenCollectBtn = pop.Button("OpenBoxBtnGroup/OpenBoxVideoGroup/OpenCollectBtn", [this] { OnClickOpenBox(); });
+  VideoNoBtn = pop.Button("OpenBoxBtnGroup/VideoNoGroup/VideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  ClaimBtn = pop.Button("ClaimGroup/ClaimBtn", [this] { OnClickClaimBtn(); });
+  NoThankBtn = pop.Button("NoThankGroup/NoThankBtn", [this] { OnClickNoThank(); });
   for (int i = 0; i < int(rewardList.size()); ++i) {
     std::string slot = "PopGroup/RewardGroup/Reward" + std::to_string(i);
     rewardList[i].group = ui::FindChild<ui::CanvasGroup>(root, slot);
     rewardList[i].num = ui::FindChild<ui::Text>(root, slot + "/Num");
     rewardList[i].glow = ui::FindChild<ui::Image>(root, slot + "/Glow");
   }
-  if (GameObject* image = ui::FindChildObject(root, "PopGroup/BoxImage")) {
+  if (GameObject* image = pop.Object("BoxImage")) {
     BoxImage = image->GetComponent<ui::RawImage>();
     FakeBox = image->AddComponent<UIFakeShow>();
   }
-  BoxIdleFx = ui::FindChild<UIParticleFx>(root, "PopGroup/BoxIdleFx");
+  BoxIdleFx = pop.Find<UIParticleFx>("BoxIdleFx");
 }
 
 // Showing.
@@ -117,8 +112,7 @@ void UIExtraBox::ShowUI(bool ShowNext) {
 
 void UIExtraBox::UpdateVideoBtn(bool isready) {
   if (!IsShown()) return;
-  SetGroupState(OpenBoxVideoGroup, isready);
-  SetGroupState(VideoNoGroup, !isready);
+  RewardVideo::ShowButtons(OpenBoxVideoGroup, VideoNoGroup, isready);
   if (isready && !isVideoShow) {
     isVideoShow = true;
     FlurryManager::VideoBtnShow(kVideoPlace);
@@ -129,10 +123,7 @@ void UIExtraBox::UpdateVideoBtn(bool isready) {
 
 void UIExtraBox::OnClickOpenBox() {
   if (IsOpenBox || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool finished) { OpenBoxFinish(finished); };
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-  FlurryManager::VideoBtnClick(kVideoPlace);
+  RewardVideo::Play(kVideoPlace, [this](bool finished) { OpenBoxFinish(finished); });
 }
 
 void UIExtraBox::OpenBoxFinish(bool finished) {
@@ -153,8 +144,7 @@ void UIExtraBox::OpenBoxFinish(bool finished) {
       missions->UpdateMissionAndSave(GameDefine::MissionType::ExtraBox, -1, 1, false);
     FlurryManager::VideoBtnFinish(kVideoPlace);
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(finished);
 }
 
 void UIExtraBox::ShowResult() {
@@ -232,8 +222,7 @@ void UIExtraBox::OnClickNoThank() {
 }
 
 void UIExtraBox::OnClickVideoNoBtn() {
-  ButtonSound();
-  if (VideoNoBtn) Tools::ShowDisableAnima(&VideoNoBtn->transform());
+  RewardVideo::Refuse(VideoNoBtn);
 }
 
 void UIExtraBox::CloseUI() {

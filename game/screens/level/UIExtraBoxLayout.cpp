@@ -7,14 +7,14 @@ namespace {
 using namespace ui::layout;
 using ui::TextAnchor;
 
-Node Caption(const char* text, float size, float left = 0) {
-  return Label("Label", text).Stretch(left, 0, 0, 0).FontSize(size).Align(TextAnchor::MiddleCenter).Material("Outline Brown");
+Node Caption(const char* key, const char* text, float size, float left = 0) {
+  return LocalLabel("Label", key, text).Stretch(left, 0, 0, 0).FontSize(size).Align(TextAnchor::MiddleCenter).Material("Outline Brown");
 }
 
 Node VideoButton(const char* group, const char* button, const char* sprite, bool shown) {
   return Panel(group).Stretch().Group(shown).Child(Button(button, sprite).Sliced().Stretch().Children({
       Picture("Video", "icon_video").At(TextAnchor::MiddleLeft, 28, 0).Size(70, 70).NoRaycast(),
-      Caption("OPEN", 48, 80),
+      Caption("108204", "OPEN", 48, 80),
   }));
 }
 
@@ -34,7 +34,7 @@ Node UIExtraBoxLayout() {
       Picture("Dim").Stretch().Color({0, 0, 0, 0.7f}),
       Picture("PopGroup", "panel_popup").Sliced().Size(640, 1000).Group().Children({
           Picture("Ribbon", "ribbon_title_purple").Sliced().At(TextAnchor::UpperCenter, 0, 60).Size(580, 130)
-              .Child(Label("Title", "GIFT BOX").Stretch(0, 24, 0, 0).FontSize(52).Align(TextAnchor::MiddleCenter)
+              .Child(LocalLabel("Title", "108203", "GIFT BOX").Stretch(0, 24, 0, 0).FontSize(52).Align(TextAnchor::MiddleCenter)
                          .Material("Outline Brown")),
           Picture("Rays", "fx_rays").At(TextAnchor::MiddleCenter, 0, 60).Size(600, 600).Color({1, 1, 1, 0.45f}).NoRaycast(),
           Raw("BoxImage").At(TextAnchor::MiddleCenter, 0, 60).Size(560, 560).NoRaycast(),
@@ -48,10 +48,10 @@ Node UIExtraBoxLayout() {
               VideoButton("VideoNoGroup", "VideoNoBtn", "btn_grey", false),
           }),
           Panel("ClaimGroup").At(TextAnchor::LowerCenter, 0, 110).Size(380, 130).Group(false)
-              .Child(Button("ClaimBtn", "btn_green").Sliced().Stretch().Child(Caption("CLAIM", 54))),
+              .Child(Button("ClaimBtn", "btn_green").Sliced().Stretch().Child(Caption("108303", "CLAIM", 54))),
           Panel("NoThankGroup").At(TextAnchor::LowerCenter, 0, 40).Size(300, 70).Group()
               .Child(Button("NoThankBtn", "").Stretch().Color({1, 1, 1, 0})
-                         .Child(Label("Label", "No, thanks").Stretch().FontSize(36).Align(TextAnchor::MiddleCenter)
+                         .Child(LocalLabel("Label", "108205", "No thanks").Stretch().FontSize(36).Align(TextAnchor::MiddleCenter)
                                     .Color({0.55f, 0.36f, 0.2f, 1}))),
       }),
   });

@@ -1,3 +1,4 @@
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/UIGamePlay.h"
 
 #include <algorithm>
@@ -32,7 +33,6 @@
 #include "game/platform/Platform.h"
 #include "game/platform/AdPacing.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/HudProps.h"
 #include "game/screens/level/UIBonusTime.h"
@@ -117,41 +117,38 @@ void UIGamePlay::OnDestroy() {
 }
 
 void UIGamePlay::bind(GameObject& root) {
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto text = [&](const char* path) { return ui::FindChild<ui::Text>(root, path); };
-  auto image = [&](const char* path) { return ui::FindChild<ui::Image>(root, path); };
-  StarFlag = image("Top/Star/StarFlag");
-  TimeFlag = ui::FindChild<ui::RectTransform>(root, "Top/TimeGroup/TimeFlag");
-  TimeFreezeGroup = group("Top/TimeGroup/TimeFreezeGroup");
-  lightMoveTool = ui::FindChild<MoveTool>(root, "Top/TimeGroup/TimeFreezeGroup/LightMask/Light");
-  TimeFreeFx = ui::FindChild<UIParticleFx>(root, "Top/TimeGroup/TimeFreeFx");
-  BuffAddTimeFx2 = ui::FindChild<UIParticleFx>(root, "Top/TimeGroup/BuffAddTimeFx2");
-  BottomBg = ui::FindChild<ui::RectTransform>(root, "BottomBg");
-  ToolsGroup = group("ToolsGroup");
-  PauseBtn = ui::FindChildObject(root, "Top/PauseBtn");
-  levelLabel = text("Top/levelLabel");
-  TimeText = text("Top/TimeGroup/TimeText");
-  StarLabel = text("Top/Star/StarLabel");
-  StarProgress = image("Top/Star/StarProgress");
-  StarBonusFlag = image("Top/Star/StarFlag/StarBonusFlag");
-  TimeGroup = group("Top/TimeGroup");
-  xLabel = text("Top/Combo/xLabel");
-  xImage = image("Top/Combo/xImage");
-  ComboGroup = group("ComboGroup");
-  ComboSp = image("ComboGroup/ComboSp");
-  ComboFx = ui::FindChild<UIParticleFx>(root, "ComboGroup/ComboSp/ComboFx");
-  buffTimeGroup = group("buffTimeGroup");
-  BuffAddTimeFx = ui::FindChild<UIParticleFx>(root, "buffTimeGroup/BuffAddTimeFx");
+  ScreenBinder screen(root);
+  StarFlag = screen.Find<ui::Image>("Top/Star/StarFlag");
+  TimeFlag = screen.Find<ui::RectTransform>("Top/TimeGroup/TimeFlag");
+  TimeFreezeGroup = screen.Group("Top/TimeGroup/TimeFreezeGroup");
+  lightMoveTool = screen.Find<MoveTool>("Top/TimeGroup/TimeFreezeGroup/LightMask/Light");
+  TimeFreeFx = screen.Find<UIParticleFx>("Top/TimeGroup/TimeFreeFx");
+  BuffAddTimeFx2 = screen.Find<UIParticleFx>("Top/TimeGroup/BuffAddTimeFx2");
+  BottomBg = screen.Find<ui::RectTransform>("BottomBg");
+  ToolsGroup = screen.Group("ToolsGroup");
+  PauseBtn = screen.Button("Top/PauseBtn", [this] { OnClickPauseBtn(); });
+  levelLabel = screen.Text("Top/levelLabel");
+  TimeText = screen.Text("Top/TimeGroup/TimeText");
+  StarLabel = screen.Text("Top/Star/StarLabel");
+  StarProgress = screen.Find<ui::Image>("Top/Star/StarProgress");
+  StarBonusFlag = screen.Find<ui::Image>("Top/Star/StarFlag/StarBonusFlag");
+  TimeGroup = screen.Group("Top/TimeGroup");
+  xLabel = screen.Text("Top/Combo/xLabel");
+  xImage = screen.Find<ui::Image>("Top/Combo/xImage");
+  ComboGroup = screen.Group("ComboGroup");
+  ComboSp = screen.Find<ui::Image>("ComboGroup/ComboSp");
+  ComboFx = screen.Find<UIParticleFx>("ComboGroup/ComboSp/ComboFx");
+  buffTimeGroup = screen.Group("buffTimeGroup");
+  BuffAddTimeFx = screen.Find<UIParticleFx>("buffTimeGroup/BuffAddTimeFx");
   if (buffTimeGroup) buffTimeTra = &buffTimeGroup->transform();
   for (int i = 0; i < HudProps::Count; ++i) {
-    GameObject* button = PropBtns[i] = ui::FindChildObject(root, HudPropButtons[i]);
+    GameObject* button = PropBtns[i] = screen.Button(HudPropButtons[i], [this, i] { OnClickProp(i); });
     if (!button) continue;
-    PropTexts[i] = ui::FindChild<ui::Text>(*button, "NumGroup/Num");
-    NumGroup[i] = ui::FindChild<ui::CanvasGroup>(*button, "NumGroup");
-    LockGroup[i] = ui::FindChild<ui::CanvasGroup>(*button, "LockGroup");
-    EventTriggerListener::Get(button)->onClick = [this, i](GameObject*) { OnClickProp(i); };
+    ScreenBinder prop(*button);
+    PropTexts[i] = prop.Text("NumGroup/Num");
+    NumGroup[i] = prop.Group("NumGroup");
+    LockGroup[i] = prop.Group("LockGroup");
   }
-  if (PauseBtn) EventTriggerListener::Get(PauseBtn)->onClick = [this](GameObject*) { OnClickPauseBtn(); };
 }
 
 // Showing and set-up.

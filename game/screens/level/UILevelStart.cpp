@@ -1,3 +1,4 @@
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/UILevelStart.h"
 
 #include "engine/core/GameObject.h"
@@ -46,32 +47,29 @@ void UILevelStart::Awake() {
 }
 
 void UILevelStart::bind(GameObject& root) {
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto text = [&](const char* path) { return ui::FindChild<ui::Text>(root, path); };
-  PopGroup = group("PopGroup");
-  LevelLabel = text("PopGroup/Title/LevelLabel");
-  ALLLabel = text("PopGroup/Info/Triples/ALLLabel");
-  TimeLabel = text("PopGroup/Info/Time/TimeLabel");
-  CloseGroup = group("PopGroup/CloseGroup");
-  CloseBtn = ui::FindChildObject(root, "PopGroup/CloseGroup/CloseBtn");
-  PlayBtn = ui::FindChildObject(root, "PopGroup/PlayBtn");
-  BtnLabel = text("PopGroup/PlayBtn/BtnLabel");
-  TutorialGroup = group("TutorialGroup");
-  FingerGroup = group("TutorialGroup/FingerGroup");
-  if (GameObject* finger = ui::FindChildObject(root, "TutorialGroup/FingerGroup/Finger")) Finger = &finger->transform();
-  TipsGroup = group("TutorialGroup/TipsGroup");
-  if (ui::Text* tips = text("TutorialGroup/TipsGroup/TipsLabel")) {
+  ScreenBinder screen(root);
+  PopGroup = screen.Group("PopGroup");
+  LevelLabel = screen.Text("PopGroup/Title/LevelLabel");
+  ALLLabel = screen.Text("PopGroup/Info/Triples/ALLLabel");
+  TimeLabel = screen.Text("PopGroup/Info/Time/TimeLabel");
+  CloseGroup = screen.Group("PopGroup/CloseGroup");
+  CloseBtn = screen.Button("PopGroup/CloseGroup/CloseBtn", [this] { OnClickCloseBtn(); });
+  PlayBtn = screen.Button("PopGroup/PlayBtn", [this] { OnClickPlayBtn(); });
+  BtnLabel = screen.Text("PopGroup/PlayBtn/BtnLabel");
+  TutorialGroup = screen.Group("TutorialGroup");
+  FingerGroup = screen.Group("TutorialGroup/FingerGroup");
+  Finger = screen.At("TutorialGroup/FingerGroup/Finger");
+  TipsGroup = screen.Group("TutorialGroup/TipsGroup");
+  if (ui::Text* tips = screen.Text("TutorialGroup/TipsGroup/TipsLabel")) {
     TipsLabel = tips->gameObject().AddComponent<TeleLabel>();
     TipsLabel->curText = tips;
   }
   for (int i = 0; i < LevelStartRules::Count; ++i)
-    if (GameObject* slot = ui::FindChildObject(root, "PopGroup/Buffs/Buff" + std::to_string(i))) {
+    if (GameObject* slot = screen.Object("PopGroup/Buffs/Buff" + std::to_string(i))) {
       auto* item = slot->AddComponent<BuffItem>();
       item->Bind(this);
       BuffItems.push_back(item);
     }
-  if (PlayBtn) EventTriggerListener::Get(PlayBtn)->onClick = [this](GameObject*) { OnClickPlayBtn(); };
-  if (CloseBtn) EventTriggerListener::Get(CloseBtn)->onClick = [this](GameObject*) { OnClickCloseBtn(); };
 }
 
 // Showing.

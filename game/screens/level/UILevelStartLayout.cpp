@@ -45,7 +45,7 @@ Node Board() {
           Fact("Triples", "icon_box", "ALLLabel"),
           Fact("Time", "icon_clock", "TimeLabel"),
       }),
-      Label("Caption", "Select boosters").At(TextAnchor::UpperCenter, 0, -240).Size(560, 60)
+      LocalLabel("Caption", "108206", "Select boosters").At(TextAnchor::UpperCenter, 0, -240).Size(560, 60)
           .FontSize(36).Align(TextAnchor::MiddleCenter).Color({0.55f, 0.36f, 0.2f, 1}),
       Panel("Buffs").At(TextAnchor::MiddleCenter, 0, -20).Size(560, 180).Row(30).Children({
           Slot(0), Slot(1), Slot(2),

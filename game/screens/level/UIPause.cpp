@@ -1,3 +1,4 @@
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/UIPause.h"
 
 #include "engine/core/GameObject.h"
@@ -22,7 +23,6 @@
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIFXManager.h"
@@ -66,18 +66,14 @@ void UIPause::Awake() {
 }
 
 void UIPause::bind(GameObject& root) {
-  auto button = [&](const char* path, std::function<void()> click) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
-    return o;
-  };
-  PopGroup = ui::FindChild<ui::CanvasGroup>(root, "PopGroup");
-  TitleLabel = ui::FindChild<ui::Text>(root, "PopGroup/Title/TitleLabel");
-  ContinueBtn = button("PopGroup/ContinueBtn", [this] { OnClickContinueBtn(); });
-  CloseBtn = button("PopGroup/CloseBtn", [this] { OnClickContinueBtn(); });
-  RestartBtn = button("PopGroup/RestartBtn", [this] { OnClickRestartBtn(); });
-  HomeBtn = button("PopGroup/HomeBtn", [this] { OnClickHomeBtn(); });
-  ThemeBtn = button("PopGroup/ThemeBtn", [this] { OnClickThemeBtn(); });
+  ScreenBinder screen(root);
+  PopGroup = screen.Group("PopGroup");
+  TitleLabel = screen.Text("PopGroup/Title/TitleLabel");
+  ContinueBtn = screen.Button("PopGroup/ContinueBtn", [this] { OnClickContinueBtn(); });
+  CloseBtn = screen.Button("PopGroup/CloseBtn", [this] { OnClickContinueBtn(); });
+  RestartBtn = screen.Button("PopGroup/RestartBtn", [this] { OnClickRestartBtn(); });
+  HomeBtn = screen.Button("PopGroup/HomeBtn", [this] { OnClickHomeBtn(); });
+  ThemeBtn = screen.Button("PopGroup/ThemeBtn", [this] { OnClickThemeBtn(); });
 }
 
 void UIPause::ShowUI() {

@@ -1,3 +1,4 @@
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/UIResult.h"
 
 #include <algorithm>
@@ -28,7 +29,6 @@
 #include "game/platform/Platform.h"
 #include "game/platform/AdPacing.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/ResultRules.h"
@@ -103,55 +103,49 @@ void UIResult::OnDestroy() {
 }
 
 void UIResult::bind(GameObject& root) {
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto text = [&](const char* path) { return ui::FindChild<ui::Text>(root, path); };
-  auto button = [&](const char* path, std::function<void(GameObject*)> click) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
-    return o;
-  };
-  VectoryGroup = group("VectoryGroup");
-  NormalTitle = group("VectoryGroup/NormalTitle");
-  ChaTitle = group("VectoryGroup/ChaTitle");
-  LevelLabel = text("VectoryGroup/NormalTitle/LevelLabel");
-  if (GameObject* pos = ui::FindChildObject(root, "VectoryGroup/PosTra")) PosTra = &pos->transform();
-  RewardLabel = text("VectoryGroup/PosTra/Reward/RewardLabel");
-  if (GameObject* coin = ui::FindChildObject(root, "VectoryGroup/PosTra/Reward/Coin")) RewardCoin = &coin->transform();
-  if (GameObject* flag = ui::FindChildObject(root, "VectoryGroup/PosTra/CoinBar/CoinFlag")) CoinFlag = &flag->transform();
-  CoinLabel = text("VectoryGroup/PosTra/CoinBar/CoinLabel");
-  CollectGroup = group("VectoryGroup/PosTra/CollectGroup");
-  DoubleVideoGroup = group("VectoryGroup/PosTra/CollectGroup/Double/DoubleVideoGroup");
-  DoubleVideoNoGroup = group("VectoryGroup/PosTra/CollectGroup/Double/DoubleVideoNoGroup");
-  SliderGroup = group("VectoryGroup/SliderGroup");
-  curSlider = ui::FindChild<ui::Slider>(root, "VectoryGroup/SliderGroup/curSlider");
-  SliderText = text("VectoryGroup/SliderGroup/SliderText");
-  FailGroup = group("FailGroup");
-  FailNameFlag = text("FailGroup/Title/FailNameFlag");
-  NormalGroup = group("FailGroup/NormalGroup");
-  ProgressLabel = text("FailGroup/NormalGroup/ProgressLabel");
-  FailStarGroup = group("FailGroup/NormalGroup/FailStarGroup");
-  StarLabel = text("FailGroup/NormalGroup/FailStarGroup/StarLabel");
-  ChaGroup = group("FailGroup/ChaGroup");
-  TargetStarLabel = text("FailGroup/ChaGroup/TargetStarLabel");
-  VideosGroup = group("FailGroup/VideosGroup");
-  ReviveVideoGroup = group("FailGroup/VideosGroup/ReviveVideoGroup");
-  ReviveVideoNoGroup = group("FailGroup/VideosGroup/ReviveVideoNoGroup");
-  reviveBtnLabels = {text("FailGroup/VideosGroup/ReviveVideoGroup/ReviveBtn/ReviveLabel"),
-                     text("FailGroup/VideosGroup/ReviveVideoNoGroup/ReviveVideoNoBtn/ReviveLabel")};
-  FailReStarGroup = group("FailGroup/FailReStarGroup");
-  HomeGroup = group("FailGroup/HomeGroup");
+  ScreenBinder screen(root);
+  VectoryGroup = screen.Group("VectoryGroup");
+  NormalTitle = screen.Group("VectoryGroup/NormalTitle");
+  ChaTitle = screen.Group("VectoryGroup/ChaTitle");
+  LevelLabel = screen.Text("VectoryGroup/NormalTitle/LevelLabel");
+  PosTra = screen.At("VectoryGroup/PosTra");
+  RewardLabel = screen.Text("VectoryGroup/PosTra/Reward/RewardLabel");
+  RewardCoin = screen.At("VectoryGroup/PosTra/Reward/Coin");
+  CoinFlag = screen.At("VectoryGroup/PosTra/CoinBar/CoinFlag");
+  CoinLabel = screen.Text("VectoryGroup/PosTra/CoinBar/CoinLabel");
+  CollectGroup = screen.Group("VectoryGroup/PosTra/CollectGroup");
+  DoubleVideoGroup = screen.Group("VectoryGroup/PosTra/CollectGroup/Double/DoubleVideoGroup");
+  DoubleVideoNoGroup = screen.Group("VectoryGroup/PosTra/CollectGroup/Double/DoubleVideoNoGroup");
+  SliderGroup = screen.Group("VectoryGroup/SliderGroup");
+  curSlider = screen.Find<ui::Slider>("VectoryGroup/SliderGroup/curSlider");
+  SliderText = screen.Text("VectoryGroup/SliderGroup/SliderText");
+  FailGroup = screen.Group("FailGroup");
+  FailNameFlag = screen.Text("FailGroup/Title/FailNameFlag");
+  NormalGroup = screen.Group("FailGroup/NormalGroup");
+  ProgressLabel = screen.Text("FailGroup/NormalGroup/ProgressLabel");
+  FailStarGroup = screen.Group("FailGroup/NormalGroup/FailStarGroup");
+  StarLabel = screen.Text("FailGroup/NormalGroup/FailStarGroup/StarLabel");
+  ChaGroup = screen.Group("FailGroup/ChaGroup");
+  TargetStarLabel = screen.Text("FailGroup/ChaGroup/TargetStarLabel");
+  VideosGroup = screen.Group("FailGroup/VideosGroup");
+  ReviveVideoGroup = screen.Group("FailGroup/VideosGroup/ReviveVideoGroup");
+  ReviveVideoNoGroup = screen.Group("FailGroup/VideosGroup/ReviveVideoNoGroup");
+  reviveBtnLabels = {screen.Text("FailGroup/VideosGroup/ReviveVideoGroup/ReviveBtn/ReviveLabel"),
+                     screen.Text("FailGroup/VideosGroup/ReviveVideoNoGroup/ReviveVideoNoBtn/ReviveLabel")};
+  FailReStarGroup = screen.Group("FailGroup/FailReStarGroup");
+  HomeGroup = screen.Group("FailGroup/HomeGroup");
 
   const std::string collect = "VectoryGroup/PosTra/CollectGroup/";
-  CollectBtn = button((collect + "CollectBtn").c_str(), [this](GameObject*) { OnClickCollectBtn(); });
-  DoubleCollectBtn = button((collect + "Double/DoubleVideoGroup/DoubleCollectBtn").c_str(),
-                            [this](GameObject*) { OnClickDoubleCollect(); });
+  CollectBtn = screen.Button((collect + "CollectBtn").c_str(), [this] { OnClickCollectBtn(); });
+  DoubleCollectBtn = screen.Button((collect + "Double/DoubleVideoGroup/DoubleCollectBtn").c_str(),
+                            [this] { OnClickDoubleCollect(); });
   auto videoNo = [this](GameObject* b) { OnClickVideoNoBtn(b); };
-  DoubleVideoNoBtn = button((collect + "Double/DoubleVideoNoGroup/DoubleVideoNoBtn").c_str(), videoNo);
-  ReviveVideoNoBtn = button("FailGroup/VideosGroup/ReviveVideoNoGroup/ReviveVideoNoBtn", videoNo);
-  ReviveBtn = button("FailGroup/VideosGroup/ReviveVideoGroup/ReviveBtn", [this](GameObject*) { OnClickReviveBtn(); });
-  RestartBtn = button("FailGroup/FailReStarGroup/RestartBtn", [this](GameObject*) { OnClickRestartBtn(); });
-  CloseBtn = button("FailGroup/CloseBtn", [this](GameObject*) { OnClickHomeBtn(); });
-  HomeBtn = button("FailGroup/HomeGroup/HomeBtn", [this](GameObject*) { OnClickHomeBtn(); });
+  DoubleVideoNoBtn = screen.Button((collect + "Double/DoubleVideoNoGroup/DoubleVideoNoBtn").c_str(), videoNo);
+  ReviveVideoNoBtn = screen.Button("FailGroup/VideosGroup/ReviveVideoNoGroup/ReviveVideoNoBtn", videoNo);
+  ReviveBtn = screen.Button("FailGroup/VideosGroup/ReviveVideoGroup/ReviveBtn", [this] { OnClickReviveBtn(); });
+  RestartBtn = screen.Button("FailGroup/FailReStarGroup/RestartBtn", [this] { OnClickRestartBtn(); });
+  CloseBtn = screen.Button("FailGroup/CloseBtn", [this] { OnClickHomeBtn(); });
+  HomeBtn = screen.Button("FailGroup/HomeGroup/HomeBtn", [this] { OnClickHomeBtn(); });
 }
 
 void UIResult::Update() { SliderTimer.TimerUpdate(Time::deltaTime); }

@@ -8,7 +8,7 @@ using namespace ui::layout;
 using ui::TextAnchor;
 
 Node Caption(std::string name, std::string text, float size) {
-  return Label(std::move(name), std::move(text)).Stretch().FontSize(size).Align(TextAnchor::MiddleCenter)
+  return FixedLabel(std::move(name), std::move(text)).Stretch().FontSize(size).Align(TextAnchor::MiddleCenter)
       .Material("Outline Brown");
 }
 
@@ -48,10 +48,10 @@ Node WinPanel() {
                   .Child(LocalCaption("Label", "108110", "Collect", 40)),
               Panel("Double").At(TextAnchor::MiddleRight, 0, 0).Size(270, 110).Children({
                   VideoButton("DoubleVideoGroup", "DoubleCollectBtn", "btn_orange",
-                              Label("Label", "x5").Stretch(70, 0, 0, 0).FontSize(46).Align(TextAnchor::MiddleCenter)
+                              FixedLabel("Label", "x5").Stretch(70, 0, 0, 0).FontSize(46).Align(TextAnchor::MiddleCenter)
                                   .Material("Outline Brown"), true),
                   VideoButton("DoubleVideoNoGroup", "DoubleVideoNoBtn", "btn_grey",
-                              Label("Label", "x5").Stretch(70, 0, 0, 0).FontSize(46).Align(TextAnchor::MiddleCenter),
+                              FixedLabel("Label", "x5").Stretch(70, 0, 0, 0).FontSize(46).Align(TextAnchor::MiddleCenter),
                               false),
               }),
           }),
@@ -96,7 +96,7 @@ Node FailPanel() {
       Panel("FailReStarGroup").At(TextAnchor::LowerCenter, 0, 50).Size(420, 110).Group()
           .Child(Button("RestartBtn", "btn_orange").Sliced().Stretch().Child(LocalCaption("Label", "100272", "RETRY", 40))),
       Panel("HomeGroup").At(TextAnchor::LowerCenter, 0, 50).Size(300, 110).Group(false)
-          .Child(Button("HomeBtn", "btn_blue").Sliced().Stretch().Child(Caption("Label", "Home", 40))),
+          .Child(Button("HomeBtn", "btn_blue").Sliced().Stretch().Child(LocalCaption("Label", "104007", "Home", 40))),
   });
 }
 

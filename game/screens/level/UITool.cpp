@@ -1,3 +1,5 @@
+#include "game/screens/framework/RewardVideo.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/UITool.h"
 
 #include "engine/core/GameObject.h"
@@ -11,7 +13,6 @@
 #include "game/platform/AudioManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIToolLayout.h"
@@ -41,22 +42,17 @@ void UITool::OnDestroy() {
 }
 
 void UITool::bind(GameObject& root) {
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto button = [&](const char* path, std::function<void()> click) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
-    return o;
-  };
-  PopGroup = group("PopGroup");
-  if (GameObject* coin = ui::FindChildObject(root, "PopGroup/Coins/Icon")) CoinTra = &coin->transform();
-  NumLabel = ui::FindChild<ui::Text>(root, "PopGroup/NumLabel");
-  coinLabel_ = ui::FindChild<ui::Text>(root, "PopGroup/Coins/CoinLabel");
-  ToolFlag = ui::FindChild<ui::Image>(root, "PopGroup/ToolFlag");
-  VideoGroup = group("PopGroup/VideoGroup");
-  VideoNoGroup = group("PopGroup/VideoNoGroup");
-  CloseBtn = button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
-  VideoBtn = button("PopGroup/VideoGroup/VideoBtn", [this] { OnClickVideoBtn(); });
-  VideoNoBtn = button("PopGroup/VideoNoGroup/VideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  ScreenBinder screen(root);
+  PopGroup = screen.Group("PopGroup");
+  CoinTra = screen.At("PopGroup/Coins/Icon");
+  NumLabel = screen.Text("PopGroup/NumLabel");
+  coinLabel_ = screen.Text("PopGroup/Coins/CoinLabel");
+  ToolFlag = screen.Find<ui::Image>("PopGroup/ToolFlag");
+  VideoGroup = screen.Group("PopGroup/VideoGroup");
+  VideoNoGroup = screen.Group("PopGroup/VideoNoGroup");
+  CloseBtn = screen.Button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
+  VideoBtn = screen.Button("PopGroup/VideoGroup/VideoBtn", [this] { OnClickVideoBtn(); });
+  VideoNoBtn = screen.Button("PopGroup/VideoNoGroup/VideoNoBtn", [this] { OnClickVideoNoBtn(); });
 }
 
 void UITool::ShowUI() { ShowUI(GameDefine::ToolType::VideoAddCoin, GameDefine::BuffCoinPrice, nullptr, nullptr, nullptr); }
@@ -98,8 +94,7 @@ void UITool::CloseUI() {
 
 void UITool::UpdateVideoBtn(bool isready) {
   if (!IsShown()) return;
-  SetGroupState(VideoGroup, isready);
-  SetGroupState(VideoNoGroup, !isready);
+  RewardVideo::ShowButtons(VideoGroup, VideoNoGroup, isready);
 }
 
 void UITool::OnClickVideoBtn() {
@@ -123,8 +118,7 @@ void UITool::VideoFinish(bool finished) {
     showCoins();
     if (PrefsManager::GetCoin() >= TargetCoin) CloseUI();
   }
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
+  RewardVideo::Answered(finished);
 }
 
 void UITool::OnClickCloseBtn() {
@@ -134,6 +128,5 @@ void UITool::OnClickCloseBtn() {
 }
 
 void UITool::OnClickVideoNoBtn() {
-  ButtonSound();
-  if (VideoNoBtn) Tools::ShowDisableAnima(&VideoNoBtn->transform());
+  RewardVideo::Refuse(VideoNoBtn);
 }

@@ -11,7 +11,7 @@ Node VideoButton(const char* group, const char* button, const char* sprite, bool
   return Panel(group).At(TextAnchor::LowerCenter, 0, 60).Size(340, 120).Group(shown)
       .Child(Button(button, sprite).Sliced().Stretch().Children({
           Picture("Video", "icon_video").At(TextAnchor::MiddleLeft, 24, 0).Size(68, 68).NoRaycast(),
-          Label("Label", "Watch").Stretch(90, 0, 10, 0).FontSize(44).Align(TextAnchor::MiddleCenter)
+          LocalLabel("Label", "108216", "Watch").Stretch(90, 0, 10, 0).FontSize(44).Align(TextAnchor::MiddleCenter)
               .Material("Outline Brown"),
       }));
 }
@@ -23,7 +23,7 @@ Node UIToolLayout() {
       Picture("Dim").Stretch().Color({0, 0, 0, 0.5f}),
       Picture("PopGroup", "panel_popup_purple").Sliced().Size(560, 620).Group().Children({
           Picture("Title", "ribbon_title").Sliced().At(TextAnchor::UpperCenter, 0, 60).Size(520, 130)
-              .Child(Label("Label", "More coins").Stretch(0, 24, 0, 0).FontSize(48).Align(TextAnchor::MiddleCenter)
+              .Child(LocalLabel("Label", "108217", "More coins").Stretch(0, 24, 0, 0).FontSize(48).Align(TextAnchor::MiddleCenter)
                          .Material("Outline Brown")),
           Button("CloseBtn", "btn_close").At(TextAnchor::UpperRight, 20, 20).Size(90, 90),
           Picture("Coins", "panel_dark").Sliced().At(TextAnchor::UpperCenter, 0, -110).Size(230, 70).Children({

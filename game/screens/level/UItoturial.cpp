@@ -1,3 +1,4 @@
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/UItoturial.h"
 
 #include <cmath>
@@ -95,19 +96,19 @@ void UItoturial::OnDestroy() {
 }
 
 void UItoturial::bind(GameObject& root) {
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  FingerGroup = group("FingerGroup");
-  DirGroup = group("DirGroup");
-  DoubleFingerGroup = group("DoubleFingerGroup");
-  TipsGroup = group("TipsGroup");
-  FingerTra = ui::FindChild<ui::RectTransform>(root, "FingerGroup/FingerTra");
-  Finger1 = ui::FindChild<ui::Image>(root, "FingerGroup/FingerTra/Finger1");
-  Finger2 = ui::FindChild<ui::Image>(root, "FingerGroup/FingerTra/Finger2");
-  DirFlag = ui::FindChild<ui::RectTransform>(root, "DirGroup/DirFlag");
-  if (GameObject* o = ui::FindChildObject(root, "DoubleFingerGroup/DoubleFinger")) DoubleFinger = &o->transform();
-  MaskImage = ui::FindChild<ui::Image>(root, "MaskImage");
-  TipsRectTra = ui::FindChild<ui::RectTransform>(root, "TipsGroup");
-  if (ui::Text* label = ui::FindChild<ui::Text>(root, "TipsGroup/TipsLabel")) {
+  ScreenBinder screen(root);
+  FingerGroup = screen.Group("FingerGroup");
+  DirGroup = screen.Group("DirGroup");
+  DoubleFingerGroup = screen.Group("DoubleFingerGroup");
+  TipsGroup = screen.Group("TipsGroup");
+  FingerTra = screen.Find<ui::RectTransform>("FingerGroup/FingerTra");
+  Finger1 = screen.Find<ui::Image>("FingerGroup/FingerTra/Finger1");
+  Finger2 = screen.Find<ui::Image>("FingerGroup/FingerTra/Finger2");
+  DirFlag = screen.Find<ui::RectTransform>("DirGroup/DirFlag");
+  DoubleFinger = screen.At("DoubleFingerGroup/DoubleFinger");
+  MaskImage = screen.Find<ui::Image>("MaskImage");
+  TipsRectTra = screen.Find<ui::RectTransform>("TipsGroup");
+  if (ui::Text* label = screen.Text("TipsGroup/TipsLabel")) {
     TipsLabel = label->gameObject().AddComponent<TeleLabel>();
     TipsLabel->curText = label;
   }

@@ -1,3 +1,4 @@
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/menu/UIMenu.h"
 
 #include <charconv>
@@ -64,32 +65,26 @@ void UIMenu::OnDestroy() {
 }
 
 void UIMenu::bind(GameObject& root) {
-  auto group = [&](const char* path) { return ui::FindChild<ui::CanvasGroup>(root, path); };
-  auto text = [&](const char* path) { return ui::FindChild<ui::Text>(root, path); };
-  auto button = [&](const char* path, std::function<void()> click) {
-    GameObject* o = ui::FindChildObject(root, path);
-    if (o) EventTriggerListener::Get(o)->onClick = [click](GameObject*) { click(); };
-    return o;
-  };
-  CoinLabel = text("Top/Coins/CoinLabel");
-  OldGroup = group("OldGroup");
-  NewGroup = group("NewGroup");
-  ShopTips = group("OldGroup/ShopBtn/ShopTips");
-  ShopTipsNew = group("NewGroup/Left/ShopBtnNew/ShopTipsNew");
-  MissionTips = group("NewGroup/Right/MissionBtn/MissionTips");
-  MissionNumLabel = text("NewGroup/Right/MissionBtn/MissionTips/MissionNumLabel");
-  MissionLockGroup = group("NewGroup/Right/MissionBtn/MissionLockGroup");
-  MissionUnlockLabel = text("NewGroup/Right/MissionBtn/MissionLockGroup/MissionUnlockLabel");
-  SpinGroup = group("NewGroup/Right/SpinGroup");
-  SpinTips = group("NewGroup/Right/SpinGroup/SpinBtn/SpinTips");
-  FreeCoinGroup = group("NewGroup/Right/FreeCoinGroup");
-  FreeCoinTips = group("NewGroup/Right/FreeCoinGroup/FreeCoinBtn/FreeCoinTips");
-  DailyLockGroup = group("NewGroup/Right/Daily/DailyLockBtn");
-  if (GameObject* icon = ui::FindChildObject(root, "NewGroup/Right/SpinGroup/SpinBtn/Icon")) {
+  ScreenBinder screen(root);
+  CoinLabel = screen.Text("Top/Coins/CoinLabel");
+  OldGroup = screen.Group("OldGroup");
+  NewGroup = screen.Group("NewGroup");
+  ShopTips = screen.Group("OldGroup/ShopBtn/ShopTips");
+  ShopTipsNew = screen.Group("NewGroup/Left/ShopBtnNew/ShopTipsNew");
+  MissionTips = screen.Group("NewGroup/Right/MissionBtn/MissionTips");
+  MissionNumLabel = screen.Text("NewGroup/Right/MissionBtn/MissionTips/MissionNumLabel");
+  MissionLockGroup = screen.Group("NewGroup/Right/MissionBtn/MissionLockGroup");
+  MissionUnlockLabel = screen.Text("NewGroup/Right/MissionBtn/MissionLockGroup/MissionUnlockLabel");
+  SpinGroup = screen.Group("NewGroup/Right/SpinGroup");
+  SpinTips = screen.Group("NewGroup/Right/SpinGroup/SpinBtn/SpinTips");
+  FreeCoinGroup = screen.Group("NewGroup/Right/FreeCoinGroup");
+  FreeCoinTips = screen.Group("NewGroup/Right/FreeCoinGroup/FreeCoinBtn/FreeCoinTips");
+  DailyLockGroup = screen.Group("NewGroup/Right/Daily/DailyLockBtn");
+  if (GameObject* icon = screen.Object("NewGroup/Right/SpinGroup/SpinBtn/Icon")) {
     SpinRotateAnima = icon->AddComponent<RotateSelf>();
     SpinRotateAnima->SetEnabled(false);
   }
-  if (GameObject* logos = ui::FindChildObject(root, "ThemeLogoBtn"))
+  if (GameObject* logos = screen.Object("ThemeLogoBtn"))
     for (Transform* child : logos->transform().children()) {
       GameObject& o = child->gameObject();
       ThemeLogo* logo = o.AddComponent<ThemeLogo>();
@@ -99,20 +94,20 @@ void UIMenu::bind(GameObject& root) {
       LogoItemList.push_back(logo);
     }
 
-  StartBtn = button("StartBtn", [this] { OnClickStart(); });
-  SettingBtn = button("Top/SettingBtn", [this] { OnClickSetting(); });
-  ShopBtn = button("OldGroup/ShopBtn", [this] { OnClickShop(); });
-  ShopBtnNew = button("NewGroup/Left/ShopBtnNew", [this] { OnClickShop(); });
-  ThemeObjBtn = button("NewGroup/Left/ThemeObjBtn", [this] { OnClickLevelBtn(); });
-  ThemeLogoBtn = button("ThemeLogoBtn", [this] { OnClickThemeBtn(); });
-  ThemeBGBtn = button("OldGroup/ThemeBGBtn", [this] { OnClickThemebgBtn(); });
-  ThemeBGBtnNew = button("NewGroup/Left/ThemeBGBtnNew", [this] { OnClickThemebgBtn(); });
-  MissionBtn = button("NewGroup/Right/MissionBtn", [this] { OnClickMissionBtn(); });
-  FreeCoinBtn = button("NewGroup/Right/FreeCoinGroup/FreeCoinBtn", [this] { OnClickFreeCoinBtn(); });
-  SpinBtn = button("NewGroup/Right/SpinGroup/SpinBtn", [this] { OnClickSpinBtn(); });
-  gameRoomBtn = button("NewGroup/Left/gameRoomBtn", [this] { OnClickGameRoomBtn(); });
-  DailyBtn = button("NewGroup/Right/Daily/DailyBtn", [this] { OnClickDaily(); });
-  DailyLockBtn = ui::FindChildObject(root, "NewGroup/Right/Daily/DailyLockBtn");
+  StartBtn = screen.Button("StartBtn", [this] { OnClickStart(); });
+  SettingBtn = screen.Button("Top/SettingBtn", [this] { OnClickSetting(); });
+  ShopBtn = screen.Button("OldGroup/ShopBtn", [this] { OnClickShop(); });
+  ShopBtnNew = screen.Button("NewGroup/Left/ShopBtnNew", [this] { OnClickShop(); });
+  ThemeObjBtn = screen.Button("NewGroup/Left/ThemeObjBtn", [this] { OnClickLevelBtn(); });
+  ThemeLogoBtn = screen.Button("ThemeLogoBtn", [this] { OnClickThemeBtn(); });
+  ThemeBGBtn = screen.Button("OldGroup/ThemeBGBtn", [this] { OnClickThemebgBtn(); });
+  ThemeBGBtnNew = screen.Button("NewGroup/Left/ThemeBGBtnNew", [this] { OnClickThemebgBtn(); });
+  MissionBtn = screen.Button("NewGroup/Right/MissionBtn", [this] { OnClickMissionBtn(); });
+  FreeCoinBtn = screen.Button("NewGroup/Right/FreeCoinGroup/FreeCoinBtn", [this] { OnClickFreeCoinBtn(); });
+  SpinBtn = screen.Button("NewGroup/Right/SpinGroup/SpinBtn", [this] { OnClickSpinBtn(); });
+  gameRoomBtn = screen.Button("NewGroup/Left/gameRoomBtn", [this] { OnClickGameRoomBtn(); });
+  DailyBtn = screen.Button("NewGroup/Right/Daily/DailyBtn", [this] { OnClickDaily(); });
+  DailyLockBtn = screen.Object("NewGroup/Right/Daily/DailyLockBtn");
   if (DailyLockBtn) EventTriggerListener::Get(DailyLockBtn)->onClick = [this](GameObject* b) { OnClickDailyLockBtn(b); };
 }
 

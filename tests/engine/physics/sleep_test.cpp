@@ -211,3 +211,39 @@ TEST_F(HeapTest, TakingABodyFromUnderTheHeapLetsWhatLayOnItFall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bodies that start to move from rest move slowly at first: the rest rule must not catch them
+// before they are under way, or they stay frozen in the air where they were.
+class TippingTest : public PhysicsTest {};
+
+TEST_F(TippingTest, APlankPastAnEdgeTipsOverRatherThanRestingMidFall) {
+  Floor();
+  StaticBox("ledge", {0, 0.5f, 0}, {2, 1, 6});  // its top at 1, its right edge at x = 1
+  struct Case {
+    const char* what;
+    glm::vec3 size;
+    float pastEdge;  // how far the centre lies beyond the edge
+  };
+  const Case cases[] = {
+      {"a plank a fifth past the edge", {1, 0.2f, 1}, 0.2f},
+      {"a plank a third past the edge", {1, 0.2f, 1}, 0.33f},
+  };
+  std::vector<Rigidbody*> bodies;
+  float z = -1.6f;
+  for (const Case& c : cases) {
+    GameObject* o = GameObject::Create(c.what);
+    o->transform().SetPosition({1 + c.pastEdge, 1 + c.size.y / 2 + 0.001f, z});
+    o->AddComponent<BoxCollider>()->SetSize(c.size);
+    bodies.push_back(o->AddComponent<Rigidbody>());
+    z += 1.6f;
+  }
+  Seconds(3);
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    EXPECT_LT(Height(bodies[i]), 0.6f) << cases[i].what << " came down to the floor";
+    EXPECT_TRUE(bodies[i]->IsSleeping()) << cases[i].what << " rests there";
+  }
+}
+
+}  // namespace

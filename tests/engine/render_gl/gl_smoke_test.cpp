@@ -12,6 +12,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GLContext.h"
+#include "engine/render/gl/ShaderCache.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -136,16 +137,83 @@ TEST_F(GLSmokeTest, TheLightCastsAShadowOnTheFloorWhenShadowsAreOn) {
   glm::vec3 shaded = cam->WorldToScreenPoint({0, 0, 1.3f}), open = cam->WorldToScreenPoint({0, 0, -2.5f});
 
   RenderSettings::Current().shadows = ShadowQuality::Low;
-  for (int cascades : {0, 2}) {
-    RenderSettings::Current().shadowCascades = cascades;
-    Image img = frame();
-    EXPECT_LT(at(img, shaded).r, at(img, open).r * 0.75f) << cascades << " cascades";
-    EXPECT_GT(renderer_->stats().shadowDrawCalls, 0);
-  }
+  for (int cascades : {0, 2})
+    for (bool soft : {true, false})
+      for (Lighting lighting : {Lighting::PerPixel, Lighting::PerVertex}) {
+        RenderSettings::Current().shadowCascades = cascades;
+        RenderSettings::Current().softShadows = soft;
+        RenderSettings::Current().lighting = lighting;
+        Image img = frame();
+        EXPECT_LT(at(img, shaded).r, at(img, open).r * 0.75f)
+            << cascades << " cascades, soft " << soft << ", per vertex " << (lighting == Lighting::PerVertex);
+        EXPECT_GT(renderer_->stats().shadowDrawCalls, 0);
+      }
   RenderSettings::Current().shadows = ShadowQuality::Off;
   Image img = frame();
   EXPECT_NEAR(at(img, shaded).r, at(img, open).r, 0.03f);
   EXPECT_EQ(renderer_->stats().shadowDrawCalls, 0);
+}
+
+TEST_F(GLSmokeTest, EveryVariantOfTheSurfaceShadersCompiles) {
+  ShaderCache cache;
+  const char* lit[] = {"MAIN_TEXTURE", "RECEIVE_SHADOWS", "SOFT_SHADOWS", "VERTEX_LIGHTING"};
+  for (int mask = 0; mask < 16; ++mask) {
+    std::set<std::string> keywords;
+    for (int k = 0; k < 4; ++k)
+      if (mask & (1 << k)) keywords.insert(lit[k]);
+    EXPECT_NE(cache.Get("Lit", keywords), nullptr) << "Lit variant " << mask;
+  }
+  EXPECT_NE(cache.Get("Unlit", {"MAIN_TEXTURE"}), cache.Get("Lit")) << "Unlit with a texture is not the fallback";
+  EXPECT_FALSE(log.Contains("Shader", Log::Level::Error));
+}
+
+TEST_F(GLSmokeTest, LightFromTheVerticesLooksLikeLightFromThePixels) {
+  Camera* cam = camera({0, 10, -10}, {45, 0, 0}, true);
+  GameObject* sun = GameObject::Create("Sun");
+  sun->AddComponent<Light>();
+  sun->transform().SetEulerAngles({50, 30, 0});
+  auto material = std::make_shared<Material>();
+  material->color = {0.8f, 0.4f, 0.2f, 1};
+  object(Primitives::Sphere(2, glm::vec4(1), 48), {material}, {0, 0, 0});
+  object(Primitives::Plane(20, 20, glm::vec4(1)), {material}, {0, -2, 0});
+  std::vector<glm::vec3> points;
+  for (glm::vec3 p : {glm::vec3(0, 1.9f, 0), {1.4f, 0, -1.4f}, {-1.4f, 0.5f, -1.2f}, {4, -2, 3}, {-4, -2, -3}})
+    points.push_back(cam->WorldToScreenPoint(p));
+
+  RenderSettings::Current().lighting = Lighting::PerPixel;
+  Image perPixel = frame();
+  RenderSettings::Current().lighting = Lighting::PerVertex;
+  Image perVertex = frame();
+  for (glm::vec3 p : points) {
+    glm::vec4 a = at(perPixel, p), b = at(perVertex, p);
+    EXPECT_GT(a.r, 0.1f) << "lit, not black";
+    EXPECT_NEAR(a.r, b.r, 0.08f) << p.x << "," << p.y;
+    EXPECT_NEAR(a.g, b.g, 0.08f) << p.x << "," << p.y;
+    EXPECT_NEAR(a.b, b.b, 0.08f) << p.x << "," << p.y;
+  }
+}
+
+TEST_F(GLSmokeTest, AReducedRenderScaleStillFillsTheScreenUnderASharpUI) {
+  Camera* cam = camera({0, 0, -5}, {0, 0, 0}, true);
+  object(Primitives::Box(glm::vec3(4, 10, 1)), {unlit({1, 0, 0, 1})}, {3, 0, 0});  // up to one side of the view
+  UIDrawList ui;
+  ui.vertices = {{{0, 0}, {0, 0}, {0, 1, 0, 1}}, {{41, 0}, {1, 0}, {0, 1, 0, 1}}, {{41, 41}, {1, 1}, {0, 1, 0, 1}},
+                 {{0, 41}, {0, 1}, {0, 1, 0, 1}}};
+  ui.indices = {0, 1, 2, 0, 2, 3};
+  ui.commands.push_back({nullptr, 0, 6});
+
+  for (float scale : {1.0f, 0.5f, 0.37f}) {
+    RenderSettings::Current().renderScale = scale;
+    renderer_->SubmitUI(ui);
+    Image img = frame();
+    glm::vec3 box = cam->WorldToScreenPoint({3, 0, 0});
+    expectColor(at(img, box), {1, 0, 0}, "the box where the camera sees it");
+    expectColor(at(img, {box.x > 80 ? 159.5f : 0.5f, 159.5f}), {1, 0, 0}, "the box reaches the screen's corner");
+    expectColor(at(img, {80, 120}), {0, 0, 1}, "the background");
+    expectColor(at(img, cam->WorldToScreenPoint({0.7f, 0, 0})), {0, 0, 1}, "left of the box");
+    expectColor(at(img, {40.5f, 40.5f}), {0, 1, 0}, "the UI's last pixel");
+    expectColor(at(img, {41.5f, 20}), {0, 0, 1}, "just past the UI");
+  }
 }
 
 TEST_F(GLSmokeTest, InstancingDrawsManyObjectsOfOneMaterialInFewCalls) {
@@ -209,27 +277,141 @@ TEST_F(GLSmokeTest, TheUIIsDrawnOverTheSceneClippedAndWithRenderTextures) {
   expectColor(at(frame(), {20, 140}), {1, 0, 0}, "the preview after a release");
 }
 
-// Draws nothing but edges: black where depth or normals jump, white elsewhere.
+// Draws nothing but the lines: black on white.
 class EdgesOnly : public Component, public ImageEffect {
  public:
   void OnRenderImage(ImageEffectContext& context) override { context.Blit(material); }
   Material material{"MyShader/EdgeEffectDepthNormal"};
 };
 
-TEST_F(GLSmokeTest, TheEdgeShaderFindsSilhouettesFromDepthAndNormals) {
-  Camera* cam = camera({0, 0, -5}, {0, 0, 0}, true);
-  cam->depthTextureMode = kDepthTextureDepthNormals;
+class EdgeLinesTest : public GLSmokeTest {
+ protected:
+  Camera* edgeCamera(glm::vec3 position = {0, 0, -5}, glm::vec3 euler = {0, 0, 0}) {
+    cam_ = camera(position, euler, true);
+    cam_->depthTextureMode = kDepthTextureDepthIds;
+    effect_ = cam_->gameObject().AddComponent<EdgesOnly>();
+    effect_->material.SetFloat("_EffectPercentage", 1);
+    return cam_;
+  }
+  Image lines() {
+    cam_->AddImageEffect(effect_);
+    Image img = frame();
+    cam_->RemoveImageEffect(effect_);
+    return img;
+  }
+  static bool dark(const Image& img, glm::vec2 p) { return at(img, p).r < 0.5f; }
+  // Dark anywhere within `reach` pixels of p.
+  static bool lineNear(const Image& img, glm::vec2 p, int reach = 2) {
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx)
+        if (dark(img, p + glm::vec2(dx, dy))) return true;
+    return false;
+  }
+  glm::vec2 screen(glm::vec3 world) const { return glm::vec2(cam_->WorldToScreenPoint(world)); }
+
+  Camera* cam_ = nullptr;
+  EdgesOnly* effect_ = nullptr;
+};
+
+TEST_F(EdgeLinesTest, AnObjectGetsOneLineAroundItAndNoneAcrossItsTurningFaces) {
+  edgeCamera();
+  // Three faces of a box turned towards the camera, each lit from another side.
+  object(Primitives::Box(glm::vec3(4)), {std::make_shared<Material>()}, {0, 0, 0})
+      ->transform().SetEulerAngles({30, 45, 0});
+  Image colour = frame(), img = lines();
+  auto covered = [&](int x, int y) { return at(colour, {x, y}).b < 0.9f; };  // not the blue background
+  int inside = 0, crossed = 0, around = 0, outlined = 0;
+  for (int y = 2; y < kSize - 2; ++y)
+    for (int x = 2; x < kSize - 2; ++x) {
+      bool all = true, any = false;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+          all = all && covered(x + dx, y + dy);
+          any = any || covered(x + dx, y + dy);
+        }
+      if (all) inside++, crossed += dark(img, {x, y});
+      if (!covered(x, y) && covered(x + 1, y)) around++, outlined += dark(img, {x, y});
+    }
+  ASSERT_GT(inside, 2000);
+  EXPECT_EQ(crossed, 0) << "no line where the faces meet";
+  ASSERT_GT(around, 30);
+  EXPECT_EQ(outlined, around) << "the silhouette is closed, on the background just outside";
+}
+
+TEST_F(EdgeLinesTest, ObjectsSideBySideAtOneDepthAreParted) {
+  struct Case {
+    int count;
+    bool instancing;
+    const char* what;
+  };
+  edgeCamera();
+  for (const Case& c : {Case{3, false, "drawn one by one"}, Case{3, true, "merged into one buffer"},
+                        Case{5, true, "instanced"}}) {
+    SCOPED_TRACE(c.what);
+    auto material = unlit({1, 0, 0, 1});
+    material->enableInstancing = c.instancing;
+    auto box = Primitives::Box(glm::vec3(1.5f));
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < c.count; ++i) boxes.push_back(object(box, {material}, {(i - (c.count - 1) / 2.0f) * 1.5f, 0, 0}));
+    Image img = lines();
+    for (int i = 0; i + 1 < c.count; ++i) {
+      float seam = (i + 0.5f - (c.count - 1) / 2.0f) * 1.5f;
+      EXPECT_TRUE(lineNear(img, screen({seam, 0, 0}), 1)) << "seam " << i;
+      EXPECT_FALSE(lineNear(img, screen({seam + 0.75f, 0, 0}), 3)) << "the middle of box " << i + 1;
+    }
+    for (GameObject* b : boxes) b->SetActive(false);
+  }
+}
+
+TEST_F(EdgeLinesTest, APartStandingInFrontOfItsOwnObjectIsOutlined) {
+  edgeCamera();
+  // One mesh: a wide plate and a knob standing 1.5 units out of it towards the camera.
+  auto mesh = std::make_shared<MeshData>(*Primitives::Box({6, 6, 0.2f}));
+  auto knob = Primitives::Box(glm::vec3(1.2f));
+  uint32_t base = uint32_t(mesh->vertices.size());
+  for (MeshVertex v : knob->vertices) {
+    v.position += glm::vec3(0, 0, -1.5f);
+    mesh->vertices.push_back(v);
+  }
+  for (uint32_t i : knob->indices) mesh->indices.push_back(base + i);
+  mesh->RecalculateBounds();
+  object(mesh, {unlit({1, 0, 0, 1})}, {0, 0, 0});
+  Image img = lines();
+  EXPECT_TRUE(lineNear(img, screen({0.6f, 0, 0}), 1)) << "around the knob";
+  EXPECT_FALSE(lineNear(img, screen({0, 0, 0}), 3)) << "the knob's face";
+  EXPECT_FALSE(lineNear(img, screen({1.8f, 1.8f, 0}), 3)) << "the plate's face";
+}
+
+TEST_F(EdgeLinesTest, GlassGetsItsOwnOutlineAndHidesTheLinesBehindIt) {
+  edgeCamera();
   object(Primitives::Box(glm::vec3(2)), {unlit({1, 0, 0, 1})}, {0, 0, 0});
-  auto* effect = cam->gameObject().AddComponent<EdgesOnly>();
-  effect->material.SetFloat("_EffectPercentage", 1);
-  cam->AddImageEffect(effect);
-  Image img = frame();
-  glm::vec3 edge = cam->WorldToScreenPoint({1, 0, 0});
-  expectColor(at(img, edge), {0, 0, 0}, "the silhouette");
-  expectColor(at(img, {80, 80}), {1, 1, 1}, "inside the face");
-  expectColor(at(img, {3, 3}), {1, 1, 1}, "the background");
-  cam->RemoveImageEffect(effect);
-  expectColor(at(frame(), {80, 80}), {1, 0, 0}, "without the effect");
+  auto glass = unlit({1, 1, 1, 0.3f});
+  glass->renderQueue = 3000;
+  object(Primitives::Box({4, 4, 0.2f}), {glass}, {1.5f, 0, -2});
+  Image img = lines();
+  EXPECT_TRUE(lineNear(img, screen({3.5f, 0, -2}), 1)) << "the glass's silhouette";
+  EXPECT_FALSE(lineNear(img, screen({1, 0.5f, 0}), 2)) << "the box's side, seen through the glass";
+  EXPECT_TRUE(lineNear(img, screen({-1, 0.5f, 0}), 1)) << "the box's other side, beside the glass";
+}
+
+TEST_F(EdgeLinesTest, LinesBetweenSceneryStayInsideTheirBox) {
+  edgeCamera({0, 10, 0}, {90, 0, 0});
+  GameObject* floor = object(Primitives::Plane(20, 20, glm::vec4(1)), {unlit({1, 1, 1, 1})}, {0, 0, 0});
+  GameObject* wall = object(Primitives::Box({1, 1, 20}), {unlit({1, 1, 1, 1})}, {-2, 0.5f, 0});
+  floor->GetComponent<MeshRenderer>()->scenery = wall->GetComponent<MeshRenderer>()->scenery = true;
+  object(Primitives::Box(glm::vec3(1)), {unlit({1, 0, 0, 1})}, {2, 0.5f, 3});
+  glm::vec2 wallFoot = screen({-1.5f, 0, 0}), wallFootFar = screen({-1.5f, 0, 3}), item = screen({2.5f, 0, 3});
+
+  Image open = lines();
+  EXPECT_TRUE(lineNear(open, wallFoot, 1));
+  EXPECT_TRUE(lineNear(open, wallFootFar, 1));
+  // Only the floor below z = 1 keeps its lines with the wall.
+  effect_->material.SetVector("_SceneryClipMin", {-10, -1, -10, 0});
+  effect_->material.SetVector("_SceneryClipMax", {10, 0.1f, 1, 0});
+  Image clipped = lines();
+  EXPECT_TRUE(lineNear(clipped, wallFoot, 1)) << "inside the box";
+  EXPECT_FALSE(lineNear(clipped, wallFootFar, 2)) << "outside the box";
+  EXPECT_TRUE(lineNear(clipped, item, 1)) << "an object's line is drawn anywhere";
 }
 
 TEST_F(GLSmokeTest, AnUnknownShaderIsLoggedAndDrawnWithTheLitShader) {

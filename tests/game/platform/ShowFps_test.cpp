@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -26,6 +28,24 @@ TEST(ShowFpsTest, ShowsFrameTimeAndRateOncePerInterval) {
     loop.RunSeconds(c.interval * 2.05f);
     EXPECT_EQ(fps->FpsText(), c.text);
   }
+  Engine::Reset();
+}
+
+TEST(ShowFpsTest, TheOverlayLabelShowsEachReadingAboveTheScreens) {
+  Engine::Reset();
+  HeadlessLoop loop(1 / 50.f);
+  ShowFps* fps = ShowFps::CreateOverlay();
+  ASSERT_NE(fps, nullptr);
+  loop.Step(1);
+  ASSERT_NE(fps->FpsLabel, nullptr) << "the label found on its element";
+  EXPECT_EQ(fps->FpsLabel->text, "");
+  loop.RunSeconds(3.05f);
+  EXPECT_EQ(fps->FpsLabel->text, "20.0ms 50.00FPS");
+  Transform* top = &fps->transform();
+  while (top->parent()) top = top->parent();
+  auto* canvas = top->gameObject().GetComponent<ui::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_GE(canvas->sortingOrder, 1000) << "above the screens and the stand-in adverts";
   Engine::Reset();
 }
 

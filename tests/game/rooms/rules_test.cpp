@@ -11,13 +11,6 @@
 
 using Outcome = RoomRules::Outcome;
 
-TEST(RoomRules, CountdownShowsHoursMinutesSeconds) {
-  struct Case { int64_t seconds; const char* text; };
-  for (Case c : {Case{0, "00:00:00"}, Case{59, "00:00:59"}, Case{3661, "01:01:01"}, Case{86399, "23:59:59"},
-                 Case{-1, ""}})
-    EXPECT_EQ(RoomRules::CountdownText(c.seconds), c.text) << c.seconds;
-}
-
 TEST(RoomRules, EntriesOfOneModeKeepTheirLocksApart) {
   using Mode = GameDefine::GameMode;
   EXPECT_EQ(RoomRules::GameIndex(Mode::DragShop, 0), 0);

@@ -156,10 +156,13 @@ TEST_F(FrameworkTest, LoadingBarContinuesFromTheLoaderAndHandsOver) {
   manager->uiloading = loading;
   Step();  // the manager's Start shows the loading screen
   EXPECT_EQ(UIManager::curUIType, UITYPE::LOADING);
-  loop.RunSeconds(0.5f);
-  EXPECT_NEAR(loading->slider->fillAmount, 0.70f, 0.02f);
+  float afterFirst = loading->slider->fillAmount;
+  EXPECT_GT(afterFirst, 0.40f) << "it carries on from where the loader got to";
+  loop.RunSeconds(0.1f);
+  EXPECT_NEAR(loading->slider->fillAmount, afterFirst + UILoading::kFillSpeed / 100 * 0.1f, 0.01f)
+      << "the scene is built: the bar fills as fast as it may";
   EXPECT_FALSE(manager->AfterShowInit);
-  loop.RunSeconds(0.6f);
+  loop.RunSeconds(0.2f);
   EXPECT_FLOAT_EQ(UILoading::curprogress, 100);
   EXPECT_FLOAT_EQ(loading->slider->fillAmount, 1);
   EXPECT_FALSE(loading->gameObject().activeSelf());
