@@ -33,13 +33,13 @@ namespace {
   "  float facing = step(0.0, ndl + 0.25);\n"                                                  \
   "  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);\n"                                    \
   /* Powers by repeated products: pow() is long code on a software rasterizer. */              \
-  "  float spec = max(dot(n, normalize(uLightDir + toEye)), 0.0);\n"                           \
-  "  spec *= spec; spec *= spec; spec *= spec; spec *= spec; spec *= spec;\n"                  \
+  "  float shine = max(dot(n, normalize(uLightDir + toEye)), 0.0);\n"                          \
+  "  shine *= shine; shine *= shine; shine *= shine; shine *= shine; shine *= shine;\n"        \
   "  float edge = 1.0 - max(dot(n, toEye), 0.0);\n"                                            \
   "  Lighting l;\n"                                                                            \
   "  l.inShadow = ambient + direct * (1.0 - uShadowStrength);\n"                               \
   "  l.lit = ambient + direct * mix(1.0 - uShadowStrength, 1.0, facing);\n"                    \
-  "  l.specular = uLightColor * (spec * 0.25 * facing);\n"                                     \
+  "  l.specular = uLightColor * (shine * 0.25 * facing);\n"                                    \
   "  l.rim = uSky * (edge * edge * edge * 0.18);\n"                                            \
   "  return l;\n"                                                                              \
   "}\n"
