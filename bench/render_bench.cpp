@@ -113,7 +113,8 @@ void BM_LevelFortyFrame(benchmark::State& state) {
   state.counters["rest_process_cpu_ms"] = median(restCpu);
   state.counters["issue_median_ms"] = median(cpu);  // the renderer's own time issuing the frame
   state.counters["draw_calls"] = last.drawCalls;
-  state.counters["shadow_calls"] = last.shadowDrawCalls;
+  state.counters["shadow_calls"] = last.shadowDrawCalls;  // 0 while a still heap keeps its shadow map
+  state.counters["ids_with_color"] = last.objectIdsWithColor;  // the edge lines' picture drawn with the colour
   state.counters["triangles"] = last.triangles;
   state.counters["ui_calls"] = last.uiDrawCalls;
   GameSettingManager::StyleOverride.reset();

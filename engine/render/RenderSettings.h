@@ -20,6 +20,9 @@ struct RenderSettings {
   // Meshes are drawn in a coarser form whose surface moves by at most this many pixels of the
   // picture (MeshLod); 0 draws every mesh in full.
   float meshErrorPixels = 0;
+  // The object-id picture of an image effect is written by the colour pass's own draw calls where
+  // the target allows (no multisampling), instead of drawing the scene a second time.
+  bool objectIdsWithColor = true;
 
   static RenderSettings& Current();
   int shadowMapSize() const { return shadows == ShadowQuality::Medium ? 2048 : shadows == ShadowQuality::Low ? 512 : 0; }

@@ -75,6 +75,7 @@ BatchDrawer::Merged& BatchDrawer::merged(const DrawCollection& collection, const
 
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
+  std::vector<float> ids;
   m.signature.clear();
   for (int i : batch.items) {
     const DrawItem& item = collection.items[i];
@@ -87,12 +88,14 @@ BatchDrawer::Merged& BatchDrawer::merged(const DrawCollection& collection, const
       w.normal = glm::normalize(normalMatrix * v.normal);
       vertices.push_back(w);
     }
+    ids.resize(vertices.size(), float(item.objectId));
     for (uint32_t k = item.firstIndex; k < item.firstIndex + item.indexCount; ++k)
       indices.push_back(base + mesh.indices[k]);
     m.signature.push_back({item, mesh.version});
   }
   if (!m.mesh) m.mesh = std::make_unique<GpuMesh>(instances_, true);
   m.mesh->Upload(vertices, indices);
+  m.mesh->UploadObjectIds(ids);
   return m;
 }
 

@@ -15,6 +15,7 @@
   X(PFNGLSCISSORPROC, Scissor)                                                          \
   X(PFNGLCLEARPROC, Clear)                                                              \
   X(PFNGLCLEARCOLORPROC, ClearColor)                                                    \
+  X(PFNGLCLEARBUFFERFVPROC, ClearBufferfv)                                              \
   X(PFNGLCOLORMASKPROC, ColorMask)                                                      \
   X(PFNGLDEPTHMASKPROC, DepthMask)                                                      \
   X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                      \

@@ -45,6 +45,7 @@ GpuMesh::~GpuMesh() {
   gl::DeleteVertexArrays(1, &vao_);
   gl::DeleteBuffers(1, &vbo_);
   gl::DeleteBuffers(1, &ibo_);
+  if (ids_) gl::DeleteBuffers(1, &ids_);
 }
 
 void GpuMesh::Upload(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices) {
@@ -55,4 +56,17 @@ void GpuMesh::Upload(const std::vector<MeshVertex>& vertices, const std::vector<
   gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), usage);
   gl::BindVertexArray(0);
   indexCount_ = uint32_t(indices.size());
+}
+
+void GpuMesh::UploadObjectIds(const std::vector<float>& ids) {
+  gl::BindVertexArray(vao_);
+  if (!ids_) {
+    gl::GenBuffers(1, &ids_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, ids_);
+    gl::EnableVertexAttribArray(12);
+    gl::VertexAttribPointer(12, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+  }
+  gl::BindBuffer(GL_ARRAY_BUFFER, ids_);
+  gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(ids.size() * sizeof(float)), ids.data(), dynamic_ ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+  gl::BindVertexArray(0);
 }

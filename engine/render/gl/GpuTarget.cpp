@@ -4,22 +4,36 @@
 
 #include "engine/core/Log.h"
 
-GpuTarget::GpuTarget(int width, int height, int samples, bool depth)
+namespace {
+
+GLuint newTexture(int width, int height, GLint filter) {
+  GLuint t = 0;
+  gl::GenTextures(1, &t);
+  gl::BindTexture(GL_TEXTURE_2D, t);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+}  // namespace
+
+GpuTarget::GpuTarget(int width, int height, int samples, bool depth, bool objectIds)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), samples_(samples > 1 ? samples : 0) {
   GLint maxSamples = 0;
   gl::GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples_ = std::min(samples_, int(maxSamples));
 
-  gl::GenTextures(1, &color_);
-  gl::BindTexture(GL_TEXTURE_2D, color_);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  color_ = newTexture(width_, height_, GL_LINEAR);
   gl::GenFramebuffers(1, &fbo_);
   gl::BindFramebuffer(GL_FRAMEBUFFER, fbo_);
   gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+  if (objectIds && samples_ == 0) {
+    ids_ = newTexture(width_, height_, GL_NEAREST);  // identities are never blended
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, ids_, 0);
+  }
   if (depth && samples_ == 0) {
     gl::GenRenderbuffers(1, &depth_);
     gl::BindRenderbuffer(GL_RENDERBUFFER, depth_);
@@ -55,6 +69,7 @@ GpuTarget::~GpuTarget() {
   if (window_) return;
   gl::DeleteFramebuffers(1, &fbo_);
   gl::DeleteTextures(1, &color_);
+  if (ids_) gl::DeleteTextures(1, &ids_);
   if (depth_) gl::DeleteRenderbuffers(1, &depth_);
   if (msaaFbo_) gl::DeleteFramebuffers(1, &msaaFbo_);
   if (msaaColor_) gl::DeleteRenderbuffers(1, &msaaColor_);
@@ -64,6 +79,20 @@ GpuTarget::~GpuTarget() {
 void GpuTarget::BindForDrawing() const {
   gl::BindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? msaaFbo_ : fbo_);
   gl::Viewport(0, 0, width_, height_);
+  if (ids_) DrawInto(true, false);
+}
+
+void GpuTarget::DrawInto(bool color, bool objectIds) const {
+  if (window_) return;
+  GLenum buffers[2] = {color ? GLenum(GL_COLOR_ATTACHMENT0) : GLenum(GL_NONE),
+                       objectIds && ids_ ? GLenum(GL_COLOR_ATTACHMENT1) : GLenum(GL_NONE)};
+  gl::DrawBuffers(ids_ ? 2 : 1, buffers);
+}
+
+void GpuTarget::ClearObjectIds(const float value[4]) const {
+  if (!ids_) return;
+  DrawInto(true, true);
+  gl::ClearBufferfv(GL_COLOR, 1, value);
 }
 
 void GpuTarget::Resolve() const {

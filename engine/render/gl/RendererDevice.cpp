@@ -109,10 +109,15 @@ void RendererDevice::prepareScreen(glm::ivec2 screen, const std::vector<Camera*>
   bool effects = std::any_of(cameras.begin(), cameras.end(),
                              [](Camera* c) { return !c->targetTexture && !c->imageEffects().empty(); });
   bool window = picture_ == screen && samples == 0 && !effects;
+  bool ids = !window && samples == 0 && settings.objectIdsWithColor &&
+             std::any_of(cameras.begin(), cameras.end(), [](Camera* c) {
+               return !c->targetTexture && !c->imageEffects().empty() && (c->depthTextureMode & kDepthTextureDepthIds);
+             });
   if (screen_ && screen_->isWindow() == window && screen_->width() == picture_.x && screen_->height() == picture_.y &&
-      screenSamples_ == samples)
+      screenSamples_ == samples && screen_->hasObjectIds() == ids)
     return;
-  screen_ = window ? GpuTarget::Window(picture_.x, picture_.y) : std::make_unique<GpuTarget>(picture_.x, picture_.y, samples, true);
+  screen_ = window ? GpuTarget::Window(picture_.x, picture_.y)
+                   : std::make_unique<GpuTarget>(picture_.x, picture_.y, samples, true, ids);
   screenSamples_ = samples;
 }
 
@@ -159,7 +164,8 @@ void RendererDevice::renderCamera(Camera& camera, bool lastOnScreen) {
   stats.objects += int(scene.items.size());
   Shadows shadows = shadowPass(camera, scene);
   bool wantDepthIds = (camera.depthTextureMode & kDepthTextureDepthIds) && !camera.imageEffects().empty();
-  if (wantDepthIds) depthIdsPass(camera, scene);
+  const GpuTarget* ids = wantDepthIds && target->hasObjectIds() ? target : nullptr;
+  if (wantDepthIds && !ids) depthIdsPass(camera, scene);
 
   target->BindForDrawing();
   glm::vec4 r = viewportOf(camera);
@@ -176,10 +182,27 @@ void RendererDevice::renderCamera(Camera& camera, bool lastOnScreen) {
     gl::Clear(GL_DEPTH_BUFFER_BIT);
   }
   gl::Disable(GL_SCISSOR_TEST);
+  if (ids) {
+    const float far[4] = {0, 0, 1, 1};
+    ids->ClearObjectIds(far);
+  }
 
-  drawBatches(camera, scene, batches, shadows, false);
+  std::vector<bool> idsLeft(scene.items.size(), false);
+  drawBatches(camera, scene, batches, shadows, false, ids, &idsLeft);
   drawParticles(camera);
   drawBatches(camera, scene, batches, shadows, true);
+  if (ids) {
+    // See-through surfaces hide what is behind them from the lines: their numbers go over the
+    // picture last, nearest first, as do surfaces whose shader writes no number.
+    ids->DrawInto(false, true);
+    drawObjectIds(camera, scene, [&](size_t i) {
+      return idsLeft[i] || (scene.items[i].material->renderQueue >= kTransparentQueue &&
+                            scene.items[i].material->shader != "Outline");
+    }, true);
+    ids->DrawInto(true, false);
+    depthIdsTexture_ = ids->objectIdsTexture();
+    stats.objectIdsWithColor = true;
+  }
 
   // The last picture of the screen, at the screen's size, can go from the effects to the window.
   bool present = lastOnScreen && target == screen_.get() && !target->isWindow() && picture_ == screenSize_;
@@ -195,6 +218,7 @@ void RendererDevice::ensureShadowMap(int size, int tiles) {
   }
   shadowSize_ = size;
   shadowTiles_ = tiles;
+  shadowMatrices_.clear();  // nothing drawn in the new map yet
   gl::BindTexture(GL_TEXTURE_2D, shadowMap_);
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size * tiles, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                  nullptr);
@@ -224,12 +248,30 @@ RendererDevice::Shadows RendererDevice::shadowPass(const Camera& camera, const D
   auto cascades = ComputeShadowCascades(camera, light->transform().forward(), light->shadowDistance, tiles, size);
 
   DrawCollection casters;
+  std::vector<ShadowCaster> drawn;
   for (size_t i = 0; i < scene.items.size(); ++i)
     if (scene.castShadows[i] && castsShadow(*scene.items[i].material)) {
-      casters.items.push_back(scene.items[i]);
+      const DrawItem& item = scene.items[i];
+      casters.items.push_back(item);
       casters.meshes.push_back(scene.meshes[i]);
       casters.castShadows.push_back(true);
+      drawn.push_back({item.mesh, item.mesh->version, item.firstIndex, item.indexCount, item.model});
     }
+  std::vector<glm::mat4> matrices;
+  for (int i = 0; i < tiles; ++i) {  // clip space -> texture space of the cascade's tile
+    glm::mat4 bias(0.5f / tiles, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, (0.5f + i) / tiles, 0.5f, 0.5f, 1);
+    out.matrix[i] = bias * cascades[i].viewProjection;
+    matrices.push_back(cascades[i].viewProjection);
+  }
+  out.on = true;
+  out.split = tiles > 1 ? cascades[0].farDepth : 0;
+  // A still heap under a still light casts the shadows it cast last frame.
+  if (drawn == shadowCasters_ && matrices == shadowMatrices_) {
+    stats.shadowMapKept = true;
+    return out;
+  }
+  shadowCasters_ = std::move(drawn);
+  shadowMatrices_ = std::move(matrices);
   std::vector<DrawBatch> batches = BuildBatches(casters.items);
 
   gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -242,20 +284,14 @@ RendererDevice::Shadows RendererDevice::shadowPass(const Camera& camera, const D
   gl::Enable(GL_POLYGON_OFFSET_FILL);
   gl::PolygonOffset(1.5f, 2.0f);
   program->Use();
-  // Clip space -> texture space of the cascade's tile.
   for (int i = 0; i < tiles; ++i) {
     gl::Viewport(i * size, 0, size, size);
     program->Set("uViewProj", cascades[i].viewProjection);
     int before = stats.drawCalls;
     for (const DrawBatch& b : batches) drawer_.Draw(casters, b, kPassShadow + 10 * i, stats);
     stats.shadowDrawCalls += stats.drawCalls - before;
-    glm::mat4 bias(1);
-    bias = glm::mat4(0.5f / tiles, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, (0.5f + i) / tiles, 0.5f, 0.5f, 1);
-    out.matrix[i] = bias * cascades[i].viewProjection;
   }
   gl::Disable(GL_POLYGON_OFFSET_FILL);
-  out.on = true;
-  out.split = tiles > 1 ? cascades[0].farDepth : 0;
   return out;
 }
 
@@ -263,30 +299,40 @@ RendererDevice::Shadows RendererDevice::shadowPass(const Camera& camera, const D
 // from the lines as it does from the eye, and gets its own silhouette. Each mesh is drawn in one
 // instanced call whatever its material does, since merged buffers have no object numbers.
 void RendererDevice::depthIdsPass(const Camera& camera, const DrawCollection& scene) {
-  ShaderProgram* program = shaders_.Get("Hidden/DepthIds");
-  if (!program) return;
   glm::ivec2 size = camera.targetTexture ? camera.targetSize() : picture_;
   if (!depthIds_ || depthIds_->width() != size.x || depthIds_->height() != size.y)
     depthIds_ = std::make_unique<GpuTarget>(size.x, size.y, 0, true);
-  DrawCollection surfaces;
-  for (size_t i = 0; i < scene.items.size(); ++i)
-    if (scene.items[i].material->shader != "Outline") {
-      surfaces.items.push_back(scene.items[i]);
-      surfaces.items.back().material = &depthIdsMaterial_;
-      surfaces.meshes.push_back(scene.meshes[i]);
-      surfaces.castShadows.push_back(scene.castShadows[i]);
-    }
-  std::vector<DrawBatch> batches = BuildBatches(surfaces.items, 1);
-
   depthIds_->BindForDrawing();
   gl::ClearColor(0, 0, 1, 1);
   gl::DepthMask(GL_TRUE);
   gl::Disable(GL_BLEND);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  drawObjectIds(camera, scene, [&](size_t i) { return scene.items[i].material->shader != "Outline"; }, false);
+  depthIdsTexture_ = depthIds_->colorTexture();
+}
+
+void RendererDevice::drawObjectIds(const Camera& camera, const DrawCollection& scene,
+                                   const std::function<bool(size_t)>& keep, bool secondOutput) {
+  ShaderProgram* program = shaders_.Get("Hidden/DepthIds", secondOutput ? std::set<std::string>{"SECOND_OUTPUT"}
+                                                                       : std::set<std::string>{});
+  if (!program) return;
+  DrawCollection surfaces;
+  for (size_t i = 0; i < scene.items.size(); ++i)
+    if (keep(i)) {
+      surfaces.items.push_back(scene.items[i]);
+      surfaces.items.back().material = &depthIdsMaterial_;
+      surfaces.meshes.push_back(scene.meshes[i]);
+      surfaces.castShadows.push_back(scene.castShadows[i]);
+    }
+  if (surfaces.items.empty()) return;
+  std::vector<DrawBatch> batches = BuildBatches(surfaces.items, 1);
+
   glm::vec4 r = viewportOf(camera);
   gl::Viewport(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
+  gl::Disable(GL_BLEND);
+  gl::DepthMask(GL_TRUE);
   gl::Enable(GL_DEPTH_TEST);
-  gl::DepthFunc(GL_LESS);
+  gl::DepthFunc(secondOutput ? GL_LEQUAL : GL_LESS);
   gl::Enable(GL_CULL_FACE);
   gl::CullFace(GL_BACK);
   gl::FrontFace(GL_CCW);
@@ -294,7 +340,6 @@ void RendererDevice::depthIdsPass(const Camera& camera, const DrawCollection& sc
   setCamera(*program, camera);
   program->Set("uFar", camera.farClipPlane);
   for (const DrawBatch& b : batches) drawer_.Draw(surfaces, b, kPassDepthIds, stats);
-  depthIdsTexture_ = depthIds_->colorTexture();
 }
 
 DetailView RendererDevice::detailOf(const Camera& camera) const {
@@ -308,10 +353,11 @@ DetailView RendererDevice::detailOf(const Camera& camera) const {
   return view;
 }
 
-std::set<std::string> RendererDevice::variantOf(const Material& m, const Shadows& shadows) const {
+std::set<std::string> RendererDevice::variantOf(const Material& m, const Shadows& shadows, bool objectIds) const {
   std::set<std::string> keywords = m.keywords();
   if (m.shader != "Lit" && m.shader != "Unlit") return keywords;
   if (m.mainTexture) keywords.insert("MAIN_TEXTURE");
+  if (objectIds) keywords.insert("OBJECT_IDS");
   if (m.shader == "Unlit") return keywords;
   const RenderSettings& settings = RenderSettings::Current();
   if (shadows.on) keywords.insert("RECEIVE_SHADOWS");
@@ -357,7 +403,8 @@ void RendererDevice::applyMaterial(ShaderProgram& program, const Material& m, in
 }
 
 void RendererDevice::drawBatches(const Camera& camera, const DrawCollection& scene,
-                                 const std::vector<DrawBatch>& batches, const Shadows& shadows, bool transparent) {
+                                 const std::vector<DrawBatch>& batches, const Shadows& shadows, bool transparent,
+                                 const GpuTarget* ids, std::vector<bool>* idsLeft) {
   Light* light = Light::main();
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthFunc(GL_LEQUAL);
@@ -375,10 +422,23 @@ void RendererDevice::drawBatches(const Camera& camera, const DrawCollection& sce
   gl::BindTexture(GL_TEXTURE_2D, shadowMap_);
   gl::ActiveTexture(GL_TEXTURE0);
 
-  for (const DrawBatch& b : batches) {
-    if ((b.material->renderQueue >= kTransparentQueue) != transparent) continue;
-    ShaderProgram* program = shaders_.Get(b.material->shader, variantOf(*b.material, shadows));
+  // Outlines come after the surfaces they ring, so that no rim hides a surface's number; the
+  // depth test gives the same colours in either order.
+  std::vector<const DrawBatch*> order;
+  for (bool outlines : {false, true})
+    for (const DrawBatch& b : batches)
+      if ((b.material->renderQueue >= kTransparentQueue) == transparent && (b.material->shader == "Outline") == outlines)
+        order.push_back(&b);
+  for (const DrawBatch* batch : order) {
+    const DrawBatch& b = *batch;
+    bool withIds = ids && (b.material->shader == "Lit" || b.material->shader == "Unlit");
+    ShaderProgram* program = shaders_.Get(b.material->shader, variantOf(*b.material, shadows, withIds));
     if (!program) continue;
+    if (ids) {
+      ids->DrawInto(true, withIds);
+      if (!withIds && idsLeft && b.material->shader != "Outline")
+        for (int i : b.items) (*idsLeft)[size_t(i)] = true;
+    }
     program->Use();
     setCamera(*program, camera);
     program->Set("uLightDir", light ? -light->transform().forward() : glm::vec3(0, 1, 0));
@@ -393,9 +453,11 @@ void RendererDevice::drawBatches(const Camera& camera, const DrawCollection& sce
     program->Set("uShadowTexel", glm::vec2(1.0f / std::max(shadowSize_ * std::max(shadowTiles_, 1), 1),
                                            1.0f / std::max(shadowSize_, 1)));
     applyMaterial(*program, *b.material, 1);
+    if (withIds) program->Set("uFar", camera.farClipPlane);
     gl::CullFace(b.material->shader == "Outline" ? GL_FRONT : GL_BACK);
     drawer_.Draw(scene, b, kPassColor, stats);
   }
+  if (ids) ids->DrawInto(true, false);
   gl::CullFace(GL_BACK);
   gl::DepthMask(GL_TRUE);
   gl::Disable(GL_BLEND);
@@ -462,10 +524,18 @@ void RendererDevice::runImageEffects(Camera& camera, GpuTarget& target, bool pre
   GLuint current = target.colorTexture();
   GpuTarget* next = effectA_.get();
   bool changed = false;
-  for (ImageEffect* effect : camera.imageEffects()) {
-    EffectPass pass(*this, current, *next);
-    effect->OnRenderImage(pass);
+  const std::vector<ImageEffect*>& effects = camera.imageEffects();
+  for (size_t i = 0; i < effects.size(); ++i) {
+    // The last effect of the screen's last picture draws straight into the window.
+    bool last = present && i + 1 == effects.size();
+    EffectPass pass(*this, current, last ? *window_ : *next);
+    effects[i]->OnRenderImage(pass);
     if (!pass.drew) continue;
+    if (last) {
+      presented_ = true;
+      changed = false;
+      break;
+    }
     changed = true;
     current = next->colorTexture();
     next = next == effectA_.get() ? effectB_.get() : effectA_.get();

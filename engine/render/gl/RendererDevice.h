@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/mat4x4.hpp>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,15 +44,21 @@ class RendererDevice {
   void prepareScreen(glm::ivec2 screen, const std::vector<Camera*>& cameras);
   glm::vec4 viewportOf(const Camera& camera) const;  // where the camera draws in its target
   DetailView detailOf(const Camera& camera) const;
-  std::set<std::string> variantOf(const Material& material, const Shadows& shadows) const;
+  std::set<std::string> variantOf(const Material& material, const Shadows& shadows, bool objectIds = false) const;
   void renderCamera(Camera& camera, bool lastOnScreen);
   GpuTarget* targetOf(const Camera& camera);
   GLuint renderTextureColor(uint32_t id) const;
   void dropDeadRenderTextures();
   Shadows shadowPass(const Camera& camera, const DrawCollection& scene);
   void depthIdsPass(const Camera& camera, const DrawCollection& scene);
+  // The surfaces of `scene` that `keep` picks, into the bound target's object-id picture.
+  void drawObjectIds(const Camera& camera, const DrawCollection& scene, const std::function<bool(size_t)>& keep,
+                     bool secondOutput);
+  // With `ids` the opaque surfaces also write the target's object-id picture; the indices of
+  // items whose shader cannot are added to `idsLeft`.
   void drawBatches(const Camera& camera, const DrawCollection& scene, const std::vector<DrawBatch>& batches,
-                   const Shadows& shadows, bool transparent);
+                   const Shadows& shadows, bool transparent, const GpuTarget* ids = nullptr,
+                   std::vector<bool>* idsLeft = nullptr);
   void drawParticles(const Camera& camera);
   // With `present` the result goes to the window instead of back into the target.
   void runImageEffects(Camera& camera, GpuTarget& target, bool present);
@@ -82,6 +89,16 @@ class RendererDevice {
   glm::mat4 effectViewToWorld_{1};
   GLuint shadowMap_ = 0, shadowFbo_ = 0;
   int shadowSize_ = 0, shadowTiles_ = 0;
+  // What the shadow map holds: each caster's geometry and pose, then each cascade's matrix.
+  struct ShadowCaster {
+    const MeshData* mesh;
+    uint64_t version;
+    uint32_t firstIndex, indexCount;
+    glm::mat4 model;
+    bool operator==(const ShadowCaster&) const = default;
+  };
+  std::vector<ShadowCaster> shadowCasters_;
+  std::vector<glm::mat4> shadowMatrices_;
   GLuint emptyVao_ = 0;
   std::shared_ptr<Image> particleDot_;
   std::shared_ptr<Material> particleMaterial_;

@@ -12,7 +12,18 @@ namespace {
   "layout(location = 3) in vec2 aUV;\n"       \
   "layout(location = 4) in mat4 aModel;\n"     \
   "layout(location = 8) in mat3 aNormalMatrix;\n" \
-  "layout(location = 11) in float aObjectId;\n"
+  "layout(location = 11) in float aObjectId;\n" \
+  "layout(location = 12) in float aMergedObjectId;\n"
+
+// Which object is seen at a pixel (its number, two channels) and how far away (linear view depth
+// over the far plane, two channels), packed in an RGBA8 texel.
+#define PACK_OBJECT_ID                                                    \
+  "uniform float uFar;\n"                                                 \
+  "vec4 packObjectId(float id, float viewDepth) {\n"                      \
+  "  float depth = floor(clamp(viewDepth / uFar, 0.0, 1.0) * 65535.0);\n" \
+  "  vec2 number = vec2(mod(id, 256.0), floor(id / 256.0));\n"           \
+  "  return vec4(number, mod(depth, 256.0), floor(depth / 256.0)) / 255.0;\n" \
+  "}\n"
 
 // The light on a surface, split so that a shadow can still dim it: the colour is
 // base * mix(inShadow, lit, s) + specular * s + rim, where s is 1 in full light. Shared by the
@@ -52,6 +63,17 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUV;
 out float vViewDepth;
+#ifdef OBJECT_IDS
+flat out float vObjectId;
+#endif
+#ifdef RECEIVE_SHADOWS
+// Where the surface lies in the shadow map, a little out along its normal against acne: affine
+// in the world position, so the vertices can carry it.
+uniform mat4 uShadowMatrix0;
+uniform mat4 uShadowMatrix1;
+out vec4 vShadow0;
+out vec4 vShadow1;
+#endif
 #ifdef VERTEX_LIGHTING
 )" LIGHTING_TYPE LIGHTING R"(
 out vec3 vLit;
@@ -67,6 +89,14 @@ void main() {
   vUV = aUV;
   vViewDepth = -(uView * world).z;
   gl_Position = uViewProj * world;
+#ifdef OBJECT_IDS
+  vObjectId = aObjectId + aMergedObjectId;
+#endif
+#ifdef RECEIVE_SHADOWS
+  vec4 offset = vec4(world.xyz + vNormal * 0.02, 1.0);
+  vShadow0 = uShadowMatrix0 * offset;
+  vShadow1 = uShadowMatrix1 * offset;
+#endif
 #ifdef VERTEX_LIGHTING
   Lighting l = lightAt(vNormal, vWorldPos);
   vLit = l.lit;
@@ -79,8 +109,11 @@ void main() {
 
 // Variants: MAIN_TEXTURE samples the material's texture (without it the texture is white and
 // not read), RECEIVE_SHADOWS reads the shadow map (SOFT_SHADOWS with four taps instead of one),
-// VERTEX_LIGHTING takes the light from the vertices.
-const char* kLitFragment = R"(
+// VERTEX_LIGHTING takes the light from the vertices; OBJECT_IDS also writes the object-id picture
+// (output 1), so the scene is drawn once for both.
+#define OBJECT_ID_OUTPUT \
+  "#ifdef OBJECT_IDS\n" PACK_OBJECT_ID "flat in float vObjectId;\nlayout(location = 1) out vec4 fragObjectId;\n#endif\n"
+const char* kLitFragment = OBJECT_ID_OUTPUT R"(
 uniform vec4 uColor;
 #ifdef MAIN_TEXTURE
 uniform sampler2D uMainTex;
@@ -100,18 +133,18 @@ in vec3 vInShadow;
 in vec3 vSpecular;
 in vec3 vRim;
 #endif
-out vec4 fragColor;
+layout(location = 0) out vec4 fragColor;
 
 #ifdef RECEIVE_SHADOWS
 uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix0;
-uniform mat4 uShadowMatrix1;
 uniform float uCascadeSplit;  // view depth where the second cascade takes over; 0 for one map
 uniform vec2 uShadowTexel;
+in vec4 vShadow0;
+in vec4 vShadow1;
 
-float shadowAt(vec3 worldPos, vec3 n) {
+float shadowAt() {
   bool far = uCascadeSplit > 0.0 && vViewDepth > uCascadeSplit;
-  vec4 p = (far ? uShadowMatrix1 : uShadowMatrix0) * vec4(worldPos + n * 0.02, 1.0);
+  vec4 p = far ? vShadow1 : vShadow0;
   vec3 s = p.xyz / p.w;
   if (s.z >= 1.0) return 1.0;
 #ifdef SOFT_SHADOWS
@@ -140,24 +173,31 @@ void main() {
 #endif
   float shadow = 1.0;
 #ifdef RECEIVE_SHADOWS
-  shadow = shadowAt(vWorldPos, n);
+  shadow = shadowAt();
 #endif
   fragColor = vec4(base.rgb * mix(l.inShadow, l.lit, shadow) + l.specular * shadow + l.rim, base.a);
+#ifdef OBJECT_IDS
+  fragObjectId = packObjectId(vObjectId, vViewDepth);
+#endif
 }
 )";
 
-const char* kUnlitFragment = R"(
+const char* kUnlitFragment = OBJECT_ID_OUTPUT R"(
 uniform vec4 uColor;
 #ifdef MAIN_TEXTURE
 uniform sampler2D uMainTex;
 #endif
 in vec4 vColor;
 in vec2 vUV;
-out vec4 fragColor;
+in float vViewDepth;
+layout(location = 0) out vec4 fragColor;
 void main() {
   fragColor = uColor * vColor;
 #ifdef MAIN_TEXTURE
   fragColor *= texture(uMainTex, vUV);
+#endif
+#ifdef OBJECT_IDS
+  fragObjectId = packObjectId(vObjectId, vViewDepth);
 #endif
 }
 )";
@@ -173,8 +213,8 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-// Which object is seen at each pixel (its number, two channels) and how far away (linear view
-// depth over the far plane, two channels), packed in an RGBA8 picture. Cleared to 0 and far.
+// The object-id picture alone (packObjectId), cleared to 0 and far. SECOND_OUTPUT writes it as
+// output 1, into the second picture of a target drawn with the colour.
 const char* kDepthIdsVertex = MESH_INPUTS R"(
 uniform mat4 uViewProj;
 uniform mat4 uView;
@@ -182,22 +222,21 @@ flat out float vObjectId;
 out float vViewDepth;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vObjectId = aObjectId;
+  vObjectId = aObjectId + aMergedObjectId;
   vViewDepth = -(uView * world).z;
   gl_Position = uViewProj * world;
 }
 )";
 
-const char* kDepthIdsFragment = R"(
-uniform float uFar;
+const char* kDepthIdsFragment = PACK_OBJECT_ID R"(
 flat in float vObjectId;
 in float vViewDepth;
-out vec4 fragColor;
-void main() {
-  float depth = floor(clamp(vViewDepth / uFar, 0.0, 1.0) * 65535.0);
-  vec2 id = vec2(mod(vObjectId, 256.0), floor(vObjectId / 256.0));
-  fragColor = vec4(id, mod(depth, 256.0), floor(depth / 256.0)) / 255.0;
-}
+#ifdef SECOND_OUTPUT
+layout(location = 1) out vec4 fragObjectId;
+#else
+layout(location = 0) out vec4 fragObjectId;
+#endif
+void main() { fragObjectId = packObjectId(vObjectId, vViewDepth); }
 )";
 
 // An inverted hull pushed out by a width in pixels, front faces culled. It is pushed away from
@@ -267,8 +306,8 @@ uniform vec4 _SceneryClipMax;
 uniform float uFar;
 uniform vec2 uTexelSize;
 uniform vec4 uViewExtent;  // half the view's width and height at view depth d: xy + zw * d
-uniform mat4 uViewToWorld;
-in vec2 vUV;
+in vec3 vWorldAtEye;       // the pixel's world point at view depth 0 ...
+in vec3 vWorldPerDepth;    // ... and how it moves per unit of view depth
 out vec4 fragColor;
 
 struct Surface { float id; float depth; };
@@ -291,16 +330,16 @@ bool inFront(Surface other, Surface s) {
 bool scenery(Surface s) { return s.id >= 32768.0 || s.id == 0.0; }
 
 void main() {
-  vec4 source = texture(_MainTex, vUV);
-  lastTexel = textureSize(_CameraDepthIdsTexture, 0) - 1;
   ivec2 p = ivec2(gl_FragCoord.xy);
+  vec4 source = texelFetch(_MainTex, p, 0);  // the picture is as large as the destination
+  lastTexel = textureSize(_CameraDepthIdsTexture, 0) - 1;
   Surface c = at(p);
   vec2 halfView = uViewExtent.xy + uViewExtent.zw * c.depth;
   float width = max(round(_SampleRange), 1.0);
   float jump = _DepthDiffThreshold * 2.0 * halfView.y * uTexelSize.y * width;
   bool sceneryDropped = false;
   if (scenery(c)) {
-    vec3 world = (uViewToWorld * vec4((gl_FragCoord.xy * uTexelSize * 2.0 - 1.0) * halfView, -c.depth, 1.0)).xyz;
+    vec3 world = vWorldAtEye + vWorldPerDepth * c.depth;
     sceneryDropped = any(lessThan(world, _SceneryClipMin.xyz)) || any(greaterThan(world, _SceneryClipMax.xyz));
   }
   // Neighbours one line width away along both axes: every pixel within that width of a
@@ -320,6 +359,22 @@ void main() {
   vec4 withEdges = mix(source, vec4(_EdgeColor.rgb, 1.0), _EdgeColor.a * (1.0 - edge));
   vec4 edgesOnly = mix(_EdgeColor, _NonEdgeColor, edge);
   fragColor = vec4(mix(withEdges, edgesOnly, _EffectPercentage).rgb, 1.0);
+}
+)";
+
+// The full-screen triangle of the edge lines, with each pixel's world point as a function of its
+// view depth: both parts are affine across the screen, so the vertices can carry them.
+const char* kEdgeVertex = R"(
+uniform vec4 uViewExtent;
+uniform mat4 uViewToWorld;
+out vec3 vWorldAtEye;
+out vec3 vWorldPerDepth;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vec2 ndc = p * 2.0 - 1.0;
+  vWorldAtEye = (uViewToWorld * vec4(ndc * uViewExtent.xy, 0.0, 1.0)).xyz;
+  vWorldPerDepth = (uViewToWorld * vec4(ndc * uViewExtent.zw, -1.0, 0.0)).xyz;
+  gl_Position = vec4(ndc, 0.0, 1.0);
 }
 )";
 
@@ -384,7 +439,7 @@ const std::map<std::string, ShaderSource>& library() {
       {"Hidden/Blit", {kFullScreenVertex, kBlitFragment}},
       {"Hidden/UI", {kUIVertex, kUIFragment}},
       {"UI/Spotlight", {kUIVertex, kUISpotlightFragment}},
-      {"MyShader/EdgeEffectDepthNormal", {kFullScreenVertex, kEdgeFragment}},
+      {"MyShader/EdgeEffectDepthNormal", {kEdgeVertex, kEdgeFragment}},
   };
   return shaders;
 }

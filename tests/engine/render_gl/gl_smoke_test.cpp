@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
@@ -146,7 +148,7 @@ TEST_F(GLSmokeTest, TheLightCastsAShadowOnTheFloorWhenShadowsAreOn) {
         Image img = frame();
         EXPECT_LT(at(img, shaded).r, at(img, open).r * 0.75f)
             << cascades << " cascades, soft " << soft << ", per vertex " << (lighting == Lighting::PerVertex);
-        EXPECT_GT(renderer_->stats().shadowDrawCalls, 0);
+        EXPECT_TRUE(renderer_->stats().shadowDrawCalls > 0 || renderer_->stats().shadowMapKept);
       }
   RenderSettings::Current().shadows = ShadowQuality::Off;
   Image img = frame();
@@ -154,16 +156,59 @@ TEST_F(GLSmokeTest, TheLightCastsAShadowOnTheFloorWhenShadowsAreOn) {
   EXPECT_EQ(renderer_->stats().shadowDrawCalls, 0);
 }
 
+TEST_F(GLSmokeTest, TheShadowMapIsKeptWhileNothingMovesAndRedrawnWhenSomethingDoes) {
+  Camera* cam = camera({0, 10, 0}, {90, 0, 0}, true);
+  GameObject* sun = GameObject::Create("Sun");
+  sun->AddComponent<Light>()->shadowStrength = 0.8f;
+  sun->transform().SetEulerAngles({60, 0, 0});
+  object(Primitives::Plane(20, 20, glm::vec4(1)), {std::make_shared<Material>()}, {0, 0, 0});
+  GameObject* box = object(Primitives::Box(glm::vec3(1)), {std::make_shared<Material>()}, {0, 1.5f, 0});
+  RenderSettings::Current().shadows = ShadowQuality::Low;
+  RenderSettings::Current().shadowCascades = 0;
+  // Under the box's shadow at its first and second place; 0.75 of the open floor's light is shade.
+  glm::vec3 first = cam->WorldToScreenPoint({0, 0, 1.3f}), second = cam->WorldToScreenPoint({3, 0, 1.3f});
+  glm::vec3 open = cam->WorldToScreenPoint({-3, 0, -3});
+  auto shaded = [&](const Image& img, glm::vec3 p) { return at(img, p).r < at(img, open).r * 0.75f; };
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool redrawn, shadowFirst, shadowSecond;
+  };
+  const Step steps[] = {
+      {"the first frame", [] {}, true, true, false},
+      {"nothing moved", [] {}, false, true, false},
+      {"still again", [] {}, false, true, false},
+      {"the box moved", [&] { box->transform().SetPosition({3, 1.5f, 0}); }, true, false, true},
+      {"still where it went", [] {}, false, false, true},
+      {"the light turned", [&] { sun->transform().SetEulerAngles({60, 180, 0}); }, true, false, false},
+      {"the light turned back", [&] { sun->transform().SetEulerAngles({60, 0, 0}); }, true, false, true},
+      {"the box gone", [&] { box->SetActive(false); }, true, false, false},
+      {"the box back", [&] { box->SetActive(true); }, true, false, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    Image img = frame();
+    EXPECT_EQ(renderer_->stats().shadowDrawCalls > 0, step.redrawn);
+    EXPECT_EQ(renderer_->stats().shadowMapKept, !step.redrawn);
+    EXPECT_EQ(shaded(img, first), step.shadowFirst);
+    EXPECT_EQ(shaded(img, second), step.shadowSecond);
+  }
+}
+
 TEST_F(GLSmokeTest, EveryVariantOfTheSurfaceShadersCompiles) {
   ShaderCache cache;
-  const char* lit[] = {"MAIN_TEXTURE", "RECEIVE_SHADOWS", "SOFT_SHADOWS", "VERTEX_LIGHTING"};
-  for (int mask = 0; mask < 16; ++mask) {
+  const char* lit[] = {"MAIN_TEXTURE", "RECEIVE_SHADOWS", "SOFT_SHADOWS", "VERTEX_LIGHTING", "OBJECT_IDS"};
+  for (int mask = 0; mask < 32; ++mask) {
     std::set<std::string> keywords;
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 5; ++k)
       if (mask & (1 << k)) keywords.insert(lit[k]);
     EXPECT_NE(cache.Get("Lit", keywords), nullptr) << "Lit variant " << mask;
   }
   EXPECT_NE(cache.Get("Unlit", {"MAIN_TEXTURE"}), cache.Get("Lit")) << "Unlit with a texture is not the fallback";
+  EXPECT_NE(cache.Get("Unlit", {"MAIN_TEXTURE", "OBJECT_IDS"}), cache.Get("Lit"));
+  EXPECT_NE(cache.Get("Hidden/DepthIds", {"SECOND_OUTPUT"}), cache.Get("Lit"));
   EXPECT_FALSE(log.Contains("Shader", Log::Level::Error));
 }
 
@@ -284,7 +329,7 @@ class EdgesOnly : public Component, public ImageEffect {
   Material material{"MyShader/EdgeEffectDepthNormal"};
 };
 
-class EdgeLinesTest : public GLSmokeTest {
+class EdgeLines : public GLSmokeTest {
  protected:
   Camera* edgeCamera(glm::vec3 position = {0, 0, -5}, glm::vec3 euler = {0, 0, 0}) {
     cam_ = camera(position, euler, true);
@@ -297,6 +342,7 @@ class EdgeLinesTest : public GLSmokeTest {
     cam_->AddImageEffect(effect_);
     Image img = frame();
     cam_->RemoveImageEffect(effect_);
+    EXPECT_EQ(renderer_->stats().objectIdsWithColor, RenderSettings::Current().objectIdsWithColor);
     return img;
   }
   static bool dark(const Image& img, glm::vec2 p) { return at(img, p).r < 0.5f; }
@@ -313,7 +359,16 @@ class EdgeLinesTest : public GLSmokeTest {
   EdgesOnly* effect_ = nullptr;
 };
 
-TEST_F(EdgeLinesTest, AnObjectGetsOneLineAroundItAndNoneAcrossItsTurningFaces) {
+// Run twice: the object-id picture drawn by the colour pass itself, and in a pass of its own.
+class EdgeLinesTest : public EdgeLines, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    EdgeLines::SetUp();
+    if (context_) RenderSettings::Current().objectIdsWithColor = GetParam();
+  }
+};
+
+TEST_P(EdgeLinesTest, AnObjectGetsOneLineAroundItAndNoneAcrossItsTurningFaces) {
   edgeCamera();
   // Three faces of a box turned towards the camera, each lit from another side.
   object(Primitives::Box(glm::vec3(4)), {std::make_shared<Material>()}, {0, 0, 0})
@@ -338,7 +393,7 @@ TEST_F(EdgeLinesTest, AnObjectGetsOneLineAroundItAndNoneAcrossItsTurningFaces) {
   EXPECT_EQ(outlined, around) << "the silhouette is closed, on the background just outside";
 }
 
-TEST_F(EdgeLinesTest, ObjectsSideBySideAtOneDepthAreParted) {
+TEST_P(EdgeLinesTest, ObjectsSideBySideAtOneDepthAreParted) {
   struct Case {
     int count;
     bool instancing;
@@ -363,7 +418,7 @@ TEST_F(EdgeLinesTest, ObjectsSideBySideAtOneDepthAreParted) {
   }
 }
 
-TEST_F(EdgeLinesTest, APartStandingInFrontOfItsOwnObjectIsOutlined) {
+TEST_P(EdgeLinesTest, APartStandingInFrontOfItsOwnObjectIsOutlined) {
   edgeCamera();
   // One mesh: a wide plate and a knob standing 1.5 units out of it towards the camera.
   auto mesh = std::make_shared<MeshData>(*Primitives::Box({6, 6, 0.2f}));
@@ -382,7 +437,7 @@ TEST_F(EdgeLinesTest, APartStandingInFrontOfItsOwnObjectIsOutlined) {
   EXPECT_FALSE(lineNear(img, screen({1.8f, 1.8f, 0}), 3)) << "the plate's face";
 }
 
-TEST_F(EdgeLinesTest, GlassGetsItsOwnOutlineAndHidesTheLinesBehindIt) {
+TEST_P(EdgeLinesTest, GlassGetsItsOwnOutlineAndHidesTheLinesBehindIt) {
   edgeCamera();
   object(Primitives::Box(glm::vec3(2)), {unlit({1, 0, 0, 1})}, {0, 0, 0});
   auto glass = unlit({1, 1, 1, 0.3f});
@@ -394,7 +449,7 @@ TEST_F(EdgeLinesTest, GlassGetsItsOwnOutlineAndHidesTheLinesBehindIt) {
   EXPECT_TRUE(lineNear(img, screen({-1, 0.5f, 0}), 1)) << "the box's other side, beside the glass";
 }
 
-TEST_F(EdgeLinesTest, LinesBetweenSceneryStayInsideTheirBox) {
+TEST_P(EdgeLinesTest, LinesBetweenSceneryStayInsideTheirBox) {
   edgeCamera({0, 10, 0}, {90, 0, 0});
   GameObject* floor = object(Primitives::Plane(20, 20, glm::vec4(1)), {unlit({1, 1, 1, 1})}, {0, 0, 0});
   GameObject* wall = object(Primitives::Box({1, 1, 20}), {unlit({1, 1, 1, 1})}, {-2, 0.5f, 0});
@@ -413,6 +468,72 @@ TEST_F(EdgeLinesTest, LinesBetweenSceneryStayInsideTheirBox) {
   EXPECT_FALSE(lineNear(clipped, wallFootFar, 2)) << "outside the box";
   EXPECT_TRUE(lineNear(clipped, item, 1)) << "an object's line is drawn anywhere";
 }
+
+// A heap of every kind of surface the lines must see: drawn one by one, instanced, merged, ringed
+// by an outline, see-through (one pane before another), and in a shader that writes no numbers.
+TEST_F(EdgeLines, TheColourPassDrawsTheSameLinesAsASeparatePass) {
+  edgeCamera({0, 6, -8}, {35, 10, 0});
+  auto single = std::make_shared<Material>();
+  auto instanced = unlit({0, 1, 0, 1});
+  instanced->enableInstancing = true;
+  auto merged = std::make_shared<Material>();
+  merged->enableInstancing = true;
+  auto outline = std::make_shared<Material>("Outline", "ItemOutline");
+  outline->SetFloat("_OutlineWidth", 4);
+  auto glass = unlit({1, 1, 1, 0.3f});
+  glass->renderQueue = 3000;
+  auto box = Primitives::Box(glm::vec3(0.9f)), ball = Primitives::Sphere(0.5f);
+  object(Primitives::Plane(20, 20, glm::vec4(1)), {unlit({1, 1, 1, 1})}, {0, -0.5f, 0})
+      ->GetComponent<MeshRenderer>()->scenery = true;
+  for (int i = 0; i < 6; ++i) object(box, {instanced}, {i * 0.7f - 2, 0.3f * (i % 2), i % 3 * 0.6f});
+  for (int i = 0; i < 3; ++i) object(ball, {merged}, {i * 0.8f - 1, 0.8f, -0.5f + i * 0.3f});
+  object(box, {single, outline}, {1.5f, 0.2f, -1});
+  object(ball, {std::make_shared<Material>("Missing/Shader")}, {-1.8f, 0.4f, -1.2f});
+  object(Primitives::Box({2, 2, 0.1f}), {glass}, {0.5f, 0.5f, -2.5f});
+  object(Primitives::Box({2, 2, 0.1f}), {glass}, {1.2f, 0.8f, -3.2f});
+
+  RenderSettings::Current().objectIdsWithColor = true;
+  Image img = lines();
+  RenderSettings::Current().objectIdsWithColor = false;
+  Image other = lines();
+  int lined = 0, differ = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      lined += dark(img, {x, y});
+      differ += dark(img, {x, y}) != dark(other, {x, y});
+    }
+  EXPECT_GT(lined, 500) << "a scene full of lines";
+  EXPECT_LE(differ, 4) << "pixels on a line in one picture only";
+}
+
+// An effect that leaves the picture as it is.
+class Untouched : public Component, public ImageEffect {
+ public:
+  void OnRenderImage(ImageEffectContext&) override {}
+};
+
+TEST_P(EdgeLinesTest, AnEffectThatDrawsNothingLeavesTheOthersPicture) {
+  edgeCamera();
+  object(Primitives::Box(glm::vec3(2)), {unlit({1, 0, 0, 1})}, {0, 0, 0});
+  auto* untouched = cam_->gameObject().AddComponent<Untouched>();
+  for (bool untouchedFirst : {true, false}) {
+    SCOPED_TRACE(untouchedFirst ? "nothing drawn, then the lines" : "the lines, then nothing drawn");
+    if (untouchedFirst) cam_->AddImageEffect(untouched);
+    cam_->AddImageEffect(effect_);
+    if (!untouchedFirst) cam_->AddImageEffect(untouched);
+    Image img = frame();
+    cam_->RemoveImageEffect(effect_);
+    cam_->RemoveImageEffect(untouched);
+    EXPECT_TRUE(lineNear(img, screen({1, 0, 0}), 1)) << "the box's outline";
+    EXPECT_FALSE(dark(img, screen({0, 0, 0}))) << "the box's face, white in the lines' picture";
+    EXPECT_FALSE(dark(img, {2, 2})) << "the background, white too";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ObjectIds, EdgeLinesTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "DrawnWithTheColour" : "DrawnApart";
+                         });
 
 TEST_F(GLSmokeTest, AnUnknownShaderIsLoggedAndDrawnWithTheLitShader) {
   camera({0, 0, -5}, {0, 0, 0});
