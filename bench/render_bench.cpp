@@ -115,6 +115,7 @@ void BM_LevelFortyFrame(benchmark::State& state) {
   state.counters["draw_calls"] = last.drawCalls;
   state.counters["shadow_calls"] = last.shadowDrawCalls;  // 0 while a still heap keeps its shadow map
   state.counters["ids_with_color"] = last.objectIdsWithColor;  // the edge lines' picture drawn with the colour
+  state.counters["ui_kept"] = last.uiPictureKept;  // the HUD laid over from the last frame's picture
   state.counters["triangles"] = last.triangles;
   state.counters["ui_calls"] = last.uiDrawCalls;
   GameSettingManager::StyleOverride.reset();

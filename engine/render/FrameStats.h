@@ -5,7 +5,8 @@ struct FrameStats {
   int drawCalls = 0;        // every draw call, all passes
   int shadowDrawCalls = 0;  // of those, into the shadow map
   bool shadowMapKept = false;  // the shadow map of the last frame was still right and used again
-  bool objectIdsWithColor = false;  // the object-id picture came from the colour pass's own draws
+  bool objectIdsWithColor = false;
+  bool uiPictureKept = false;  // the UI was laid over from the last frame's picture, not drawn again  // the object-id picture came from the colour pass's own draws
   int uiDrawCalls = 0;      // of those, for the UI
   int objects = 0;          // mesh pieces drawn in the camera passes
   int instancedObjects = 0; // of those, drawn in instanced or merged calls

@@ -23,6 +23,8 @@ struct RenderSettings {
   // The object-id picture of an image effect is written by the colour pass's own draw calls where
   // the target allows (no multisampling), instead of drawing the scene a second time.
   bool objectIdsWithColor = true;
+  // A UI list equal to the last frame's is laid over the screen from the picture kept of it.
+  bool keepUIPicture = true;
 
   static RenderSettings& Current();
   int shadowMapSize() const { return shadows == ShadowQuality::Medium ? 2048 : shadows == ShadowQuality::Low ? 512 : 0; }

@@ -88,13 +88,49 @@ void RendererDevice::Render(glm::ivec2 screen) {
                         picture_ == screen ? GL_NEAREST : GL_LINEAR);
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  if (ShaderProgram* p = shaders_.Get("Hidden/UI"))
-    uiDrawer_.Draw(
-        ui, screen, *p, textures_, [this](uint32_t id) { return renderTextureColor(id); },
-        [this](const std::string& shader) { return shader.rfind("UI/", 0) == 0 ? shaders_.Get(shader) : nullptr; }, stats);
-
+  drawUI(screen);
   drawer_.EndFrame();
   textures_.DropUnused();
+}
+
+// The UI of most frames is the last frame's: it is laid over the screen from the kept picture.
+void RendererDevice::drawUI(glm::ivec2 screen) {
+  ShaderProgram* program = shaders_.Get("Hidden/UI");
+  if (!program || ui.commands.empty()) return;
+  auto draw = [&] {
+    uiDrawer_.Draw(
+        ui, screen, *program, textures_, [this](uint32_t id) { return renderTextureColor(id); },
+        [this](const std::string& shader) { return shader.rfind("UI/", 0) == 0 ? shaders_.Get(shader) : nullptr; },
+        stats);
+  };
+  ShaderProgram* layer = shaders_.Get("Hidden/UILayer");
+  if (!layer || !RenderSettings::Current().keepUIPicture || !UILayer::Keepable(ui)) {
+    draw();
+    return;
+  }
+  if (!uiLayer_.Holds(ui, screen)) {
+    uiLayer_.BeginRedraw(ui, screen);
+    draw();
+  } else {
+    stats.uiPictureKept = true;
+  }
+  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::Viewport(0, 0, screen.x, screen.y);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Disable(GL_CULL_FACE);
+  gl::Enable(GL_BLEND);
+  gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  layer->Use();
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, uiLayer_.texture());
+  layer->Set("_MainTex", 0);
+  gl::BindVertexArray(emptyVao_);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  gl::BindVertexArray(0);
+  gl::Disable(GL_BLEND);
+  gl::Enable(GL_DEPTH_TEST);
+  stats.drawCalls++;
+  stats.uiDrawCalls++;
 }
 
 // The screen's cameras draw straight into the window when nothing needs the picture apart:
@@ -361,6 +397,7 @@ std::set<std::string> RendererDevice::variantOf(const Material& m, const Shadows
   if (m.shader == "Unlit") return keywords;
   const RenderSettings& settings = RenderSettings::Current();
   if (shadows.on) keywords.insert("RECEIVE_SHADOWS");
+  if (shadows.on && shadows.split > 0) keywords.insert("SHADOW_CASCADES");
   if (shadows.on && settings.softShadows) keywords.insert("SOFT_SHADOWS");
   if (settings.lighting == Lighting::PerVertex) keywords.insert("VERTEX_LIGHTING");
   return keywords;

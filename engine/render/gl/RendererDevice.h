@@ -15,6 +15,7 @@
 #include "engine/render/gl/ShaderCache.h"
 #include "engine/render/gl/TextureCache.h"
 #include "engine/render/gl/UIDrawer.h"
+#include "engine/render/gl/UILayer.h"
 
 class Camera;
 class Light;
@@ -65,11 +66,13 @@ class RendererDevice {
   void applyMaterial(ShaderProgram& program, const Material& material, int firstUnit);
   void setCamera(ShaderProgram& program, const Camera& camera);
   void ensureShadowMap(int size, int tiles);
+  void drawUI(glm::ivec2 screen);
 
   ShaderCache shaders_;
   TextureCache textures_;
   BatchDrawer drawer_;
   UIDrawer uiDrawer_;
+  UILayer uiLayer_;
   GpuMesh particles_;
   std::unique_ptr<GpuTarget> screen_;  // the screen cameras' picture, or the window itself
   int screenSamples_ = 0;

@@ -70,9 +70,11 @@ flat out float vObjectId;
 // Where the surface lies in the shadow map, a little out along its normal against acne: affine
 // in the world position, so the vertices can carry it.
 uniform mat4 uShadowMatrix0;
-uniform mat4 uShadowMatrix1;
 out vec4 vShadow0;
+#ifdef SHADOW_CASCADES
+uniform mat4 uShadowMatrix1;
 out vec4 vShadow1;
+#endif
 #endif
 #ifdef VERTEX_LIGHTING
 )" LIGHTING_TYPE LIGHTING R"(
@@ -95,7 +97,9 @@ void main() {
 #ifdef RECEIVE_SHADOWS
   vec4 offset = vec4(world.xyz + vNormal * 0.02, 1.0);
   vShadow0 = uShadowMatrix0 * offset;
+#ifdef SHADOW_CASCADES
   vShadow1 = uShadowMatrix1 * offset;
+#endif
 #endif
 #ifdef VERTEX_LIGHTING
   Lighting l = lightAt(vNormal, vWorldPos);
@@ -108,7 +112,8 @@ void main() {
 )";
 
 // Variants: MAIN_TEXTURE samples the material's texture (without it the texture is white and
-// not read), RECEIVE_SHADOWS reads the shadow map (SOFT_SHADOWS with four taps instead of one),
+// not read), RECEIVE_SHADOWS reads the shadow map (SOFT_SHADOWS with four taps instead of one,
+// SHADOW_CASCADES from the second of two maps beyond the first one's reach),
 // VERTEX_LIGHTING takes the light from the vertices; OBJECT_IDS also writes the object-id picture
 // (output 1), so the scene is drawn once for both.
 #define OBJECT_ID_OUTPUT \
@@ -137,14 +142,19 @@ layout(location = 0) out vec4 fragColor;
 
 #ifdef RECEIVE_SHADOWS
 uniform sampler2DShadow uShadowMap;
-uniform float uCascadeSplit;  // view depth where the second cascade takes over; 0 for one map
 uniform vec2 uShadowTexel;
 in vec4 vShadow0;
+#ifdef SHADOW_CASCADES
+uniform float uCascadeSplit;  // view depth where the second cascade takes over
 in vec4 vShadow1;
+#endif
 
 float shadowAt() {
-  bool far = uCascadeSplit > 0.0 && vViewDepth > uCascadeSplit;
-  vec4 p = far ? vShadow1 : vShadow0;
+#ifdef SHADOW_CASCADES
+  vec4 p = vViewDepth > uCascadeSplit ? vShadow1 : vShadow0;
+#else
+  vec4 p = vShadow0;
+#endif
   vec3 s = p.xyz / p.w;
   if (s.z >= 1.0) return 1.0;
 #ifdef SOFT_SHADOWS
@@ -385,6 +395,13 @@ out vec4 fragColor;
 void main() { fragColor = texture(_MainTex, vUV); }
 )";
 
+// A kept UI picture (premultiplied alpha) laid over the screen, texel for texel.
+const char* kUILayerFragment = R"(
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() { fragColor = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 const char* kUIVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUV;
@@ -438,6 +455,7 @@ const std::map<std::string, ShaderSource>& library() {
       {"Hidden/DepthIds", {kDepthIdsVertex, kDepthIdsFragment}},
       {"Hidden/Blit", {kFullScreenVertex, kBlitFragment}},
       {"Hidden/UI", {kUIVertex, kUIFragment}},
+      {"Hidden/UILayer", {kFullScreenVertex, kUILayerFragment}},
       {"UI/Spotlight", {kUIVertex, kUISpotlightFragment}},
       {"MyShader/EdgeEffectDepthNormal", {kEdgeVertex, kEdgeFragment}},
   };

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
@@ -199,10 +200,11 @@ TEST_F(GLSmokeTest, TheShadowMapIsKeptWhileNothingMovesAndRedrawnWhenSomethingDo
 
 TEST_F(GLSmokeTest, EveryVariantOfTheSurfaceShadersCompiles) {
   ShaderCache cache;
-  const char* lit[] = {"MAIN_TEXTURE", "RECEIVE_SHADOWS", "SOFT_SHADOWS", "VERTEX_LIGHTING", "OBJECT_IDS"};
-  for (int mask = 0; mask < 32; ++mask) {
+  const char* lit[] = {"MAIN_TEXTURE", "RECEIVE_SHADOWS", "SOFT_SHADOWS", "SHADOW_CASCADES", "VERTEX_LIGHTING",
+                       "OBJECT_IDS"};
+  for (int mask = 0; mask < 64; ++mask) {
     std::set<std::string> keywords;
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < 6; ++k)
       if (mask & (1 << k)) keywords.insert(lit[k]);
     EXPECT_NE(cache.Get("Lit", keywords), nullptr) << "Lit variant " << mask;
   }
@@ -562,6 +564,53 @@ TEST_F(GLSmokeTest, ASubmittedUIListIsDrawnForOneFrameOnly) {
 }  // namespace
 
 namespace {
+
+TEST_F(GLSmokeTest, AnUnchangedUIIsLaidOverFromItsKeptPictureAndAChangedOneIsDrawnAgain) {
+  camera({0, 0, -5}, {0, 0, 0});
+  GameObject* box = object(Primitives::Box(glm::vec3(2)), {unlit({1, 0, 0, 1})}, {-3, 0, 0});
+  auto image = std::make_shared<Image>(2, 2);
+  for (int i = 0; i < 4; ++i) image->pixels[size_t(i) * 4 + 1] = image->pixels[size_t(i) * 4 + 3] = 255;  // green
+  UIDrawList ui;
+  auto quad = [&](glm::vec2 lo, glm::vec2 hi, glm::vec4 color, std::shared_ptr<const Image> texture) {
+    uint32_t base = uint32_t(ui.vertices.size()), first = uint32_t(ui.indices.size());
+    ui.vertices.insert(ui.vertices.end(), {{lo, {0, 1}, color}, {{hi.x, lo.y}, {1, 1}, color}, {hi, {1, 0}, color},
+                                           {{lo.x, hi.y}, {0, 0}, color}});
+    ui.indices.insert(ui.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    ui.commands.push_back({std::move(texture), first, 6});
+  };
+  quad({0, 0}, {40, 40}, {1, 1, 1, 1}, image);            // the picture, opaque
+  quad({60, 60}, {100, 100}, {1, 1, 1, 0.5f}, nullptr);  // half-transparent white over the centre
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool kept;
+    glm::vec3 corner, centre;  // expected colours under the two quads
+  };
+  const Step steps[] = {
+      {"the first frame", [] {}, false, {0, 1, 0}, {0.5f, 0.5f, 1}},
+      {"the same list", [] {}, true, {0, 1, 0}, {0.5f, 0.5f, 1}},
+      {"the scene changed under it", [&] { box->transform().SetPosition({0, 0, 0}); }, true, {0, 1, 0}, {1, 0.5f, 0.5f}},
+      {"the image's pixels changed", [&] {
+         for (int i = 0; i < 4; ++i) image->pixels[size_t(i) * 4] = 255;  // yellow
+         image->version++;
+       }, false, {1, 1, 0}, {1, 0.5f, 0.5f}},
+      {"the same again", [] {}, true, {1, 1, 0}, {1, 0.5f, 0.5f}},
+      {"a colour changed", [&] { for (int v = 4; v < 8; ++v) ui.vertices[size_t(v)].color = {0, 0, 0, 0.5f}; }, false,
+       {1, 1, 0}, {0.5f, 0, 0}},
+      {"kept pictures turned off", [] { RenderSettings::Current().keepUIPicture = false; }, false, {1, 1, 0}, {0.5f, 0, 0}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    renderer_->SubmitUI(ui);
+    Image img = frame();
+    EXPECT_EQ(renderer_->stats().uiPictureKept, step.kept);
+    expectColor(at(img, {20, 20}), step.corner, "under the picture");
+    expectColor(at(img, {80, 80}), step.centre, "under the half-transparent quad");
+    expectColor(at(img, {130, 130}), {0, 0, 1}, "beside the UI");
+  }
+}
 
 TEST(GLContextNames, SoftwareRenderersAreKnownByName) {
   struct Case {
