@@ -154,6 +154,7 @@ void RendererDevice::prepareScreen(glm::ivec2 screen, const std::vector<Camera*>
     return;
   screen_ = window ? GpuTarget::Window(picture_.x, picture_.y)
                    : std::make_unique<GpuTarget>(picture_.x, picture_.y, samples, true, ids);
+  if (ids && !screen_->complete()) screen_ = std::make_unique<GpuTarget>(picture_.x, picture_.y, samples, true);
   screenSamples_ = samples;
 }
 
