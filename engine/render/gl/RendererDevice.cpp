@@ -230,7 +230,7 @@ void RendererDevice::renderCamera(Camera& camera, bool lastOnScreen) {
   drawBatches(camera, scene, batches, shadows, true);
   if (ids) {
     // See-through surfaces hide what is behind them from the lines: their numbers go over the
-    // picture last, nearest first, as do surfaces whose shader writes no number.
+    // picture last, the nearest one winning, as do surfaces whose shader writes no number.
     ids->DrawInto(false, true);
     drawObjectIds(camera, scene, [&](size_t i) {
       return idsLeft[i] || (scene.items[i].material->renderQueue >= kTransparentQueue &&
@@ -333,8 +333,7 @@ RendererDevice::Shadows RendererDevice::shadowPass(const Camera& camera, const D
 }
 
 // Every surface but outlines takes part, see-through ones too: glass hides what is behind it
-// from the lines as it does from the eye, and gets its own silhouette. Each mesh is drawn in one
-// instanced call whatever its material does, since merged buffers have no object numbers.
+// from the lines as it does from the eye, and gets its own silhouette.
 void RendererDevice::depthIdsPass(const Camera& camera, const DrawCollection& scene) {
   glm::ivec2 size = camera.targetTexture ? camera.targetSize() : picture_;
   if (!depthIds_ || depthIds_->width() != size.x || depthIds_->height() != size.y)
@@ -348,6 +347,7 @@ void RendererDevice::depthIdsPass(const Camera& camera, const DrawCollection& sc
   depthIdsTexture_ = depthIds_->colorTexture();
 }
 
+// Each mesh in one instanced call, whatever its material does.
 void RendererDevice::drawObjectIds(const Camera& camera, const DrawCollection& scene,
                                    const std::function<bool(size_t)>& keep, bool secondOutput) {
   ShaderProgram* program = shaders_.Get("Hidden/DepthIds", secondOutput ? std::set<std::string>{"SECOND_OUTPUT"}
