@@ -22,6 +22,41 @@ class WakeInBox : public btBroadphaseAabbCallback {
   RestingWorld& world_;
 };
 
+// The sweep that keeps a fast body from passing through what lies in its way this step. Only
+// what stands still counts: a body moving along with it (two objects poured out of one point
+// start in touch and fall together) is met by the solver, and stopping the sweep at it would
+// hold both in the air, each stopped at the other, for good.
+class StillObstacleSweep : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  StillObstacleSweep(const btRigidBody& body, const btVector3& from, const btVector3& to, btDispatcher& dispatcher)
+      : ClosestConvexResultCallback(from, to), body_(body), dispatcher_(dispatcher) {
+    m_collisionFilterGroup = body.getBroadphaseHandle()->m_collisionFilterGroup;
+    m_collisionFilterMask = body.getBroadphaseHandle()->m_collisionFilterMask;
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (other == &body_ || !ClosestConvexResultCallback::needsCollision(proxy)) return false;
+    if (!other->isStaticOrKinematicObject() && other->isActive()) return false;  // moving too
+    return dispatcher_.needsCollision(&body_, other) && dispatcher_.needsResponse(&body_, other);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    if (result.m_hitCollisionObject == &body_ || !result.m_hitCollisionObject->hasContactResponse()) return 1;
+    btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                          : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    // Moving away from the surface, or along it within the allowed overlap: not a hit.
+    if (normal.dot(m_convexToWorld - m_convexFromWorld) >= -allowedPenetration) return 1;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+  }
+
+  btScalar allowedPenetration = 0;
+
+ private:
+  const btRigidBody& body_;
+  btDispatcher& dispatcher_;
+};
+
 }  // namespace
 
 void RestingWorld::Rest(btRigidBody& body) {
@@ -111,6 +146,32 @@ void RestingWorld::updateActivationState(btScalar timeStep) {
     }
     if (state != ACTIVE_TAG)
       body->setActivationState(ACTIVE_TAG);  // islands never fall asleep as a whole
+  }
+}
+
+void RestingWorld::integrateTransforms(btScalar timeStep) {
+  btTransform predicted;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    body.setHitFraction(1);
+    if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
+    body.predictIntegratedTransform(timeStep, predicted);
+    btScalar motion2 = (predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2();
+    btScalar threshold2 = body.getCcdSquareMotionThreshold();
+    if (getDispatchInfo().m_useContinuous && threshold2 > 0 && threshold2 < motion2 && body.getCollisionShape()->isConvex()) {
+      btTransform swept = predicted;
+      swept.setBasis(body.getWorldTransform().getBasis());
+      StillObstacleSweep sweep(body, body.getWorldTransform().getOrigin(), swept.getOrigin(), *getDispatcher());
+      sweep.allowedPenetration = getDispatchInfo().m_allowedCcdPenetration;
+      btSphereShape sphere(body.getCcdSweptSphereRadius());
+      convexSweepTest(&sphere, body.getWorldTransform(), swept, sweep);
+      if (sweep.hasHit() && sweep.m_closestHitFraction < 1) {
+        body.setHitFraction(sweep.m_closestHitFraction);
+        body.predictIntegratedTransform(timeStep * sweep.m_closestHitFraction, predicted);
+        body.setHitFraction(0);
+      }
+    }
+    body.proceedToTransform(predicted);
   }
 }
 

@@ -40,6 +40,8 @@ class RestingWorld : public btDiscreteDynamicsWorld {
  protected:
   void predictUnconstraintMotion(btScalar timeStep) override;  // notes each body's velocity
   void updateActivationState(btScalar timeStep) override;
+  // As Bullet moves the bodies, but a fast body's sweep stops only at what stands still.
+  void integrateTransforms(btScalar timeStep) override;
 
  private:
   static constexpr int kRestingTag = 0x5e57;
