@@ -121,6 +121,9 @@ void RestingWorld::predictUnconstraintMotion(btScalar timeStep) {
 
 void RestingWorld::updateActivationState(btScalar timeStep) {
   wakeDisturbed();
+  heldUpKnown_ = false;
+  std::swap(slowness_, lastSlowness_);
+  slowness_.assign(size_t(m_nonStaticRigidBodies.size()), 0);
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
     int state = body->getActivationState();
@@ -131,22 +134,55 @@ void RestingWorld::updateActivationState(btScalar timeStep) {
       continue;
     }
     btScalar now = slowness(*body);
+    btScalar before = size_t(i) < lastSlowness_.size() ? lastSlowness_[size_t(i)] : now;
+    slowness_[size_t(i)] = now;
+    // Spin that is dying away anyway dies sooner; a body starting to tip over is left alone.
+    if (settleSpin > 0 && now < settleBand && now < before && body->getAngularVelocity().length2() > 0 && heldUp(*body)) {
+      body->setAngularVelocity(body->getAngularVelocity() * (1 / (1 + settleSpin * timeStep)));
+      now = slowness(*body);
+    }
     bool slow = now < 1;
     if (slow && body->getDeactivationTime() == 0) slowSince_[body] = now;
     body->setDeactivationTime(slow ? body->getDeactivationTime() + timeStep : 0);
     if (slow && body->getDeactivationTime() >= restDelay) {
       btScalar& since = slowSince_[body];
-      if (now <= since + speedingUp) {
+      bool growing = now > kNoticeable && now - before > speedingUp * timeStep;  // in this very step
+      if (growing || now > since + speedingUp * body->getDeactivationTime()) {
+        since = now;  // still speeding up: a new slow spell starts here
+        body->setDeactivationTime(timeStep);
+      } else if (heldUp(*body) || body->getDeactivationTime() >= wedgedDelay) {
         slowSince_.erase(body);
         Rest(*body);
         continue;
       }
-      since = now;  // still speeding up: a new slow spell starts here
-      body->setDeactivationTime(timeStep);
     }
     if (state != ACTIVE_TAG)
       body->setActivationState(ACTIVE_TAG);  // islands never fall asleep as a whole
   }
+}
+
+bool RestingWorld::heldUp(const btRigidBody& body) {
+  if (!heldUpKnown_) {
+    heldUpKnown_ = true;
+    heldUp_.assign(startVelocity_.size(), 0);
+    auto mark = [this](const btCollisionObject* object) {
+      int i = object->getUserIndex2();
+      if (!object->isStaticOrKinematicObject() && i >= 0 && i < int(heldUp_.size())) heldUp_[size_t(i)] = 1;
+    };
+    btDispatcher& dispatcher = *getDispatcher();
+    for (int m = 0, n = dispatcher.getNumManifolds(); m < n; ++m) {
+      const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+      for (int c = 0; c < manifold->getNumContacts(); ++c) {
+        const btManifoldPoint& p = manifold->getContactPoint(c);
+        if (p.getDistance() > supportGap) continue;
+        // The normal points from the second body to the first: it pushes the first one up.
+        if (p.m_normalWorldOnB.y() > kSupportSlope) mark(manifold->getBody0());
+        if (-p.m_normalWorldOnB.y() > kSupportSlope) mark(manifold->getBody1());
+      }
+    }
+  }
+  int i = body.getUserIndex2();
+  return i >= 0 && i < int(heldUp_.size()) && heldUp_[size_t(i)];
 }
 
 void RestingWorld::integrateTransforms(btScalar timeStep) {
