@@ -69,21 +69,14 @@ void UIReward::bind(GameObject& root) {
                             [this] { OnClickDoubleCollect(); });
   DoubleVideoNoBtn = screen.GreyedVideoButton("OpenBoxBtnGroup/Double/DoubleVideoNoGroup/DoubleVideoNoBtn");
   RewardGroup = screen.Group("RewardGroup");
-  for (int i = 0; i < 5; ++i)
-    if (GameObject* cell = screen.Object("RewardGroup/Cell" + std::to_string(i)))
-      rewardList[size_t(i)] = cell->GetComponent<UIrewardItem>();
+  rewardList = RewardShow::FindCells(screen.Object("RewardGroup"));
   LightGroup = screen.Group("LightGroup");
   if (GameObject* image = screen.Object("BoxImage")) {
     BoxImage = image->GetComponent<ui::RawImage>();
     FakeBox = image->GetComponent<UIFakeShow>();
   }
-  PenfaFx = UIParticleFx::AddTo(root, "PenfaFx",
-                                {.sprites = {"fx_sparkle", "star_small", "fx_coin_fly"}, .burst = 36,
-                                 .lifetime = {0.6f, 1.1f}, .speed = {300, 650}, .size = {22, 44}});
-  BoxIdelFx = UIParticleFx::AddTo(root, "BoxIdelFx",
-                                  {.sprites = {"fx_sparkle"}, .burst = 0, .rate = 10, .duration = 1, .loop = true,
-                                   .lifetime = {0.6f, 1.0f}, .speed = {40, 120}, .area = {300, 200},
-                                   .gravity = {0, 60}, .size = {16, 34}, .twinkle = true});
+  PenfaFx = UIParticleFx::AddTo(root, "PenfaFx", RewardShow::OpenBurst("fx_coin_fly"));
+  BoxIdelFx = UIParticleFx::AddTo(root, "BoxIdelFx", RewardShow::IdleSparkle({"fx_sparkle"}));
 }
 
 glm::vec3 UIReward::uiPosOf(glm::vec3 world) const {

@@ -77,20 +77,13 @@ void UIStarReward::bind(GameObject& root) {
   DoubleCollectBtn = pop.Button(collect + "Double/DoubleVideoGroup/DoubleCollectBtn", [this] { OnClickDoubleCollect(); });
   DoubleVideoNoBtn = pop.GreyedVideoButton(collect + "Double/DoubleVideoNoGroup/DoubleVideoNoBtn");
   RewardGroup = pop.Group("RewardGroup");
-  for (int i = 0; i < 5; ++i)
-    if (GameObject* cell = pop.Object("RewardGroup/Cell" + std::to_string(i)))
-      rewardList[size_t(i)] = cell->GetComponent<UIrewardItem>();
+  rewardList = RewardShow::FindCells(pop.Object("RewardGroup"));
   if (GameObject* image = pop.Object("BoxImage")) {
     BoxImage = image->GetComponent<ui::RawImage>();
     FakeBox = image->GetComponent<UIFakeShow>();
   }
-  PenfaFx = UIParticleFx::AddTo(root, "PopGroup/PenfaFx",
-                                {.sprites = {"fx_sparkle", "star_small", "fx_star_fly"}, .burst = 36,
-                                 .lifetime = {0.6f, 1.1f}, .speed = {300, 650}, .size = {22, 44}});
-  BoxIdelFx = UIParticleFx::AddTo(root, "PopGroup/BoxIdelFx",
-                                  {.sprites = {"fx_sparkle", "star_small"}, .burst = 0, .rate = 10, .duration = 1,
-                                   .loop = true, .lifetime = {0.6f, 1.0f}, .speed = {40, 120}, .area = {300, 200},
-                                   .gravity = {0, 60}, .size = {16, 34}, .twinkle = true});
+  PenfaFx = UIParticleFx::AddTo(root, "PopGroup/PenfaFx", RewardShow::OpenBurst("fx_star_fly"));
+  BoxIdelFx = UIParticleFx::AddTo(root, "PopGroup/BoxIdelFx", RewardShow::IdleSparkle({"fx_sparkle", "star_small"}));
 }
 
 // Showing.
