@@ -42,6 +42,9 @@ void GameInit::ApplyQuality() {
     r.lighting = Lighting::PerVertex;
     r.renderScale = 0.75f;
   }
+  // Half-size textures draw the UI about as fast as a kept picture of it is laid over, and the
+  // kept picture costs a screen's worth of memory: the lowest tier draws its UI every frame.
+  r.keepUIPicture = q != Quality::Worst;
   // Objects a few dozen pixels across drawn with fewer triangles, their outline within a pixel.
   r.meshErrorPixels = q == Quality::High ? 0.5f : 1.0f;
   if (QualityManager::IsNoantiAliasing) r.antiAliasing = 0;

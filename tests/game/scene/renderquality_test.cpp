@@ -34,11 +34,12 @@ TEST_F(RenderQualityTest, EachTierCutsWhatItMay) {
     TextureResolution textures;
     Lighting lighting;
     bool reducedScale;
+    bool keepsUIPicture;
   };
-  for (const Case& c : {Case{Quality::Worst, 0, ShadowQuality::Off, true, TextureResolution::Half, Lighting::PerVertex, true},
-                        Case{Quality::Low, 0, ShadowQuality::Off, true, TextureResolution::Full, Lighting::PerVertex, true},
-                        Case{Quality::Medium, 4, ShadowQuality::Low, false, TextureResolution::Full, Lighting::PerPixel, false},
-                        Case{Quality::High, 4, ShadowQuality::Medium, true, TextureResolution::Full, Lighting::PerPixel, false}}) {
+  for (const Case& c : {Case{Quality::Worst, 0, ShadowQuality::Off, true, TextureResolution::Half, Lighting::PerVertex, true, false},
+                        Case{Quality::Low, 0, ShadowQuality::Off, true, TextureResolution::Full, Lighting::PerVertex, true, true},
+                        Case{Quality::Medium, 4, ShadowQuality::Low, false, TextureResolution::Full, Lighting::PerPixel, false, true},
+                        Case{Quality::High, 4, ShadowQuality::Medium, true, TextureResolution::Full, Lighting::PerPixel, false, true}}) {
     const RenderSettings& r = apply(c.tier);
     const char* name = QualityManager::TierName(c.tier);
     EXPECT_EQ(r.antiAliasing, c.antiAliasing) << name;
@@ -47,6 +48,8 @@ TEST_F(RenderQualityTest, EachTierCutsWhatItMay) {
     EXPECT_EQ(r.textureResolution, c.textures) << name;
     EXPECT_EQ(r.lighting, c.lighting) << name;
     EXPECT_EQ(r.renderScale < 1, c.reducedScale) << name;
+    EXPECT_EQ(r.keepUIPicture, c.keepsUIPicture) << name;
+    EXPECT_TRUE(r.objectIdsWithColor) << name;
     EXPECT_GT(r.renderScale, 0.5f) << name << ": the field stays readable";
     EXPECT_GT(r.meshErrorPixels, 0) << name;
     EXPECT_LE(r.meshErrorPixels, 1) << name << ": coarser meshes stay within a pixel";
@@ -68,6 +71,7 @@ TEST_F(RenderQualityTest, ATierAppliedAfterAnotherIsTheSameAsOnAFreshStart) {
       EXPECT_EQ(again.anisotropicFiltering, fresh.anisotropicFiltering);
       EXPECT_EQ(again.lighting, fresh.lighting);
       EXPECT_EQ(again.renderScale, fresh.renderScale);
+      EXPECT_EQ(again.keepUIPicture, fresh.keepUIPicture);
     }
 }
 
