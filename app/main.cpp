@@ -271,6 +271,7 @@ int Run(int argc, char** argv) {
   GameWiring::Wire();
   GameWiring::ReportUnset();
   Platform::Instance();
+  if (options.demo.empty()) GameScene::PreloadPictures();  // read while the window is made
   if (options.fps) ShowFps::CreateOverlay();
 
   if (!options.headless) AudioDevice::Open();  // headless runs stay silent, plays still tracked

@@ -11,6 +11,7 @@
 #include "engine/physics/CompoundCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -56,6 +57,7 @@
 #include "game/scene/GameUI.h"
 #include "game/scene/SnapshotOptions.h"
 #include "game/screens/framework/UILoadingLayout.h"
+#include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/menu/UIMenu.h"
@@ -368,6 +370,12 @@ void buildBoot() {
 }
 
 }  // namespace
+
+void GameScene::PreloadPictures() {
+  for (const char* atlas : {"Atlas/Match", "Atlas/Theme", "Atlas/GameRoom"})
+    Resources::Preload<ui::SpriteAtlas>(atlas, [](ui::SpriteAtlas& a) { a.BuildMips(); });
+  Resources::Preload<Image>(UIBG::PicturePath(PrefsManager::GetCurTheme()), [](Image& i) { i.BuildMips(); });
+}
 
 void GameScene::Register() {
   Scene::RegisterScene(kBoot, "Boot", buildBoot);
