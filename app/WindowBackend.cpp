@@ -165,6 +165,7 @@ bool RunWindow(const WindowRun& run) {
     context->Swap();
     if (frame == 0) Log::Info("First frame shown");
     Engine::hooks().presented.Invoke();
+    if (frame == 0 && run.afterFirstFrame) run.afterFirstFrame();
     ++frame;
     if (lastShown) break;
   }
