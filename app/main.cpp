@@ -274,7 +274,6 @@ int Run(int argc, char** argv) {
   if (options.demo.empty()) GameScene::PreloadPictures();  // read while the window is made
   if (options.fps) ShowFps::CreateOverlay();
 
-
   if (!options.style.empty()) GameSettingManager::StyleOverride = options.style == "tap";
   if (!options.demo.empty()) {
     if (!(options.demo == "ui" ? StartUIDemo() : StartDemo(options.demo))) return 2;

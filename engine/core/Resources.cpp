@@ -1,8 +1,8 @@
 #include "engine/core/Resources.h"
 
 #include <future>
-#include <system_error>
 #include <map>
+#include <system_error>
 
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"

@@ -51,7 +51,9 @@ void PreloadErased(std::type_index type, const std::string& path, std::function<
 
 template <class T>
 void Preload(const std::string& path, std::function<void(T&)> prepare = {}) {
-  PreloadErased(typeid(T), path, prepare ? [prepare](void* value) { prepare(*static_cast<T*>(value)); } : std::function<void(void*)>());
+  std::function<void(void*)> erased;
+  if (prepare) erased = [prepare](void* value) { prepare(*static_cast<T*>(value)); };
+  PreloadErased(typeid(T), path, std::move(erased));
 }
 
 void RegisterPrefab(const std::string& path, std::function<GameObject*(Transform* parent)> build);

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 namespace {

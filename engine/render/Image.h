@@ -23,7 +23,8 @@ struct Image {
   const uint8_t* at(int x, int y) const { return pixels.data() + (size_t(y) * size_t(width) + size_t(x)) * 4; }
   bool empty() const { return width <= 0 || height <= 0; }
 
-  // Each pixel the mean of a 2 × 2 block (the last row or column repeated for odd sizes).
+  // Half the size, rounded down: each pixel the mean of a 2 × 2 block (a side of one pixel
+  // counts twice).
   Image Halved() const;
   std::vector<Image> MakeMips() const;
   void BuildMips();

@@ -1,7 +1,7 @@
 #include "engine/render/UIDrawList.h"
 
-#include <algorithm>
 #include <array>
+#include <bit>
 #include <glm/common.hpp>
 
 std::optional<glm::vec4> ScreenFill(const UIDrawList& list, glm::ivec2 screen) {
@@ -28,14 +28,14 @@ std::optional<glm::vec4> ScreenFill(const UIDrawList& list, glm::ivec2 screen) {
   // Two triangles, each on three corners of the rectangle, leaving out opposite corners.
   int left[2] = {0, 0};
   for (int t = 0; t < 2; ++t) {
-    int seen = 0;
+    unsigned seen = 0;
     for (int k = 0; k < 3; ++k) {
       glm::vec2 p = v[size_t(t * 3 + k)]->position;
       if ((p.x != lo.x && p.x != hi.x) || (p.y != lo.y && p.y != hi.y)) return std::nullopt;
-      seen |= 1 << ((p.x == hi.x) + 2 * (p.y == hi.y));
+      seen |= 1u << ((p.x == hi.x) + 2 * (p.y == hi.y));
     }
-    if (__builtin_popcount(unsigned(seen)) != 3) return std::nullopt;
-    left[t] = __builtin_ctz(unsigned(~seen & 15));
+    if (std::popcount(seen) != 3) return std::nullopt;
+    left[t] = std::countr_zero(~seen & 15u);
   }
   if (left[0] + left[1] != 3) return std::nullopt;
   return glm::clamp(v[0]->color, glm::vec4(0), glm::vec4(1));
