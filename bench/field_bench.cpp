@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/bot/LevelBot.h"
+#include "game/field/ItemBase.h"
 #include "game/field/ItemManager.h"
 #include "game/field/SceneController.h"
 #include "game/flow/GameManager.h"
@@ -49,6 +50,13 @@ PhysicsClock& physicsClock() {
 int awakeBodies() {
   PhysicsWorld* world = PhysicsWorld::Existing();
   return world ? world->CountAwake() : 0;
+}
+
+size_t shownObjects() {
+  ItemManager* items = ItemManager::Instance();
+  if (!items) return 0;
+  return size_t(std::count_if(items->EnableList.begin(), items->EnableList.end(),
+                              [](const ItemBase* item) { return item->gameObject().activeInHierarchy(); }));
 }
 
 struct Frames {
@@ -92,10 +100,17 @@ void BM_LevelPlayedByBot(benchmark::State& state) {
     auto t = Clock::now();
     GameManager::Instance()->CreateLevel(150, false);
     double createMs = msSince(t);
-    double restSeconds = -1;
+    // "The drop" ends when the last object is released onto the field: every object at once
+    // in the tap style, the end of the pour from the ball in the drag style.
+    double restSeconds = -1, lastReleaseSeconds = 0;
+    size_t shown = 0;
     for (int i = 0; i < 60 * 10 && restSeconds < 0; ++i) {
       Engine::Frame(kFrame);
-      if (i > 60 && awakeBodies() == 0) restSeconds = double(i + 1) * kFrame;
+      if (size_t now = shownObjects(); now > shown) {
+        shown = now;
+        lastReleaseSeconds = double(i + 1) * kFrame;
+      }
+      if (shown > 0 && awakeBodies() == 0) restSeconds = double(i + 1) * kFrame;
     }
 
     // The same level again, from the pool, played by the bot.
@@ -117,6 +132,8 @@ void BM_LevelPlayedByBot(benchmark::State& state) {
     state.counters["create_ms"] = createMs;
     state.counters["create_again_ms"] = againMs;
     state.counters["rest_s"] = restSeconds;  // from the level's creation; -1: not within 10 s
+    state.counters["released_s"] = lastReleaseSeconds;  // the last object let go, from the creation
+    state.counters["rest_after_drop_s"] = restSeconds < 0 ? -1 : restSeconds - lastReleaseSeconds;
     state.counters["frame_mean_ms"] = Frames::Mean(play.total);
     state.counters["frame_p99_ms"] = play.P99();
     state.counters["physics_mean_ms"] = Frames::Mean(play.physics);

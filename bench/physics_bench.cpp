@@ -3,8 +3,11 @@
 // once a second as a player does; also 150, 450 and 600 objects, to show how the cost grows. Measured through the engine's physics and, on the very same
 // shapes and poses, through Bullet alone: once as it comes (an island sleeps as a whole, boxes
 // of turned local bounds) and once with the engine's resting world and tight boxes, so the
-// engine's own share shows.
+// engine's own share shows. BM_StepCost steps one recorded heap a fixed number of times in
+// each of the three and gives the least thread CPU time over interleaved repetitions; under
+// callgrind only those steps are counted (bench/step-instructions gives the table).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +31,13 @@
 #include "engine/physics/Shapes.h"
 #include "engine/physics/TightCompoundShape.h"
 #include "game/data/DataManager.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 namespace {
 
@@ -179,6 +189,7 @@ class RawWorld {
       w->restDelay = PhysicsWorld::kRestDelay;
       w->wakeSpeed = PhysicsWorld::kWakeSpeed;
       w->wakeGrace = PhysicsWorld::kWakeGrace;
+      w->settleSpin = PhysicsWorld::kSettleSpin;
       world_.reset(w);
     } else {
       world_ = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &config_);
@@ -221,6 +232,8 @@ class RawWorld {
   }
 
   void step() { world_->stepSimulation(kDt, 0); }
+  btDiscreteDynamicsWorld& world() { return *world_; }
+  const std::vector<btRigidBody*>& items() const { return items_; }
 
   int awake() const {
     int n = 0;
@@ -362,6 +375,141 @@ void BM_HeapDropRestAndPick(benchmark::State& state) {
   state.counters["bullet_pick_us_per_object"] = 1000 * mean(plain.all.pickMs) / objects;
 }
 BENCHMARK(BM_HeapDropRestAndPick)->ArgName("objects")->Arg(300)->Arg(150)->Arg(450)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// --- one recorded heap, stepped by each ---------------------------------------------------
+
+// The 300-object heap of the first drop above, where it came to rest.
+const std::vector<Drop>& restedHeap() {
+  static std::vector<Drop> heap = [] {
+    auto drops = plan(2024, 300);
+    Sim e = engineSim();
+    for (int wave = 0; wave * 60 < int(drops.size()); ++wave) {
+      for (int i = wave * 60; i < (wave + 1) * 60 && i < int(drops.size()); ++i) e.drop(drops[size_t(i)]);
+      for (int f = 0; f < kWaveFrames; ++f) e.step();
+    }
+    for (int f = 0; f < 600 && e.awake() > 0; ++f) e.step();
+    std::vector<Drop> rested;
+    for (size_t i = 0; i < g_objects.size(); ++i)
+      rested.push_back({drops[i].kind, g_objects[i]->transform().position(), g_objects[i]->transform().rotation()});
+    Engine::Reset();
+    return rested;
+  }();
+  return heap;
+}
+
+enum class Stepper { Engine, BulletAlone, PlainBullet };
+enum class Phase { Rested, Awake };
+
+// The heap placed into one stepper, made ready for the measured steps: rested (every body at
+// rest or asleep as that stepper lets it) or awake (every body simulated: the engine's rest
+// held off, Bullet's sleeping switched off).
+class HeapRun {
+ public:
+  HeapRun(Stepper stepper, Phase phase) : stepper_(stepper) {
+    const auto& heap = restedHeap();
+    if (stepper == Stepper::Engine) {
+      sim_ = engineSim();
+      for (const Drop& d : heap) sim_.drop(d);
+    } else {
+      raw_ = std::make_unique<RawWorld>(stepper == Stepper::BulletAlone);
+      sim_ = rawSim(*raw_);
+      for (const Drop& d : heap) sim_.drop(d);
+    }
+    if (phase == Phase::Awake) {
+      holdAwake();
+      for (int i = 0; i < 3; ++i) sim_.step();  // into the world, contacts found
+    } else {
+      sim_.step();  // the engine's bodies enter the world on their first step
+      for (int i = 0; i < 600 && sim_.awake() > 0; ++i) sim_.step();
+      ready_ = sim_.awake() == 0;
+    }
+  }
+  ~HeapRun() {
+    raw_.reset();
+    Engine::Reset();
+  }
+  bool ready() const { return ready_; }
+  int awake() { return sim_.awake(); }
+
+  // `steps` steps, and only they, counted under callgrind; the thread's CPU seconds.
+  __attribute__((noinline)) double MeasuredSteps(int steps) {
+    timespec t0{}, t1{};
+    CALLGRIND_START_INSTRUMENTATION;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+    for (int i = 0; i < steps; ++i) sim_.step();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec);
+  }
+
+ private:
+  void holdAwake() {
+    if (stepper_ == Stepper::Engine) {
+      PhysicsWorld::Get().Sync();
+      PhysicsWorld::Get().dynamics().restDelay = 1e9f;
+      return;
+    }
+    if (stepper_ == Stepper::BulletAlone) static_cast<RestingWorld&>(raw_->world()).restDelay = 1e9f;
+    for (btRigidBody* b : raw_->items()) b->setActivationState(DISABLE_DEACTIVATION);
+  }
+
+  Stepper stepper_;
+  Sim sim_;
+  std::unique_ptr<RawWorld> raw_;
+  bool ready_ = true;
+};
+
+constexpr Stepper kSteppers[] = {Stepper::Engine, Stepper::BulletAlone, Stepper::PlainBullet};
+const char* const kStepperNames[] = {"engine", "bullet_alone", "plain_bullet"};
+
+// state.range(0): 0 rested, 1 awake; range(1): -1 every stepper in turn, interleaved, else
+// that stepper alone (one per process under callgrind). Steps: 60 rested, 20 awake.
+void BM_StepCost(benchmark::State& state) {
+  if (kinds().empty()) {
+    state.SkipWithError("no item models (build the assets first)");
+    return;
+  }
+  Phase phase = state.range(0) == 1 ? Phase::Awake : Phase::Rested;
+  int steps = phase == Phase::Awake ? 20 : 60;
+  int only = int(state.range(1));
+  restedHeap();
+  double least[3] = {1e9, 1e9, 1e9};
+  int awake[3] = {0, 0, 0};
+  bool ready = true;
+  for (auto _ : state) {
+    for (int s = 0; s < 3; ++s) {
+      if (only >= 0 && s != only) continue;
+      HeapRun run(kSteppers[s], phase);
+      ready &= run.ready();
+      least[s] = std::min(least[s], run.MeasuredSteps(steps));
+      awake[s] = run.awake();
+    }
+  }
+  if (!ready) state.SkipWithError("a stepper did not bring the heap to rest");
+  for (int s = 0; s < 3; ++s) {
+    if (only >= 0 && s != only) continue;
+    state.counters[std::string(kStepperNames[s]) + "_us_per_step"] = 1e6 * least[s] / steps;
+    state.counters[std::string(kStepperNames[s]) + "_awake"] = awake[s];
+  }
+  if (only < 0) {
+    state.counters["ratio_to_plain"] = least[0] / least[2];
+    state.counters["ratio_to_alone"] = least[0] / least[1];
+  }
+}
+BENCHMARK(BM_StepCost)
+    ->ArgNames({"awake", "stepper"})
+    ->Args({0, -1})
+    ->Args({1, -1})
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+// One stepper per run, for callgrind: stepper 0 engine, 1 Bullet alone with the engine's
+// world and shapes, 2 plain Bullet.
+BENCHMARK(BM_StepCost)
+    ->Name("BM_StepCostAlone")
+    ->ArgNames({"awake", "stepper"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One pick ray from the camera's side down through the rested heap.
 void BM_PickRayThroughHeap(benchmark::State& state) {

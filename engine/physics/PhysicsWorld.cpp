@@ -49,6 +49,7 @@ PhysicsWorld::PhysicsWorld() {
   world_->restDelay = kRestDelay;
   world_->wakeSpeed = kWakeSpeed;
   world_->wakeGrace = kWakeGrace;
+  world_->settleSpin = kSettleSpin;
   gDeactivationTime = kRestDelay;  // kinematic bodies
   std::fill(std::begin(collide_), std::end(collide_), Layers::kEverything);
 }

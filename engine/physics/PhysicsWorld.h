@@ -23,15 +23,16 @@ class PhysicsWorld {
   static constexpr float kFriction = 0.8f;
   static constexpr float kRollingFriction = 0.15f;
   // How bodies come to rest and wake (see RestingWorld), tuned so that a dropped heap of 150
-  // to 600 is wholly at rest about 2 s after the last object left the drop point: seconds
-  // below the sleep thresholds before a body rests, the default thresholds (units/s, rad/s),
-  // the speed of a touching surface that wakes a resting body, and how long a woken body is
-  // simulated.
-  static constexpr float kRestDelay = 0.2f;
-  static constexpr float kLinearRest = 0.7f;
-  static constexpr float kAngularRest = 1.6f;
+  // to 600 is wholly at rest within 2 s of the last object's release: seconds below the sleep
+  // thresholds before a body rests, the default thresholds (units/s, rad/s), the speed of a
+  // touching surface that wakes a resting body, how long a woken body is simulated, and the
+  // share of a settling body's spin taken each second.
+  static constexpr float kRestDelay = 0.1f;
+  static constexpr float kLinearRest = 0.9f;
+  static constexpr float kAngularRest = 2.0f;
   static constexpr float kWakeSpeed = 1.0f;
-  static constexpr float kWakeGrace = 0.15f;
+  static constexpr float kWakeGrace = 0.08f;
+  static constexpr float kSettleSpin = 8.0f;
 
   static PhysicsWorld& Get();
   static PhysicsWorld* Existing();  // none until something physical was created

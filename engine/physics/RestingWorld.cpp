@@ -22,6 +22,41 @@ class WakeInBox : public btBroadphaseAabbCallback {
   RestingWorld& world_;
 };
 
+// The sweep that keeps a fast body from passing through what lies in its way this step. Only
+// what stands still counts: a body moving along with it (two objects poured out of one point
+// start in touch and fall together) is met by the solver, and stopping the sweep at it would
+// hold both in the air, each stopped at the other, for good.
+class StillObstacleSweep : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  StillObstacleSweep(const btRigidBody& body, const btVector3& from, const btVector3& to, btDispatcher& dispatcher)
+      : ClosestConvexResultCallback(from, to), body_(body), dispatcher_(dispatcher) {
+    m_collisionFilterGroup = body.getBroadphaseHandle()->m_collisionFilterGroup;
+    m_collisionFilterMask = body.getBroadphaseHandle()->m_collisionFilterMask;
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (other == &body_ || !ClosestConvexResultCallback::needsCollision(proxy)) return false;
+    if (!other->isStaticOrKinematicObject() && other->isActive()) return false;  // moving too
+    return dispatcher_.needsCollision(&body_, other) && dispatcher_.needsResponse(&body_, other);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    if (result.m_hitCollisionObject == &body_ || !result.m_hitCollisionObject->hasContactResponse()) return 1;
+    btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                          : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    // Moving away from the surface, or along it within the allowed overlap: not a hit.
+    if (normal.dot(m_convexToWorld - m_convexFromWorld) >= -allowedPenetration) return 1;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+  }
+
+  btScalar allowedPenetration = 0;
+
+ private:
+  const btRigidBody& body_;
+  btDispatcher& dispatcher_;
+};
+
 }  // namespace
 
 void RestingWorld::Rest(btRigidBody& body) {
@@ -86,6 +121,9 @@ void RestingWorld::predictUnconstraintMotion(btScalar timeStep) {
 
 void RestingWorld::updateActivationState(btScalar timeStep) {
   wakeDisturbed();
+  heldUpKnown_ = false;
+  std::swap(slowness_, lastSlowness_);
+  slowness_.assign(size_t(m_nonStaticRigidBodies.size()), 0);
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
     int state = body->getActivationState();
@@ -96,21 +134,80 @@ void RestingWorld::updateActivationState(btScalar timeStep) {
       continue;
     }
     btScalar now = slowness(*body);
+    btScalar before = size_t(i) < lastSlowness_.size() ? lastSlowness_[size_t(i)] : now;
+    slowness_[size_t(i)] = now;
+    // Spin that is dying away anyway dies sooner; a body starting to tip over is left alone.
+    if (settleSpin > 0 && now < settleBand && now < before && body->getAngularVelocity().length2() > 0 && heldUp(*body)) {
+      body->setAngularVelocity(body->getAngularVelocity() * (1 / (1 + settleSpin * timeStep)));
+      now = slowness(*body);
+    }
     bool slow = now < 1;
     if (slow && body->getDeactivationTime() == 0) slowSince_[body] = now;
     body->setDeactivationTime(slow ? body->getDeactivationTime() + timeStep : 0);
     if (slow && body->getDeactivationTime() >= restDelay) {
       btScalar& since = slowSince_[body];
-      if (now <= since + speedingUp) {
+      bool growing = now > kNoticeable && now - before > speedingUp * timeStep;  // in this very step
+      if (growing || now > since + speedingUp * body->getDeactivationTime()) {
+        since = now;  // still speeding up: a new slow spell starts here
+        body->setDeactivationTime(timeStep);
+      } else if (heldUp(*body) || body->getDeactivationTime() >= wedgedDelay) {
         slowSince_.erase(body);
         Rest(*body);
         continue;
       }
-      since = now;  // still speeding up: a new slow spell starts here
-      body->setDeactivationTime(timeStep);
     }
     if (state != ACTIVE_TAG)
       body->setActivationState(ACTIVE_TAG);  // islands never fall asleep as a whole
+  }
+}
+
+bool RestingWorld::heldUp(const btRigidBody& body) {
+  if (!heldUpKnown_) {
+    heldUpKnown_ = true;
+    heldUp_.assign(startVelocity_.size(), 0);
+    auto mark = [this](const btCollisionObject* object) {
+      int i = object->getUserIndex2();
+      if (!object->isStaticOrKinematicObject() && i >= 0 && i < int(heldUp_.size())) heldUp_[size_t(i)] = 1;
+    };
+    btDispatcher& dispatcher = *getDispatcher();
+    for (int m = 0, n = dispatcher.getNumManifolds(); m < n; ++m) {
+      const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+      for (int c = 0; c < manifold->getNumContacts(); ++c) {
+        const btManifoldPoint& p = manifold->getContactPoint(c);
+        if (p.getDistance() > supportGap) continue;
+        // The normal points from the second body to the first: it pushes the first one up.
+        if (p.m_normalWorldOnB.y() > kSupportSlope) mark(manifold->getBody0());
+        if (-p.m_normalWorldOnB.y() > kSupportSlope) mark(manifold->getBody1());
+      }
+    }
+  }
+  int i = body.getUserIndex2();
+  return i >= 0 && i < int(heldUp_.size()) && heldUp_[size_t(i)];
+}
+
+void RestingWorld::integrateTransforms(btScalar timeStep) {
+  btTransform predicted;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    body.setHitFraction(1);
+    if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
+    body.predictIntegratedTransform(timeStep, predicted);
+    btScalar motion2 = (predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2();
+    btScalar threshold2 = body.getCcdSquareMotionThreshold();
+    if (getDispatchInfo().m_useContinuous && threshold2 > 0 && threshold2 < motion2 && body.getCollisionShape()->isConvex()) {
+      btTransform swept = predicted;
+      swept.setBasis(body.getWorldTransform().getBasis());
+      StillObstacleSweep sweep(body, body.getWorldTransform().getOrigin(), swept.getOrigin(), *getDispatcher());
+      sweep.allowedPenetration = getDispatchInfo().m_allowedCcdPenetration;
+      btSphereShape sphere(body.getCcdSweptSphereRadius());
+      convexSweepTest(&sphere, body.getWorldTransform(), swept, sweep);
+      if (sweep.hasHit() && sweep.m_closestHitFraction < 1) {
+        body.setHitFraction(sweep.m_closestHitFraction);
+        body.predictIntegratedTransform(timeStep * sweep.m_closestHitFraction, predicted);
+        body.setHitFraction(0);
+      }
+    }
+    body.proceedToTransform(predicted);
   }
 }
 

@@ -68,13 +68,20 @@ bool AnimationTool::IsPlaying(const std::string& animaname) {
   return a && a->IsPlaying(animaname);
 }
 
-void AnimationTool::PlayAnimator(const std::string& animaName, GameDefine::OnDelegateEvent midcallbackfun,
-                                 GameDefine::OnDelegateEvent callback) {
+Animator* AnimationTool::takeAnimator(GameDefine::OnDelegateEvent midcallbackfun,
+                                       GameDefine::OnDelegateEvent callback) {
   Animator* a = animator();
-  if (!a) return;
+  if (!a) return nullptr;
   listen();
   MidCallBackFun = std::move(midcallbackfun);
   CallBackFun = std::move(callback);
+  return a;
+}
+
+void AnimationTool::PlayAnimator(const std::string& animaName, GameDefine::OnDelegateEvent midcallbackfun,
+                                 GameDefine::OnDelegateEvent callback) {
+  Animator* a = takeAnimator(std::move(midcallbackfun), std::move(callback));
+  if (!a) return;
   curAnimaName = animaName;
   a->SetEnabled(true);
   a->SetSpeed(1);
@@ -83,11 +90,8 @@ void AnimationTool::PlayAnimator(const std::string& animaName, GameDefine::OnDel
 
 void AnimationTool::PlayAnimator(const std::string& Name, int value, GameDefine::OnDelegateEvent midcallbackfun,
                                  GameDefine::OnDelegateEvent callback) {
-  Animator* a = animator();
+  Animator* a = takeAnimator(std::move(midcallbackfun), std::move(callback));
   if (!a) return;
-  listen();
-  MidCallBackFun = std::move(midcallbackfun);
-  CallBackFun = std::move(callback);
   a->SetInteger(Name, value);
   a->SetEnabled(true);
 }

@@ -42,5 +42,7 @@ class AnimationTool : public Cloneable<AnimationTool> {
   // Plays a clip in a direction; from its start (or end, backwards) when fromEnd is set.
   void playClip(const std::string& AnimaName, bool IsForward, GameDefine::OnDelegateEvent callback, bool fromEnd);
   void listen();
+  // The animator, listened to and holding the two callbacks; none when there is no animator.
+  Animator* takeAnimator(GameDefine::OnDelegateEvent midcallbackfun, GameDefine::OnDelegateEvent callback);
   bool listening_ = false;
 };

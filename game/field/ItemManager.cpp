@@ -335,8 +335,7 @@ bool ItemManager::kindTemplate(int p, const Prefab*& prefab) const {
   return true;
 }
 
-Routine ItemManager::StartAnima() {
-  SelectAndOrderItems();
+void ItemManager::spawnTriples(const std::function<void(ItemBase&, const ItemData&, size_t slot)>& pose, bool hide) {
   for (int p = 0; p < CurItemsNum; ++p) {
     const Prefab* prefab = nullptr;
     if (!kindTemplate(p, prefab)) break;
@@ -345,13 +344,22 @@ Routine ItemManager::StartAnima() {
     for (int c = 0; c < 3; ++c) {
       ItemBase* item = spawn(kind, prefab);
       if (!item) continue;
-      item->transform().SetLocalEulerAngles(glm::vec3(0));
-      item->transform().SetLocalScale(kind->GetScale());
+      pose(*item, *kind, size_t(3 * p + c));
       EnableList.push_back(item);
       item->InitData(kind);
-      item->gameObject().SetActive(false);
+      if (hide) item->gameObject().SetActive(false);
     }
   }
+}
+
+Routine ItemManager::StartAnima() {
+  SelectAndOrderItems();
+  spawnTriples(
+      [](ItemBase& item, const ItemData& kind, size_t) {
+        item.transform().SetLocalEulerAngles(glm::vec3(0));
+        item.transform().SetLocalScale(kind.GetScale());
+      },
+      true);
   co_await WaitForEndOfFrame();
   if (clickEnter()) {
     StartCoroutine(GenerateItems());
@@ -434,21 +442,12 @@ void ItemManager::TutorialGenerate() {
   SelectItems.clear();
   for (const std::string& id : GameDefine::ToturialResID)
     if (ItemData* kind = DataManager::GetItemDataById(id)) SelectItems.push_back(kind);
-  for (int p = 0; p < CurItemsNum; ++p) {
-    const Prefab* prefab = nullptr;
-    if (!kindTemplate(p, prefab)) break;
-    if (!prefab) continue;
-    ItemData* kind = SelectItems[p];
-    for (int c = 0; c < 3; ++c) {
-      ItemBase* item = spawn(kind, prefab);
-      if (!item) continue;
-      item->transform().SetLocalEulerAngles(kind->ID == "45" ? glm::vec3(0, -110, 0) : glm::vec3(0));
-      item->transform().SetLocalScale(float(kind->ScaleRatio) / 100.f * (clickEnter() ? 1.1f : 1.f));
-      size_t slot = size_t(3 * p + c);
-      if (slot < ToturialPoint.size()) item->transform().SetPosition(transform().TransformPoint(ToturialPoint[slot]));
-      EnableList.push_back(item);
-      item->InitData(kind);
-    }
-  }
+  spawnTriples(
+      [this](ItemBase& item, const ItemData& kind, size_t slot) {
+        item.transform().SetLocalEulerAngles(kind.ID == "45" ? glm::vec3(0, -110, 0) : glm::vec3(0));
+        item.transform().SetLocalScale(float(kind.ScaleRatio) / 100.f * (clickEnter() ? 1.1f : 1.f));
+        if (slot < ToturialPoint.size()) item.transform().SetPosition(transform().TransformPoint(ToturialPoint[slot]));
+      },
+      false);
   GameEvents::GameStartEvent.Invoke();
 }

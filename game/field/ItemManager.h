@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -136,6 +137,9 @@ class ItemManager : public SingletonComponent<ItemManager> {
   // The template of the kind at list position p (none, logged, when it is missing);
   // false, with a warning, when the list is shorter than the level's kind count.
   bool kindTemplate(int p, const struct Prefab*& prefab) const;
+  // Three objects of each of the level's kinds into the field, each turned and scaled by
+  // `pose` (given its slot, 3 per kind) before it is set up; `hide` keeps them out of sight.
+  void spawnTriples(const std::function<void(ItemBase&, const ItemData&, size_t slot)>& pose, bool hide);
   Routine StartAnima();
   Routine GenerateItems();
   Routine GenerateItemsFromBall();

@@ -8,9 +8,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FindChild.h"
+#include "game/meta/UIrewardItem.h"
 #include "game/screens/framework/FakePlayerItem.h"
 #include "game/screens/framework/UIFakeShow.h"
-#include "game/meta/UIrewardItem.h"
 
 GameObject* RewardShow::ShowBox(UIFakeShow* preview, const std::string& path) {
   if (!preview) return nullptr;
@@ -26,6 +27,25 @@ GameObject* RewardShow::ShowBox(UIFakeShow* preview, const std::string& path) {
   o->transform().SetLocalPosition({0, 0, 0});
   o->transform().SetLocalEulerAngles({0, 0, 0});
   return o;
+}
+
+RewardShow::Cells RewardShow::FindCells(GameObject* row) {
+  Cells cells{};
+  for (size_t i = 0; row && i < cells.size(); ++i)
+    if (GameObject* cell = ui::FindChildObject(*row, "Cell" + std::to_string(i)))
+      cells[i] = cell->GetComponent<UIrewardItem>();
+  return cells;
+}
+
+UIParticleFx::Settings RewardShow::OpenBurst(const std::string& flying) {
+  return {.sprites = {"fx_sparkle", "star_small", flying}, .burst = 36, .lifetime = {0.6f, 1.1f},
+          .speed = {300, 650}, .size = {22, 44}};
+}
+
+UIParticleFx::Settings RewardShow::IdleSparkle(std::vector<std::string> sprites) {
+  return {.sprites = std::move(sprites), .burst = 0, .rate = 10, .duration = 1, .loop = true,
+          .lifetime = {0.6f, 1.0f}, .speed = {40, 120}, .area = {300, 200}, .gravity = {0, 60},
+          .size = {16, 34}, .twinkle = true};
 }
 
 void RewardShow::Fill(const Cells& cells, const std::array<int, 5>& counts, bool ShowFx) {

@@ -2,8 +2,10 @@
 #include <array>
 #include <glm/vec3.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Routine.h"
+#include "game/screens/framework/UIParticleFx.h"
 
 class AnimationTool;
 class GameObject;
@@ -23,6 +25,12 @@ struct RewardShow {
   // A box template ("Prefabs/Other/StarBox" or "Prefabs/Other/MissionBox") on the preview's
   // box anchor, idling; none (logged) when the preview or the template is missing.
   static GameObject* ShowBox(UIFakeShow* preview, const std::string& path);
+  // The cells "Cell0".."Cell4" of a row; none where one is missing.
+  static Cells FindCells(GameObject* row);
+  // The burst as the box opens: sparkles, small stars and `flying` pictures.
+  static UIParticleFx::Settings OpenBurst(const std::string& flying);
+  // The box's sparkle while it waits to be opened.
+  static UIParticleFx::Settings IdleSparkle(std::vector<std::string> sprites);
 
   static void Fill(const Cells& cells, const std::array<int, 5>& counts, bool ShowFx);
   static void ShowDoubled(const Cells& cells, int ratio);

@@ -9,7 +9,6 @@
 #include "game/core/GameEvents.h"
 #include "game/data/DailyChallengeData.h"
 #include "game/meta/UIChaStartLayout.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIManager.h"
@@ -59,7 +58,7 @@ void UIChaStart::playIdle() {
 void UIChaStart::OnClickPlayBtn() {
   if (isClicked) return;
   isClicked = true;
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
+  ButtonSound();
   UIFXManager* fx = UIFXManager::Instance();
   UIGamePlay* hud = UIGamePlay::Get();
   if (fx && hud && StarFlag && hud->StarFlag) fx->ShowChallengeTargetStar(StarFlag->position(), hud->StarFlag->transform().position());

@@ -1,13 +1,13 @@
 #include "game/meta/UIChaStartLayout.h"
 
 #include "engine/ui/Layout.h"
+#include "game/screens/framework/LayoutParts.h"
 
 namespace {
 
 using namespace ui::layout;
 using ui::TextAnchor;
-
-const glm::vec4 kBrown{0.5f, 0.32f, 0.18f, 1};
+using LayoutParts::kBrown;
 
 }  // namespace
 

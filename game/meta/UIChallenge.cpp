@@ -20,7 +20,6 @@
 #include "game/meta/UIChallengeLayout.h"
 #include "game/meta/UIReward.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/CalendarTool.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
@@ -37,10 +36,6 @@ namespace {
 
 const char* const kBoxSprites[3][2] = {
     {"daily_gift_yellow1", "daily_gift_yellow0"}, {"daily_gift_green1", "daily_gift_green0"}, {"daily_gift_red1", "daily_gift_red0"}};
-
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
 
 // The calendar's today and its earliest month, read afresh: the game may run past midnight.
 CalendarTool* Calendar() {
@@ -66,14 +61,8 @@ UIChallenge* UIChallenge::Create(GameObject* root) {
 }
 
 void UIChallenge::Awake() {
-  UIBase::Awake();
+  VideoScreen::Awake();
   bind(gameObject());
-  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
-}
-
-void UIChallenge::OnDestroy() {
-  Platform::OnVideoAdsStateChange.RemoveAll(this);
-  UIBase::OnDestroy();
 }
 
 void UIChallenge::bind(GameObject& root) {
@@ -110,8 +99,7 @@ void UIChallenge::bind(GameObject& root) {
   RePlayBtn = pop.Button("DayPanel/FinishGroup/RePlayBtn", [this] { OnClickPlayBtn(); });
   FreeVideoBtn = pop.Button("DayPanel/NormalGroup/Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn",
                             [this] { OnClickVideoBtn(); });
-  FreeVideoNoBtn = pop.Button("DayPanel/NormalGroup/Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
-                              [this](GameObject* b) { OnClickVideoNoBtn(b); });
+  FreeVideoNoBtn = pop.GreyedVideoButton("DayPanel/NormalGroup/Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn");
   ChallengeFlyFlag = ui::FindChild<ui::CanvasGroup>(root, "ChallengeFlyFlag");
   if (GameObject* fx = ui::FindChildObject(root, "ChallengeFlyFlag/ChallengeFx")) {
     ChallengeFx = fx->AddComponent<UIParticleFx>();
@@ -213,8 +201,7 @@ void UIChallenge::UpdateDayInfo() {
 }
 
 void UIChallenge::UpdateVideoBtn(bool ready) {
-  auto visible = [](ui::CanvasGroup* g) { return g && g->alpha == 1 && g->interactable; };
-  if (!visible(CurGroup) || !visible(VideosGroup)) return;
+  if (!Interactive(CurGroup) || !Interactive(VideosGroup)) return;
   RewardVideo::ShowButtons(FreeVideoGroup, FreeVideoNoGroup, ready);
 }
 
@@ -345,10 +332,6 @@ void UIChallenge::VideoFinish(bool completed) {
   RewardVideo::Answered(completed);
 }
 
-void UIChallenge::OnClickVideoNoBtn(GameObject* button) {
-  RewardVideo::Refuse(button);
-}
-
 // Months.
 
 void UIChallenge::OnClickLeftBtn() {
@@ -379,7 +362,6 @@ void UIChallenge::UpdateCoin(int add) {
   MenuCoinLabel::UpdateCoin(add);
   StartCoinNum = TargetCoinNum = PrefsManager::GetCoin();
 }
-
 
 // Closing.
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/VideoScreen.h"
 #include "game/screens/menu/MenuCoinLabel.h"
 
 class DayItem;
@@ -21,7 +21,7 @@ class Text;
 // point to the month bar, whose boxes open at 7 and 15 points and for the whole month. It
 // reaches back eleven months. Opened from the menu from level 10, and when a challenge
 // level goes home.
-class UIChallenge : public UIBase, public MenuCoinLabel {
+class UIChallenge : public VideoScreen, public MenuCoinLabel {
  public:
   UIChallenge() { CurUIType = UITYPE::Challenge; }
   static UIChallenge* Get();
@@ -60,7 +60,6 @@ class UIChallenge : public UIBase, public MenuCoinLabel {
   UIParticleFx* ChallengeFx = nullptr;
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
   void ShowUI() override;
   void CloseUI() override;
@@ -71,7 +70,7 @@ class UIChallenge : public UIBase, public MenuCoinLabel {
   void OnSelectDay(const LocalDateTime& day);
   void AddTarget(Transform* startTra, int value);
   void UpdateCoin(int add);
-  void UpdateVideoBtn(bool ready);
+  void UpdateVideoBtn(bool ready) override;
 
   void OnClickCloseBtn();
   void OnClickLeftBtn();
@@ -79,7 +78,6 @@ class UIChallenge : public UIBase, public MenuCoinLabel {
   void OnClickPlayBtn();
   void OnClickVideoBtn();
   void VideoFinish(bool completed);
-  void OnClickVideoNoBtn(GameObject* button);
 
  private:
   void bind(GameObject& root);

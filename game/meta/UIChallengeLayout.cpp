@@ -1,18 +1,16 @@
 #include "game/meta/UIChallengeLayout.h"
 
 #include "engine/ui/Layout.h"
+#include "game/screens/framework/LayoutParts.h"
 
 namespace {
 
 using namespace ui::layout;
 using ui::TextAnchor;
+using LayoutParts::Caption;
+using LayoutParts::VideoIcon;
 
 const glm::vec4 kBrown{181 / 255.f, 80 / 255.f, 36 / 255.f, 1};
-
-Node Caption(std::string name, std::string text, float size) {
-  return Label(std::move(name), std::move(text)).Stretch().FontSize(size).Align(TextAnchor::MiddleCenter)
-      .Material("Outline Brown");
-}
 
 Node DayCell() {
   return Button("Day00", "cell_day_open").Sliced().Size(80, 64).Children({
@@ -39,11 +37,8 @@ Node MonthBox(int i, const char* sprite, float x) {
 }
 
 Node VideoButton(const char* group, const char* button, const char* sprite) {
-  return Panel(group).Stretch().Group(false).Child(
-      Button(button, sprite).Sliced().Stretch().Children({
-          Picture("Icon", "icon_video").At(TextAnchor::MiddleLeft, 20, 0).Size(64, 64).NoRaycast(),
-          Caption("Label", "UNLOCK", 38).Stretch(80, 0, 0, 0),
-      }));
+  return LayoutParts::VideoButton(group, button, sprite, false,
+                                  {VideoIcon("Icon", 20, 64), Caption("Label", "UNLOCK", 38).Stretch(80, 0, 0, 0)});
 }
 
 Node DayPanel() {

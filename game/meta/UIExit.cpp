@@ -6,7 +6,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
 #include "game/meta/UIExitLayout.h"
-#include "game/platform/AudioManager.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 
@@ -41,5 +40,5 @@ void UIExit::OnClickExitBtn() {
 void UIExit::OnClickCancleBtn() {
   ShowAlphaAnima(CurGroup, false, [this] { CloseUI(); });
   ShowAnima(PopGroup, false, [this] { CloseUI(); });
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonSound();
+  ButtonSound();
 }

@@ -9,14 +9,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameDefine.h"
-#include "game/core/RestCountdown.h"
 #include "game/data/DataManager.h"
 #include "game/data/StrDictionary.h"
 #include "game/meta/FreeCoinRules.h"
 #include "game/meta/UIFreeCoinLayout.h"
 #include "game/meta/UIReward.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
@@ -27,29 +25,13 @@
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/menu/UIMenu.h"
 
-namespace {
-
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
-
-bool Visible(ui::CanvasGroup* g) { return g && g->alpha == 1 && g->interactable; }
-
-}  // namespace
-
 UIFreeCoin* UIFreeCoin::Get() { return dynamic_cast<UIFreeCoin*>(UIBase::ScreenOf(UITYPE::FreeCoin)); }
 
 UIFreeCoin* UIFreeCoin::Create(GameObject* root) { return UIFreeCoinLayout().Build(root)->AddComponent<UIFreeCoin>(); }
 
 void UIFreeCoin::Awake() {
-  UIBase::Awake();
+  VideoScreen::Awake();
   bind(gameObject());
-  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
-}
-
-void UIFreeCoin::OnDestroy() {
-  Platform::OnVideoAdsStateChange.RemoveAll(this);
-  UIBase::OnDestroy();
 }
 
 void UIFreeCoin::bind(GameObject& root) {
@@ -66,8 +48,7 @@ void UIFreeCoin::bind(GameObject& root) {
   FreeVideoGroup = pop.Group("Buttons/VideosGroup/FreeVideoGroup");
   FreeVideoNoGroup = pop.Group("Buttons/VideosGroup/FreeVideoNoGroup");
   FreeVideoBtn = pop.Button("Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoBtn(); });
-  FreeVideoNoBtn = pop.Button("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
-                          [this](GameObject* b) { OnClickVideoNoBtn(b); });
+  FreeVideoNoBtn = pop.GreyedVideoButton("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn");
   for (const char* path : {"PopGroup/Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn/VideoLabel",
                            "PopGroup/Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn/VideoLabel"})
     if (auto* label = ui::FindChild<ui::Text>(root, path)) VideoLabel.push_back(label);
@@ -95,10 +76,8 @@ void UIFreeCoin::UpdateInfo() {
   PrefsManager::SetFreeCoinDay(ladder.storeDay);
   PrefsManager::SetCurFreeCoinTimes(ladder.storeTimes);
   CurVideoTimes = ladder.videos;
-  IsUpdateFlag = ladder.finished;
-  FreeCoinRemainTime = ladder.finished ? GameDefine::GetDayRemainTime() : -1;
-  temptime = 0;
-  UpdateTimeCountDown();
+  if (ladder.finished) Rest.Start(GameDefine::GetDayRemainTime(), TimeLabel);
+  else Rest.Stop();
   for (ui::Text* label : VideoLabel)
     ExpandMethod::SetLocalText(label, StrDictionary::GetDictionaryString(
                                           "100033", "FREE({0}/{1})", {std::to_string(DayMaxTimes - CurVideoTimes),
@@ -112,15 +91,10 @@ void UIFreeCoin::UpdateInfo() {
   if (open) UpdateVideoBtn(Platform::IsVideoAdsReady());
 }
 
-void UIFreeCoin::UpdateTimeCountDown() {
-  if (FreeCoinRemainTime >= 0 && TimeLabel) TimeLabel->text = RestCountdown::Text(FreeCoinRemainTime);
-}
-
 void UIFreeCoin::Update() {
   CoinTimer.TimerUpdate(Time::deltaTime);
-  if (!IsUpdateFlag || FreeCoinRemainTime < 0) return;
   // The rest is over the moment it reaches zero.
-  if (RestCountdown::Advance(FreeCoinRemainTime, temptime, Time::deltaTime, [this] { UpdateTimeCountDown(); })) {
+  if (Rest.Advance(Time::deltaTime)) {
     PrefsManager::SetFreeCoinDay(0);
     if (UIMenu* menu = UIMenu::Get()) menu->refershFreeCoin();
     UpdateInfo();
@@ -128,7 +102,7 @@ void UIFreeCoin::Update() {
 }
 
 void UIFreeCoin::UpdateVideoBtn(bool ready) {
-  if (!Visible(CurGroup)) return;
+  if (!Interactive(CurGroup)) return;
   RewardVideo::ShowButtons(FreeVideoGroup, FreeVideoNoGroup, ready);
 }
 
@@ -149,10 +123,6 @@ void UIFreeCoin::VideoFinish(bool completed) {
     FlurryManager::FreeCoinTimes(CurVideoTimes);
   }
   RewardVideo::Answered(completed);
-}
-
-void UIFreeCoin::OnClickVideoNoBtn(GameObject* button) {
-  RewardVideo::Refuse(button);
 }
 
 Routine UIFreeCoin::reward() {
@@ -185,7 +155,7 @@ void UIFreeCoin::OnClickCloseBtn() {
 }
 
 void UIFreeCoin::CloseUI() {
-  IsUpdateFlag = false;
+  Rest.Stop();
   UIBase::CloseUI();
   UIManager::curUIType = UITYPE::MENU;
   if (UIMenu* menu = UIMenu::Get()) menu->SetStartAnimaState(true);

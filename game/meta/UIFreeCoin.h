@@ -1,8 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
-#include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/RestClock.h"
+#include "game/screens/framework/VideoScreen.h"
 #include "game/screens/menu/MenuCoinLabel.h"
 
 class Transform;
@@ -13,7 +13,7 @@ class Text;
 
 // Free coins: up to five videos a day, 60 coins each; the fifth also opens a box and closes
 // the offer until local midnight. Opened from the menu from level 9.
-class UIFreeCoin : public UIBase, public MenuCoinLabel {
+class UIFreeCoin : public VideoScreen, public MenuCoinLabel {
  public:
   UIFreeCoin() { CurUIType = UITYPE::FreeCoin; }
   static UIFreeCoin* Get();
@@ -33,26 +33,21 @@ class UIFreeCoin : public UIBase, public MenuCoinLabel {
   ui::Text* TimeLabel = nullptr;
   int DayMaxTimes = 5;
   int CurVideoTimes = 0;
-  int64_t FreeCoinRemainTime = -1;
-  float temptime = 0;
-  bool IsUpdateFlag = false;
+  RestClock Rest;  // until midnight, once the fifth video is watched
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
   void ShowUI() override;
   void CloseUI() override;
   void OnBackKey() override { CloseUI(); }
 
   void UpdateInfo();
-  void UpdateVideoBtn(bool ready);
+  void UpdateVideoBtn(bool ready) override;
   void OnClickCloseBtn();
   void OnClickVideoBtn();
   void VideoFinish(bool completed);
-  void OnClickVideoNoBtn(GameObject* button);
 
  private:
   void bind(GameObject& root);
-  void UpdateTimeCountDown();
   Routine reward();
 };

@@ -1,18 +1,15 @@
 #include "game/meta/UIFreeCoinLayout.h"
 
 #include "engine/ui/Layout.h"
+#include "game/screens/framework/LayoutParts.h"
 
 namespace {
 
 using namespace ui::layout;
 using ui::TextAnchor;
-
-const glm::vec4 kBrown{0.5f, 0.32f, 0.18f, 1};
-
-Node Caption(std::string name, std::string text, float size) {
-  return Label(std::move(name), std::move(text)).Stretch().FontSize(size).Align(TextAnchor::MiddleCenter)
-      .Material("Outline Brown");
-}
+using LayoutParts::kBrown;
+using LayoutParts::Caption;
+using LayoutParts::VideoIcon;
 
 // The ladder's steps: a coin at each of the first four marks, the box at the end.
 Node Steps() {
@@ -26,10 +23,9 @@ Node Steps() {
 }
 
 Node VideoButton(const char* group, const char* button, const char* sprite) {
-  return Panel(group).Stretch().Group(false).Child(Button(button, sprite).Sliced().Stretch().Children({
-      Picture("Icon", "icon_video").At(TextAnchor::MiddleLeft, 22, 0).Size(70, 70).NoRaycast(),
-      Caption("VideoLabel", "FREE(5/5)", 40).Stretch(90, 0, 10, 0),
-  }));
+  return LayoutParts::VideoButton(
+      group, button, sprite, false,
+      {VideoIcon("Icon", 22, 70), Caption("VideoLabel", "FREE(5/5)", 40).Stretch(90, 0, 10, 0)});
 }
 
 }  // namespace

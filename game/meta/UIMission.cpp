@@ -18,7 +18,6 @@
 #include "game/meta/UIMissionLayout.h"
 #include "game/meta/UIReward.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
@@ -140,7 +139,7 @@ void UIMission::ShowOpenBox() {
 
 void UIMission::OnClickCloseBtn() {
   if (isShowBox) return;
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
+  ButtonSound();
   CloseUI();
 }
 

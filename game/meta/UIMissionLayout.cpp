@@ -1,23 +1,15 @@
 #include "game/meta/UIMissionLayout.h"
 
 #include "engine/ui/Layout.h"
+#include "game/screens/framework/LayoutParts.h"
 
 namespace {
 
 using namespace ui::layout;
 using ui::TextAnchor;
-
-const glm::vec4 kBrown{0.5f, 0.32f, 0.18f, 1};
-
-Node Caption(std::string name, std::string text, float size) {
-  return Label(std::move(name), std::move(text)).Stretch().FontSize(size).Align(TextAnchor::MiddleCenter)
-      .Material("Outline Brown");
-}
-
-Node LocalCaption(std::string name, std::string key, std::string text, float size) {
-  return LocalLabel(std::move(name), std::move(key), std::move(text)).Stretch().FontSize(size)
-      .Align(TextAnchor::MiddleCenter).Material("Outline Brown");
-}
+using LayoutParts::kBrown;
+using LayoutParts::Caption;
+using LayoutParts::LocalCaption;
 
 Node Row() {
   return Picture("Mission00", "panel_card").Sliced().Size(600, 170).LayoutSize(600, 170).Children({

@@ -16,7 +16,6 @@
 #include "game/meta/ThemeRules.h"
 #include "game/meta/UINewThemeLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIFakeShow.h"
@@ -153,7 +152,7 @@ void UINewTheme::CloseUI() {
 void UINewTheme::OnClickCollect() {
   if (!IsShown()) return;
   CloseUI();
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
+  ButtonSound();
   UIManager* manager = UIManager::Instance();
   if (manager && manager->IsExtraBoxDue())
     if (UIExtraBox* box = UIExtraBox::Get()) return box->ShowUI(true);

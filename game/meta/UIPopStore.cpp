@@ -11,7 +11,6 @@
 #include "game/meta/StoreRules.h"
 #include "game/meta/UIPopStoreLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
@@ -24,10 +23,6 @@
 #include "game/screens/level/UITool.h"
 
 namespace {
-
-void ButtonSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
 
 void SetSprite(ui::Image* image, const char* name) {
   UIManager* manager = UIManager::Instance();
@@ -42,14 +37,8 @@ UIPopStore* UIPopStore::Get() { return dynamic_cast<UIPopStore*>(UIBase::ScreenO
 UIPopStore* UIPopStore::Create(GameObject* root) { return UIPopStoreLayout().Build(root)->AddComponent<UIPopStore>(); }
 
 void UIPopStore::Awake() {
-  UIBase::Awake();
+  VideoScreen::Awake();
   bind(gameObject());
-  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
-}
-
-void UIPopStore::OnDestroy() {
-  Platform::OnVideoAdsStateChange.RemoveAll(this);
-  UIBase::OnDestroy();
 }
 
 void UIPopStore::bind(GameObject& root) {
@@ -64,7 +53,7 @@ void UIPopStore::bind(GameObject& root) {
   CloseBtn = screen.Button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
   BuyBtn = screen.Button("PopGroup/Buttons/BuyBtn", [this] { OnClickBuyBtn(); });
   FreeVideoBtn = screen.Button("PopGroup/Buttons/Video/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoBtn(); });
-  FreeVideoNoBtn = screen.Button("PopGroup/Buttons/Video/FreeVideoNoGroup/FreeVideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  FreeVideoNoBtn = screen.GreyedVideoButton("PopGroup/Buttons/Video/FreeVideoNoGroup/FreeVideoNoBtn");
 }
 
 void UIPopStore::ShowUI(GameDefine::ToolType type) {
@@ -143,10 +132,6 @@ void UIPopStore::VideoFinish(bool completed) {
 void UIPopStore::OnClickCloseBtn() {
   ButtonSound();
   CloseUIFun();
-}
-
-void UIPopStore::OnClickVideoNoBtn() {
-  RewardVideo::Refuse(FreeVideoNoBtn);
 }
 
 void UIPopStore::CloseUIFun() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/core/GameDefine.h"
-#include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/VideoScreen.h"
 
 class GameObject;
 namespace ui {
@@ -10,7 +10,7 @@ class Text;
 
 // The pop-up a prop with no stock opens during a level: it sells one of that prop for 100
 // coins or a rewarded video, and resumes the level when it closes.
-class UIPopStore : public UIBase {
+class UIPopStore : public VideoScreen {
  public:
   UIPopStore() { CurUIType = UITYPE::PopStore; }
   static UIPopStore* Get();
@@ -26,7 +26,6 @@ class UIPopStore : public UIBase {
   bool IsShowVideoFlag = false;
 
   void Awake() override;
-  void OnDestroy() override;
   void ShowUI(GameDefine::ToolType type);
   void CloseUI() override;
   void OnBackKey() override { OnClickCloseBtn(); }
@@ -35,8 +34,7 @@ class UIPopStore : public UIBase {
   void OnClickVideoBtn();
   void VideoFinish(bool completed);
   void OnClickCloseBtn();
-  void OnClickVideoNoBtn();
-  void UpdateVideoBtn(bool ready);
+  void UpdateVideoBtn(bool ready) override;
   void UpdateBuySp();
   // Closes with the pop animation.
   void CloseUIFun();

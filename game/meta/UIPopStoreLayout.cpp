@@ -1,22 +1,18 @@
 #include "game/meta/UIPopStoreLayout.h"
 
 #include "engine/ui/Layout.h"
+#include "game/screens/framework/LayoutParts.h"
 
 namespace {
 
 using namespace ui::layout;
 using ui::TextAnchor;
-
-Node Caption(std::string name, std::string text, float size) {
-  return Label(std::move(name), std::move(text)).Stretch().FontSize(size).Align(TextAnchor::MiddleCenter)
-      .Material("Outline Brown");
-}
+using LayoutParts::Caption;
+using LayoutParts::VideoIcon;
 
 Node VideoButton(const char* group, const char* button, const char* sprite, bool shown) {
-  return Panel(group).Stretch().Group(shown).Child(Button(button, sprite).Sliced().Stretch().Children({
-      Picture("Video", "icon_video").At(TextAnchor::MiddleLeft, 20, 0).Size(60, 60).NoRaycast(),
-      Caption("Label", "FREE", 38).Stretch(70, 0, 0, 0),
-  }));
+  return LayoutParts::VideoButton(group, button, sprite, shown,
+                                  {VideoIcon("Video", 20, 60), Caption("Label", "FREE", 38).Stretch(70, 0, 0, 0)});
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "game/meta/ThemeRules.h"
 #include "game/meta/UIPopThemeLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
@@ -24,14 +23,6 @@
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/menu/UIMenu.h"
-
-namespace {
-
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
-
-}  // namespace
 
 UIPopTheme* UIPopTheme::Get() { return dynamic_cast<UIPopTheme*>(UIBase::ScreenOf(UITYPE::PopTheme)); }
 
@@ -46,14 +37,8 @@ void UIPopTheme::Open() {
 }
 
 void UIPopTheme::Awake() {
-  UIBase::Awake();
+  VideoScreen::Awake();
   bind(gameObject());
-  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
-}
-
-void UIPopTheme::OnDestroy() {
-  Platform::OnVideoAdsStateChange.RemoveAll(this);
-  UIBase::OnDestroy();
 }
 
 void UIPopTheme::bind(GameObject& root) {
@@ -75,7 +60,7 @@ void UIPopTheme::bind(GameObject& root) {
   VideoGroup = screen.Group(page + "Video/VideoGroup");
   VideoNoGroup = screen.Group(page + "Video/VideoNoGroup");
   VideoBtn = screen.Button(page + "Video/VideoGroup/VideoBtn", [this] { OnClickVideoBtn(); });
-  VideoNoBtn = screen.Button(page + "Video/VideoNoGroup/VideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  VideoNoBtn = screen.GreyedVideoButton(page + "Video/VideoNoGroup/VideoNoBtn");
   videoinfolabel = ui::FindChild<ui::Text>(root, page + "videoinfolabel");
   if (GameObject* pictures = ui::FindChildObject(root, page + "Frame/Pictures"))
     for (Transform* picture : pictures->transform().children())
@@ -160,10 +145,6 @@ void UIPopTheme::VideoFinish(bool completed) {
     FlurryManager::VideoBtnFinish("UnlockTheme");
   }
   RewardVideo::Answered(completed);
-}
-
-void UIPopTheme::OnClickVideoNoBtn() {
-  RewardVideo::Refuse(VideoNoBtn);
 }
 
 void UIPopTheme::hideVideoPage() {

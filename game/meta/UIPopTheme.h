@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/VideoScreen.h"
 
 struct ThemeData;
 class GameObject;
@@ -15,7 +15,7 @@ class Text;
 // The theme pop-up, opened from the menu and from the pause screen: tap an unlocked theme
 // to play it; a locked one offers to unlock it by watching a video. The choice restyles the
 // field and the background when the pop-up closes.
-class UIPopTheme : public UIBase {
+class UIPopTheme : public VideoScreen {
  public:
   UIPopTheme() { CurUIType = UITYPE::PopTheme; }
   static UIPopTheme* Get();
@@ -37,7 +37,6 @@ class UIPopTheme : public UIBase {
   ui::RectTransform* ViewContent = nullptr;
 
   void Awake() override;
-  void OnDestroy() override;
   void ShowUI() override;
   void CloseUI() override;
   void OnBackKey() override { OnClickBackBtn(); }
@@ -46,10 +45,9 @@ class UIPopTheme : public UIBase {
 
   void SelectItem(const std::string& id);
   void ShowVideoUnlock(const std::string& id);
-  void UpdateVideoBtn(bool ready);
+  void UpdateVideoBtn(bool ready) override;
   void OnClickVideoBtn();
   void VideoFinish(bool completed);
-  void OnClickVideoNoBtn();
   void OnClickVideoCloseBtn();
   void OnClickBackBtn();
   bool IsVideoPageShown() const;

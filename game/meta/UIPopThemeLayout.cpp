@@ -4,11 +4,14 @@
 
 #include "engine/ui/Layout.h"
 #include "game/meta/ThemeItemLayout.h"
+#include "game/screens/framework/LayoutParts.h"
 
 namespace {
 
 using namespace ui::layout;
 using ui::TextAnchor;
+using LayoutParts::Caption;
+using LayoutParts::VideoIcon;
 
 Node Ribbon(const char* text) {
   return Picture("Ribbon", "ribbon_title_purple").Sliced().At(TextAnchor::UpperCenter, 0, 60).Size(560, 130)
@@ -16,10 +19,8 @@ Node Ribbon(const char* text) {
 }
 
 Node VideoButton(const char* group, const char* button, const char* sprite, bool shown) {
-  return Panel(group).Stretch().Group(shown).Child(Button(button, sprite).Sliced().Stretch().Children({
-      Picture("Video", "icon_video").At(TextAnchor::MiddleLeft, 28, 0).Size(70, 70).NoRaycast(),
-      Label("Label", "UNLOCK").Stretch(90, 0, 10, 0).FontSize(46).Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
-  }));
+  return LayoutParts::VideoButton(group, button, sprite, shown,
+                                  {VideoIcon("Video", 28, 70), Caption("Label", "UNLOCK", 46).Stretch(90, 0, 10, 0)});
 }
 
 Node VideoPage(int themeCount) {

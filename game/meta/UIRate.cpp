@@ -7,7 +7,6 @@
 #include "game/meta/RateRules.h"
 #include "game/meta/UIRateLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/Platform.h"
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
@@ -16,10 +15,6 @@
 namespace {
 
 using Action = RateRules::Action;
-
-void ButtonSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
 
 }  // namespace
 

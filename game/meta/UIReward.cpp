@@ -32,21 +32,8 @@ namespace {
 
 UIReward* g_reward = nullptr;
 
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
-
 void BackKey(bool enabled) {
   if (UIManager* manager = UIManager::Instance()) manager->SetBackListnerEnable(enabled);
-}
-
-UIParticleFx* Particles(GameObject& root, const char* path, UIParticleFx::Settings settings) {
-  GameObject* o = ui::FindChildObject(root, path);
-  if (!o) return nullptr;
-  auto* fx = o->AddComponent<UIParticleFx>();
-  fx->settings = std::move(settings);
-  o->SetActive(false);
-  return fx;
 }
 
 }  // namespace
@@ -62,16 +49,14 @@ UIReward* UIReward::Create(GameObject* root) {
 }
 
 void UIReward::Awake() {
-  UIBase::Awake();
+  VideoScreen::Awake();
   g_reward = this;
   bind(gameObject());
-  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
 }
 
 void UIReward::OnDestroy() {
-  Platform::OnVideoAdsStateChange.RemoveAll(this);
   if (g_reward == this) g_reward = nullptr;
-  UIBase::OnDestroy();
+  VideoScreen::OnDestroy();
 }
 
 void UIReward::bind(GameObject& root) {
@@ -82,22 +67,16 @@ void UIReward::bind(GameObject& root) {
   CollectBtn = screen.Button("OpenBoxBtnGroup/CollectBtn", [this] { OnClickCollectBtn(); });
   DoubleCollectBtn = screen.Button("OpenBoxBtnGroup/Double/DoubleVideoGroup/DoubleCollectBtn",
                             [this] { OnClickDoubleCollect(); });
-  DoubleVideoNoBtn = screen.Button("OpenBoxBtnGroup/Double/DoubleVideoNoGroup/DoubleVideoNoBtn",
-                            [this](GameObject* b) { OnClickVideoNoBtn(b); });
+  DoubleVideoNoBtn = screen.GreyedVideoButton("OpenBoxBtnGroup/Double/DoubleVideoNoGroup/DoubleVideoNoBtn");
   RewardGroup = screen.Group("RewardGroup");
-  for (int i = 0; i < 5; ++i)
-    if (GameObject* cell = screen.Object("RewardGroup/Cell" + std::to_string(i)))
-      rewardList[size_t(i)] = cell->GetComponent<UIrewardItem>();
+  rewardList = RewardShow::FindCells(screen.Object("RewardGroup"));
   LightGroup = screen.Group("LightGroup");
   if (GameObject* image = screen.Object("BoxImage")) {
     BoxImage = image->GetComponent<ui::RawImage>();
     FakeBox = image->GetComponent<UIFakeShow>();
   }
-  PenfaFx = Particles(root, "PenfaFx", {.sprites = {"fx_sparkle", "star_small", "fx_coin_fly"}, .burst = 36,
-                                        .lifetime = {0.6f, 1.1f}, .speed = {300, 650}, .size = {22, 44}});
-  BoxIdelFx = Particles(root, "BoxIdelFx", {.sprites = {"fx_sparkle"}, .burst = 0, .rate = 10, .duration = 1,
-                                            .loop = true, .lifetime = {0.6f, 1.0f}, .speed = {40, 120},
-                                            .area = {300, 200}, .gravity = {0, 60}, .size = {16, 34}, .twinkle = true});
+  PenfaFx = UIParticleFx::AddTo(root, "PenfaFx", RewardShow::OpenBurst("fx_coin_fly"));
+  BoxIdelFx = UIParticleFx::AddTo(root, "BoxIdelFx", RewardShow::IdleSparkle({"fx_sparkle"}));
 }
 
 glm::vec3 UIReward::uiPosOf(glm::vec3 world) const {
@@ -244,10 +223,6 @@ void UIReward::DoubleVideoFinish(bool completed) {
     CloseUI();
   }
   RewardVideo::Answered(completed);
-}
-
-void UIReward::OnClickVideoNoBtn(GameObject* button) {
-  RewardVideo::Refuse(button);
 }
 
 void UIReward::CloseUI() {

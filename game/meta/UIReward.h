@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/meta/RewardShow.h"
-#include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/VideoScreen.h"
 
 class AnimationTool;
 class UIFakeShow;
@@ -36,7 +36,7 @@ class RawImage;
 // - CloseCallBack: when the screen has closed, whichever button closed it (the spin wheel's
 //   UpdateInfo); for a spin prize only when the spin count is 2 or more. The missions
 //   screen's bar is moved on here for type 1 without a callback.
-class UIReward : public UIBase {
+class UIReward : public VideoScreen {
  public:
   using RewardArray = std::array<int, 5>;
   enum Type { MissionBox = 1, FreeCoins = 2, SpinPrize = 3, MonthBox = 4 };
@@ -73,12 +73,11 @@ class UIReward : public UIBase {
   void ShowUI(int type, const RewardArray& list, glm::vec3 startpos, int SpinTimes = 0,
               std::function<void()> onClosed = {});
   void CloseUI() override;
-  void UpdateVideoBtn(bool ready);
+  void UpdateVideoBtn(bool ready) override;
 
   void OnClickCollectBtn();
   void OnClickDoubleCollect();
   void DoubleVideoFinish(bool completed);
-  void OnClickVideoNoBtn(GameObject* button);
 
  private:
   void bind(GameObject& root);

@@ -2,27 +2,19 @@
 
 #include "engine/ui/Layout.h"
 #include "game/meta/RewardCells.h"
+#include "game/screens/framework/LayoutParts.h"
 
 namespace {
 
 using namespace ui::layout;
 using ui::TextAnchor;
-
-Node Caption(std::string name, std::string text, float size) {
-  return Label(std::move(name), std::move(text)).Stretch().FontSize(size).Align(TextAnchor::MiddleCenter)
-      .Material("Outline Brown");
-}
-
-Node LocalCaption(std::string name, std::string key, std::string text, float size) {
-  return LocalLabel(std::move(name), std::move(key), std::move(text)).Stretch().FontSize(size)
-      .Align(TextAnchor::MiddleCenter).Material("Outline Brown");
-}
+using LayoutParts::Caption;
+using LayoutParts::LocalCaption;
+using LayoutParts::VideoIcon;
 
 Node VideoButton(const char* group, const char* button, const char* sprite, bool shown) {
-  return Panel(group).Stretch().Group(shown).Child(Button(button, sprite).Sliced().Stretch().Children({
-      Picture("Video", "icon_video").At(TextAnchor::MiddleLeft, 22, 0).Size(62, 62).NoRaycast(),
-      Caption("Label", "x2", 46).Stretch(70, 0, 0, 0),
-  }));
+  return LayoutParts::VideoButton(group, button, sprite, shown,
+                                  {VideoIcon("Video", 22, 62), Caption("Label", "x2", 46).Stretch(70, 0, 0, 0)});
 }
 
 }  // namespace

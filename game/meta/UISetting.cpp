@@ -12,10 +12,6 @@
 
 namespace {
 
-void ButtonSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
-
 void ShowSwitch(ui::CanvasGroup* on, ui::CanvasGroup* off, bool isOn) {
   UIBase::SetGroupState(on, isOn);
   UIBase::SetGroupState(off, !isOn);

@@ -9,7 +9,6 @@
 #include "engine/ui/FindChild.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameDefine.h"
-#include "game/core/RestCountdown.h"
 #include "game/data/DataManager.h"
 #include "game/meta/MissionManager.h"
 #include "game/meta/SpinItem.h"
@@ -17,7 +16,6 @@
 #include "game/meta/UIReward.h"
 #include "game/meta/UISpinLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
@@ -25,16 +23,6 @@
 #include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/menu/UIMenu.h"
-
-namespace {
-
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
-
-bool Visible(ui::CanvasGroup* g) { return g && g->alpha == 1 && g->interactable; }
-
-}  // namespace
 
 UISpin* UISpin::Get() { return dynamic_cast<UISpin*>(UIBase::ScreenOf(UITYPE::Spin)); }
 
@@ -46,14 +34,8 @@ UISpin* UISpin::Create(GameObject* root) {
 }
 
 void UISpin::Awake() {
-  UIBase::Awake();
+  VideoScreen::Awake();
   bind(gameObject());
-  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
-}
-
-void UISpin::OnDestroy() {
-  Platform::OnVideoAdsStateChange.RemoveAll(this);
-  UIBase::OnDestroy();
 }
 
 void UISpin::bind(GameObject& root) {
@@ -67,8 +49,7 @@ void UISpin::bind(GameObject& root) {
   FreeVideoGroup = pop.Group("Buttons/VideosGroup/FreeVideoGroup");
   FreeVideoNoGroup = pop.Group("Buttons/VideosGroup/FreeVideoNoGroup");
   FreeVideoBtn = pop.Button("Buttons/VideosGroup/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoBtn(); });
-  FreeVideoNoBtn = pop.Button("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn",
-                          [this](GameObject* b) { OnClickVideoNoBtn(b); });
+  FreeVideoNoBtn = pop.GreyedVideoButton("Buttons/VideosGroup/FreeVideoNoGroup/FreeVideoNoBtn");
   FinishGroup = pop.Group("Buttons/FinishGroup");
   TimeLabel = pop.Text("Buttons/FinishGroup/Clock/TimeLabel");
   OkBtn = pop.Button("Buttons/FinishGroup/OkBtn", [this] { OnClickCloseBtn(); });
@@ -104,10 +85,7 @@ void UISpin::UpdateInfo() {
       Log::Warning("UISpin: the clock is before the last spin; the rest now ends 12 hours from now");
       PrefsManager::SetSpinCountTime(GameDefine::GetSystemTime());
     }
-    SpinRemainTime = rest;
-    temptime = 0;
-    UpdateTimeCountDown();
-    IsUpdateFlag = true;
+    Rest.Start(rest, TimeLabel);
     SetGroupState(FinishGroup, true);
     SetGroupState(SpinGroup, false);
     SetGroupState(VideosGroup, false);
@@ -118,18 +96,12 @@ void UISpin::UpdateInfo() {
   SetGroupState(SpinGroup, SpinTimes == 0);
   SetGroupState(VideosGroup, SpinTimes != 0);
   if (SpinTimes != 0) UpdateVideoBtn(Platform::IsVideoAdsReady());
-  SpinRemainTime = -1;
-  IsUpdateFlag = false;
-}
-
-void UISpin::UpdateTimeCountDown() {
-  if (SpinRemainTime >= 0 && TimeLabel) TimeLabel->text = RestCountdown::Text(SpinRemainTime);
+  Rest.Stop();
 }
 
 void UISpin::Update() {
-  if (!IsUpdateFlag || SpinRemainTime < 0) return;
   // The rest is over the moment it reaches zero.
-  if (RestCountdown::Advance(SpinRemainTime, temptime, Time::deltaTime, [this] { UpdateTimeCountDown(); })) {
+  if (Rest.Advance(Time::deltaTime)) {
     PrefsManager::SetCurSpinTimes(0);
     PrefsManager::SetSpinCountTime(0);
     if (UIMenu* menu = UIMenu::Get()) menu->RefreshSpin();
@@ -138,7 +110,7 @@ void UISpin::Update() {
 }
 
 void UISpin::UpdateVideoBtn(bool ready) {
-  if (!Visible(CurGroup)) return;
+  if (!Interactive(CurGroup)) return;
   RewardVideo::ShowButtons(FreeVideoGroup, FreeVideoNoGroup, ready);
 }
 
@@ -161,10 +133,6 @@ void UISpin::VideoFinish(bool completed) {
     FlurryManager::VideoBtnFinish("SpinVideo");
   }
   RewardVideo::Answered(completed);
-}
-
-void UISpin::OnClickVideoNoBtn(GameObject* button) {
-  RewardVideo::Refuse(button);
 }
 
 float UISpin::WheelAngle() const { return wheelAngle_; }
@@ -192,7 +160,7 @@ void UISpin::StartSpin() {
       .SetEase(Ease::OutCubic)
       .SetTarget(SpinTra)
       .OnComplete([this] { Tools::StartDelayShow(this, 1.f, [this] { FinishSpin(); }); });
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
+  ButtonSound();
 }
 
 void UISpin::FinishSpin() {
@@ -230,7 +198,7 @@ void UISpin::OnClickCloseBtn() {
 }
 
 void UISpin::CloseUI() {
-  IsUpdateFlag = false;
+  Rest.Stop();
   UIBase::CloseUI();
   UIManager::curUIType = UITYPE::MENU;
   if (UIMenu* menu = UIMenu::Get()) menu->SetStartAnimaState(true);

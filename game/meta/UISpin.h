@@ -1,8 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
-#include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/RestClock.h"
+#include "game/screens/framework/VideoScreen.h"
 
 class SpinItem;
 class Transform;
@@ -14,7 +14,7 @@ class Text;
 // The spin wheel: one free spin, then one for a video, then a 12-hour rest with a countdown.
 // The prize is drawn by the table's weights (free or video), the wheel turns to land inside
 // its sector, and the prize is paid on the reward screen. Opened from the menu from level 7.
-class UISpin : public UIBase {
+class UISpin : public VideoScreen {
  public:
   UISpin() { CurUIType = UITYPE::Spin; }
   static UISpin* Get();
@@ -36,30 +36,25 @@ class UISpin : public UIBase {
   int SpinTimes = 0;
   SpinRewardData* TargetRewardData = nullptr;
   float SpinSeconds = 10;  // the turn
-  int64_t SpinRemainTime = -1;
-  float temptime = 0;
-  bool IsUpdateFlag = false;
+  RestClock Rest;  // the twelve hours after the video spin
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
   void ShowUI() override;
   void CloseUI() override;
   void OnBackKey() override { OnClickCloseBtn(); }
 
   void UpdateInfo();
-  void UpdateVideoBtn(bool ready);
+  void UpdateVideoBtn(bool ready) override;
   void OnClickCloseBtn();
   void OnClickSpinBtn();
   void OnClickVideoBtn();
   void VideoFinish(bool completed);
-  void OnClickVideoNoBtn(GameObject* button);
   // The wheel's turn about its facing axis, in degrees.
   float WheelAngle() const;
 
  private:
   void bind(GameObject& root);
-  void UpdateTimeCountDown();
   void StartSpin();
   void FinishSpin();
   void setWheel(float angle);

@@ -2,18 +2,15 @@
 
 #include "engine/ui/Layout.h"
 #include "game/meta/SpinRules.h"
+#include "game/screens/framework/LayoutParts.h"
 
 namespace {
 
 using namespace ui::layout;
 using ui::TextAnchor;
-
-const glm::vec4 kBrown{0.5f, 0.32f, 0.18f, 1};
-
-Node Caption(std::string name, std::string text, float size) {
-  return Label(std::move(name), std::move(text)).Stretch().FontSize(size).Align(TextAnchor::MiddleCenter)
-      .Material("Outline Brown");
-}
+using LayoutParts::kBrown;
+using LayoutParts::Caption;
+using LayoutParts::VideoIcon;
 
 Node Sector(int i) {
   return Panel("Item" + std::to_string(i)).At(TextAnchor::MiddleCenter).Size(10, 10).Children({
@@ -30,10 +27,8 @@ Node Wheel() {
 }
 
 Node VideoButton(const char* group, const char* button, const char* sprite) {
-  return Panel(group).Stretch().Group(false).Child(Button(button, sprite).Sliced().Stretch().Children({
-      Picture("Icon", "icon_video").At(TextAnchor::MiddleLeft, 22, 0).Size(70, 70).NoRaycast(),
-      Caption("Label", "SPIN", 44).Stretch(90, 0, 0, 0),
-  }));
+  return LayoutParts::VideoButton(group, button, sprite, false,
+                                  {VideoIcon("Icon", 22, 70), Caption("Label", "SPIN", 44).Stretch(90, 0, 0, 0)});
 }
 
 }  // namespace

@@ -21,18 +21,16 @@
 #include "game/meta/UIStarRewardLayout.h"
 #include "game/meta/UIrewardItem.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/QualityManager.h"
 #include "game/platform/Tools.h"
+#include "game/screens/framework/AdvertBreak.h"
 #include "game/screens/framework/RewardVideo.h"
 #include "game/screens/framework/ScreenBinder.h"
-#include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIFakeShow.h"
-#include "game/screens/framework/UIManager.h"
 #include "game/screens/framework/UIParticleFx.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UILevelStart.h"
@@ -40,19 +38,6 @@
 namespace {
 
 using Mode = GameDefine::GameMode;
-
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
-
-UIParticleFx* Particles(GameObject& root, const char* path, UIParticleFx::Settings settings) {
-  GameObject* o = ui::FindChildObject(root, path);
-  if (!o) return nullptr;
-  auto* fx = o->AddComponent<UIParticleFx>();
-  fx->settings = std::move(settings);
-  o->SetActive(false);
-  return fx;
-}
 
 bool Challenge() { return LevelState::Current().CurGameMode != Mode::Normal; }
 
@@ -70,14 +55,8 @@ UIStarReward* UIStarReward::Create(GameObject* root) {
 }
 
 void UIStarReward::Awake() {
-  UIBase::Awake();
+  VideoScreen::Awake();
   bind(gameObject());
-  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
-}
-
-void UIStarReward::OnDestroy() {
-  Platform::OnVideoAdsStateChange.RemoveAll(this);
-  UIBase::OnDestroy();
 }
 
 void UIStarReward::bind(GameObject& root) {
@@ -96,22 +75,15 @@ void UIStarReward::bind(GameObject& root) {
   DoubleVideoNoGroup = pop.Group(collect + "Double/DoubleVideoNoGroup");
   CollectBtn = pop.Button(collect + "CollectBtn", [this] { OnClickCollectBtn(); });
   DoubleCollectBtn = pop.Button(collect + "Double/DoubleVideoGroup/DoubleCollectBtn", [this] { OnClickDoubleCollect(); });
-  DoubleVideoNoBtn = pop.Button(collect + "Double/DoubleVideoNoGroup/DoubleVideoNoBtn",
-                                [this](GameObject* b) { OnClickVideoNoBtn(b); });
+  DoubleVideoNoBtn = pop.GreyedVideoButton(collect + "Double/DoubleVideoNoGroup/DoubleVideoNoBtn");
   RewardGroup = pop.Group("RewardGroup");
-  for (int i = 0; i < 5; ++i)
-    if (GameObject* cell = pop.Object("RewardGroup/Cell" + std::to_string(i)))
-      rewardList[size_t(i)] = cell->GetComponent<UIrewardItem>();
+  rewardList = RewardShow::FindCells(pop.Object("RewardGroup"));
   if (GameObject* image = pop.Object("BoxImage")) {
     BoxImage = image->GetComponent<ui::RawImage>();
     FakeBox = image->GetComponent<UIFakeShow>();
   }
-  PenfaFx = Particles(root, "PopGroup/PenfaFx", {.sprites = {"fx_sparkle", "star_small", "fx_star_fly"}, .burst = 36,
-                                                 .lifetime = {0.6f, 1.1f}, .speed = {300, 650}, .size = {22, 44}});
-  BoxIdelFx = Particles(root, "PopGroup/BoxIdelFx", {.sprites = {"fx_sparkle", "star_small"}, .burst = 0, .rate = 10,
-                                                     .duration = 1, .loop = true, .lifetime = {0.6f, 1.0f},
-                                                     .speed = {40, 120}, .area = {300, 200}, .gravity = {0, 60},
-                                                     .size = {16, 34}, .twinkle = true});
+  PenfaFx = UIParticleFx::AddTo(root, "PopGroup/PenfaFx", RewardShow::OpenBurst("fx_star_fly"));
+  BoxIdelFx = UIParticleFx::AddTo(root, "PopGroup/BoxIdelFx", RewardShow::IdleSparkle({"fx_sparkle", "star_small"}));
 }
 
 // Showing.
@@ -266,10 +238,6 @@ void UIStarReward::DoubleVideoFinish(bool completed) {
   RewardVideo::Answered(completed);
 }
 
-void UIStarReward::OnClickVideoNoBtn(GameObject* button) {
-  RewardVideo::Refuse(button);
-}
-
 // Leaving.
 
 void UIStarReward::ShowNextBtnGroup(float delay) {
@@ -284,23 +252,11 @@ void UIStarReward::ShowNextBtnGroup(float delay) {
   else back();
 }
 
-void UIStarReward::afterAdvert(std::function<void()> midfun, std::function<void()> complefun) {
-  UIManager* manager = UIManager::Instance();
-  UIBlack* black = manager ? manager->uiblack : nullptr;
-  AdPacing* ads = AdPacing::Instance();
-  if (black && ads && ads->ShowInterstitialAds()) {
-    Tools::StartDelayShow(this, 0.2f, [black, midfun, complefun] { black->PlayBlack(midfun, complefun); });
-    return;
-  }
-  if (midfun) midfun();
-  if (complefun) complefun();
-}
-
 void UIStarReward::OnClickHomeBtn() {
   if (IsClickBack) return;
   IsClickBack = true;
   ButtonSound();
-  afterAdvert([this] { ShowHome(); }, nullptr);
+  AdvertBreak::Leave(this, [this] { ShowHome(); }, nullptr);
 }
 
 void UIStarReward::ShowHome() {
@@ -318,7 +274,7 @@ void UIStarReward::OnClickNextBtn() {
   if (IsClickBack) return;
   IsClickBack = true;
   ButtonSound();
-  afterAdvert([this] { MidShow(); }, [this] { CreateLevel(); });
+  AdvertBreak::Leave(this, [this] { MidShow(); }, [this] { CreateLevel(); });
 }
 
 void UIStarReward::MidShow() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/meta/RewardShow.h"
-#include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/VideoScreen.h"
 
 class AnimationTool;
 class UIFakeShow;
@@ -15,7 +15,7 @@ class Text;
 // which pays a random star reward (twice over after a video), and the bar starts again at
 // the next box size (100, 300, 500, 700, then 900 stars). Then home or the next level, or,
 // when a challenge day is finished, back to the calendar.
-class UIStarReward : public UIBase {
+class UIStarReward : public VideoScreen {
  public:
   UIStarReward() { CurUIType = UITYPE::STAR; }
   static UIStarReward* Get();
@@ -47,17 +47,15 @@ class UIStarReward : public UIBase {
   bool IsClickBack = false;
 
   void Awake() override;
-  void OnDestroy() override;
   void ShowUI() override;
   void CloseUI() override;
-  void UpdateVideoBtn(bool ready);
+  void UpdateVideoBtn(bool ready) override;
 
   void OnClickHomeBtn();
   void OnClickNextBtn();
   void OnClickCollectBtn();
   void OnClickDoubleCollect();
   void DoubleVideoFinish(bool completed);
-  void OnClickVideoNoBtn(GameObject* button);
 
   // True once the bar, and the box when it opened, are done and home / next are offered.
   bool IsWaitingForNext() const;
@@ -79,6 +77,5 @@ class UIStarReward : public UIBase {
   void ShowHome();
   void MidShow();
   void CreateLevel();
-  void afterAdvert(std::function<void()> midfun, std::function<void()> complefun);
   void showBar(float stars);
 };

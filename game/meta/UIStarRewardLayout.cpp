@@ -3,21 +3,14 @@
 #include "engine/ui/Layout.h"
 #include "game/meta/RewardCells.h"
 #include "game/meta/UIRewardLayout.h"
+#include "game/screens/framework/LayoutParts.h"
 
 namespace {
 
 using namespace ui::layout;
 using ui::TextAnchor;
-
-Node Caption(std::string name, std::string text, float size) {
-  return Label(std::move(name), std::move(text)).Stretch().FontSize(size).Align(TextAnchor::MiddleCenter)
-      .Material("Outline Brown");
-}
-
-Node LocalCaption(std::string name, std::string key, std::string text, float size) {
-  return LocalLabel(std::move(name), std::move(key), std::move(text)).Stretch().FontSize(size)
-      .Align(TextAnchor::MiddleCenter).Material("Outline Brown");
-}
+using LayoutParts::Caption;
+using LayoutParts::LocalCaption;
 
 Node IconButton(const char* name, const char* sprite, const char* icon, const char* key, const char* text) {
   return Button(name, sprite).Sliced().Size(270, 112).Children({

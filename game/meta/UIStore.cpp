@@ -15,7 +15,6 @@
 #include "game/meta/UIPageItem.h"
 #include "game/meta/UIStoreLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
@@ -30,10 +29,6 @@
 namespace {
 
 constexpr glm::vec4 kSelectedLabel{137 / 255.f, 51 / 255.f, 64 / 255.f, 1};
-
-void ButtonSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
 
 void SetSprite(ui::Image* image, const char* name) {
   UIManager* manager = UIManager::Instance();
@@ -55,19 +50,13 @@ UIStore* UIStore::Create(GameObject* root) {
 }
 
 void UIStore::Awake() {
-  UIBase::Awake();
+  VideoScreen::Awake();
   bind(gameObject());
-  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
   SetCoinRoll(
       [this](int shown) {
         if (CoinLabel) CoinLabel->text = std::to_string(shown);
       },
       [this] { UpdateCoin(); });
-}
-
-void UIStore::OnDestroy() {
-  Platform::OnVideoAdsStateChange.RemoveAll(this);
-  UIBase::OnDestroy();
 }
 
 void UIStore::bind(GameObject& root) {
@@ -90,7 +79,7 @@ void UIStore::bind(GameObject& root) {
 
   CloseBtn = pop.Button("CloseBtn", [this] { OnClickCloseBtn(); });
   VideoBtn = pop.Button("Bottom/VideoBtnTra/VideoGroup/VideoBtn", [this] { OnClickVideoBtn(); });
-  VideoNoBtn = pop.Button("Bottom/VideoBtnTra/VideoNoGroup/VideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  VideoNoBtn = pop.GreyedVideoButton("Bottom/VideoBtnTra/VideoNoGroup/VideoNoBtn");
   ItemBtn = pop.Button("ItemBtn", [this] { OnClickItemPageBtn(); });
   PropsBtn = pop.Button("PropsBtn", [this] { OnClickPropsPageBtn(); });
   RandomBtn = pop.Button("Bottom/RandomGroup/RandomBtn", [this] { OnClickRandomBtn(); });
@@ -302,6 +291,3 @@ Routine UIStore::videoReward() {
   if (CurPage == 2) UpdateBuySp();
 }
 
-void UIStore::OnClickVideoNoBtn() {
-  RewardVideo::Refuse(VideoNoBtn);
-}

@@ -4,7 +4,7 @@
 
 #include "game/data/ShopData.h"
 #include "game/screens/framework/CoinCountUp.h"
-#include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/VideoScreen.h"
 
 class GameObject;
 class Transform;
@@ -17,7 +17,7 @@ class Text;
 // The store, opened from the menu. Items page: every extra object kind; a random unlock
 // spends the next-cheapest price and unlocks one locked kind at random, which levels then
 // draw from. Props page: one of each prop for 100 coins. A video on either page gives 50.
-class UIStore : public UIBase, public CoinCountUp {
+class UIStore : public VideoScreen, public CoinCountUp {
  public:
   UIStore() { CurUIType = UITYPE::STORE; }
   static UIStore* Get();
@@ -50,7 +50,6 @@ class UIStore : public UIBase, public CoinCountUp {
   std::array<ui::Image*, 4> BuySp{};
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
   void ShowUI() override;
   void CloseUI() override;
@@ -61,7 +60,6 @@ class UIStore : public UIBase, public CoinCountUp {
   void OnClickPropsPageBtn();
   void OnClickRandomBtn();
   void OnClickVideoBtn();
-  void OnClickVideoNoBtn();
   void VideoFinish(bool completed);
   void BuyTakeback() { buyProp(0); }
   void BuyTips() { buyProp(1); }
@@ -70,7 +68,7 @@ class UIStore : public UIBase, public CoinCountUp {
 
   void UpdateCoin();
   void UpdateCoinWithTime(int add, float t);
-  void UpdateVideoBtn(bool ready);
+  void UpdateVideoBtn(bool ready) override;
   void UpdateRandomBtn();
   void UpdateBottomBtn();
   void UpdateBuySp();

@@ -3,16 +3,14 @@
 #include <string>
 
 #include "engine/ui/Layout.h"
+#include "game/screens/framework/LayoutParts.h"
 
 namespace {
 
 using namespace ui::layout;
 using ui::TextAnchor;
-
-Node Caption(std::string name, std::string text, float size) {
-  return Label(std::move(name), std::move(text)).Stretch().FontSize(size).Align(TextAnchor::MiddleCenter)
-      .Material("Outline Brown");
-}
+using LayoutParts::Caption;
+using LayoutParts::VideoIcon;
 
 // A fixed ribbon title in the player's language.
 Node Title(const char* key, const char* text, float size) {
@@ -47,11 +45,11 @@ Node PropRow(const char* name, const char* icon, const char* key, const char* te
 }
 
 Node VideoButton(const char* group, const char* button, const char* sprite, bool shown) {
-  return Panel(group).Stretch().Group(shown).Child(Button(button, sprite).Sliced().Stretch().Children({
-      Picture("Video", "icon_video").At(TextAnchor::MiddleLeft, 20, 0).Size(60, 60).NoRaycast(),
+  return LayoutParts::VideoButton(group, button, sprite, shown, {
+      VideoIcon("Video", 20, 60),
       Picture("Coin", "icon_coin").At(TextAnchor::MiddleLeft, 90, 0).Size(50, 50).NoRaycast(),
       Caption("Label", "+50", 38).Stretch(130, 0, 0, 0),
-  }));
+  });
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "game/meta/ThemeRules.h"
 #include "game/meta/UIThemeLayout.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/GameSettingManager.h"
@@ -27,14 +26,6 @@
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UILevelStart.h"
 #include "game/screens/menu/UIMenu.h"
-
-namespace {
-
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
-
-}  // namespace
 
 UITheme* UITheme::Get() { return dynamic_cast<UITheme*>(UIBase::ScreenOf(UITYPE::THEME)); }
 

@@ -12,18 +12,12 @@
 #include "game/screens/level/UIFXManager.h"
 
 void ClickItem::Awake() {
-  if (!CurItemRect) CurItemRect = &ui::RectTransform::Of(gameObject());
+  ShelfItem::Awake();
   if (auto* own = gameObject().GetComponent<ui::Image>()) own->color = {1, 1, 1, 0};
   HightLight = ui::FindChild<ui::Image>(gameObject(), "highlight");
   NormalItem = ui::FindChild<ui::Image>(gameObject(), "Flag");
   if (NormalItem) NormalItem->gameObject().SetActive(true);
   SetHightLightState(false);
-  BeginPos = transform().localPosition();
-  BeginRot = transform().localEulerAngles();
-  OldParent = transform().parent();
-  subIndex = transform().GetSiblingIndex();
-  if (!curGroup) curGroup = gameObject().GetComponent<ui::CanvasGroup>();
-  if (!curGroup) curGroup = gameObject().AddComponent<ui::CanvasGroup>();
   EventTriggerListener::Get(CurItemRect->gameObject())->onDown = [this](GameObject*) { OnClickItem(); };
 }
 

@@ -9,13 +9,7 @@
 #include "game/screens/framework/EventTriggerListener.h"
 
 void DragItem::Awake() {
-  if (!CurItemRect) CurItemRect = &ui::RectTransform::Of(gameObject());
-  BeginPos = transform().localPosition();
-  BeginRot = transform().localEulerAngles();
-  OldParent = transform().parent();
-  subIndex = transform().GetSiblingIndex();
-  if (!curGroup) curGroup = gameObject().GetComponent<ui::CanvasGroup>();
-  if (!curGroup) curGroup = gameObject().AddComponent<ui::CanvasGroup>();
+  ShelfItem::Awake();
   EventTriggerListener* listener = EventTriggerListener::Get(CurItemRect->gameObject());
   listener->onDragStart = [this](ui::PointerEventData& e) { OnBeginDrag(e); };
   listener->onDrag = [this](ui::PointerEventData& e) { OnDrag(e); };

@@ -1,29 +1,19 @@
 #pragma once
 #include <functional>
 #include <glm/vec3.hpp>
-#include <string>
 
-#include "engine/core/Component.h"
+#include "game/rooms/ShelfItem.h"
 
 class DropContainer;
 class Transform;
 namespace ui {
-class CanvasGroup;
-class RectTransform;
 struct PointerEventData;
-}  // namespace ui
+}
 
 // One picture on the drag room's shelf: dragged onto the box that wants it, it flies into the
 // box's next slot; dropped anywhere else it goes back to its place.
-class DragItem : public Component {
+class DragItem : public ShelfItem {
  public:
-  ui::RectTransform* CurItemRect = nullptr;
-  ui::CanvasGroup* curGroup = nullptr;
-  glm::vec3 BeginPos{0}, BeginRot{0};
-  std::string ID;  // the picture's sprite name
-  Transform* OldParent = nullptr;
-  int subIndex = 0;
-
   void Awake() override;
   void OnBeginDrag(ui::PointerEventData& eventData);
   void OnDrag(ui::PointerEventData& eventData);

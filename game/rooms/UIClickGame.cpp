@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/ui/FindChild.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +18,6 @@
 #include "game/rooms/RoomUI.h"
 #include "game/rooms/ShopItems.h"
 #include "game/rooms/UIClickGameLayout.h"
-#include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIResult.h"
@@ -49,9 +47,7 @@ void UIClickGame::bind(GameObject& root) {
   }
   if (GameObject* left = ui::FindChildObject(root, "Strip/LeftTra")) LeftTra = &left->transform();
   if (GameObject* right = ui::FindChildObject(root, "Strip/RightTra")) RightTra = &right->transform();
-  shelfRoot_ = ui::FindChildObject(root, "Shelf");
-  PauseBtn = ui::FindChildObject(root, "Top/PauseBtn");
-  if (PauseBtn) EventTriggerListener::Get(PauseBtn)->onClick = [this](GameObject* b) { OnClickPause(b); };
+  bindRoom(root);
 }
 
 // Showing.
@@ -68,10 +64,7 @@ void UIClickGame::ShowUI() {
     if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
     return;
   }
-  if (ContainerMoveTra) ContainerMoveTra->SetAnchoredPosition({0, 0});
-  IsMoving = true;
-  over_ = false;
-  CheckTime = 1;
+  startStrip({0, 0});
   UIBase::ShowUI();
 }
 
@@ -93,16 +86,6 @@ void UIClickGame::InitContainer() {
 }
 
 // Play.
-
-void UIClickGame::Update() {
-  if (!IsMoving) return;
-  if (ContainerMoveTra) {
-    glm::vec2 p = ContainerMoveTra->anchoredPosition();
-    ContainerMoveTra->SetAnchoredPosition({p.x - Speed * SpeedUnit * Time::deltaTime, p.y});
-  }
-  CheckTime -= Time::deltaTime;
-  if (CheckTime <= 0) CheckFinish();
-}
 
 bool UIClickGame::AddClickItem(ClickItem* newitem) {
   if (!IsMoving || !newitem) return false;
@@ -140,8 +123,7 @@ void UIClickGame::CheckFinish() {
 }
 
 void UIClickGame::ShowResult(bool IsSuccess) {
-  IsMoving = false;
-  over_ = true;
+  endGame();
   auto show = [IsSuccess] {
     if (UIResult* result = UIResult::Get())
       result->ShowUI(IsSuccess, true);
@@ -155,21 +137,13 @@ void UIClickGame::ShowResult(bool IsSuccess) {
 }
 
 void UIClickGame::Restart() {
-  if (ContainerMoveTra) ContainerMoveTra->SetAnchoredPosition({0, 0});
-  IsMoving = true;
-  over_ = false;
-  CheckTime = 1;
+  startStrip({0, 0});
   UIManager::curUIType = CurUIType;
 }
 
 float UIClickGame::GetProgress() const { return Strip::Progress(Containers); }
 
-void UIClickGame::OnClickPause(GameObject* btn) {
-  if (over_ || !IsShown()) return;
-  if (btn) RoomUI::ButtonSound();
-  if (UIBase* pause = UIBase::ScreenOf(UITYPE::GameRoomPause)) pause->ShowUI();
-  IsMoving = false;
-}
+void UIClickGame::OnClickPause(GameObject* btn) { openPause(btn); }
 
 void UIClickGame::CloseUI() {
   UIBase::CloseUI();

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
 #include "engine/ui/PointerEventData.h"
@@ -19,7 +18,6 @@
 #include "game/rooms/RoomUI.h"
 #include "game/rooms/ShopItems.h"
 #include "game/rooms/UIDragGameLayout.h"
-#include "game/screens/framework/EventTriggerListener.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIResult.h"
 
@@ -59,11 +57,9 @@ void UIDragGame::bind(GameObject& root) {
   }
   if (GameObject* bottom = ui::FindChildObject(root, "Strip/BottomTra")) BottomTra = &bottom->transform();
   if (GameObject* top = ui::FindChildObject(root, "TopCanvas")) TopCanvas = &top->transform();
-  shelfRoot_ = ui::FindChildObject(root, "Shelf");
   bg1group = ui::FindChild<ui::CanvasGroup>(root, "bg1group");
   bg2group = ui::FindChild<ui::CanvasGroup>(root, "bg2group");
-  PauseBtn = ui::FindChildObject(root, "Top/PauseBtn");
-  if (PauseBtn) EventTriggerListener::Get(PauseBtn)->onClick = [this](GameObject* b) { OnClickPause(b); };
+  bindRoom(root);
 }
 
 // Showing.
@@ -82,10 +78,7 @@ void UIDragGame::ShowUI(bool IsNew) {
     if (UIBase* menu = UIBase::ScreenOf(UITYPE::MENU)) menu->ShowUI();
     return;
   }
-  if (ContainerMoveTra) ContainerMoveTra->SetAnchoredPosition({StripX, 0});
-  IsMoving = true;
-  over_ = false;
-  CheckTime = 1;
+  startStrip({StripX, 0});
   UIBase::ShowUI();
 }
 
@@ -120,16 +113,6 @@ void UIDragGame::InitContainer(bool isNew) {
 }
 
 // Play.
-
-void UIDragGame::Update() {
-  if (!IsMoving) return;
-  if (ContainerMoveTra) {
-    glm::vec2 p = ContainerMoveTra->anchoredPosition();
-    ContainerMoveTra->SetAnchoredPosition({p.x, p.y - Speed * SpeedUnit * Time::deltaTime});
-  }
-  CheckTime -= Time::deltaTime;
-  if (CheckTime <= 0) CheckFinish();
-}
 
 bool UIDragGame::AddDragItem(DragItem* newitem) {
   if (!IsMoving || !newitem) return false;
@@ -184,8 +167,7 @@ void UIDragGame::dropDragged() {
 }
 
 void UIDragGame::ShowResult(bool IsSuccess) {
-  IsMoving = false;
-  over_ = true;
+  endGame();
   dropDragged();
   if (UIResult* result = UIResult::Get())
     result->ShowUI(IsSuccess, true);
@@ -194,10 +176,7 @@ void UIDragGame::ShowResult(bool IsSuccess) {
 }
 
 void UIDragGame::Restart() {
-  if (ContainerMoveTra) ContainerMoveTra->SetAnchoredPosition({StripX, 0});
-  IsMoving = true;
-  over_ = false;
-  CheckTime = 1;
+  startStrip({StripX, 0});
   UIManager::curUIType = CurUIType;
 }
 
@@ -209,11 +188,7 @@ void UIDragGame::OnBackKey() {
 }
 
 void UIDragGame::OnClickPause(GameObject* btn) {
-  if (over_ || !IsShown()) return;
-  if (btn) RoomUI::ButtonSound();
-  if (UIBase* pause = UIBase::ScreenOf(UITYPE::GameRoomPause)) pause->ShowUI();
-  IsMoving = false;
-  dropDragged();
+  if (openPause(btn)) dropDragged();
 }
 
 void UIDragGame::CloseUI() {

@@ -1,12 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "game/screens/framework/UIBase.h"
+#include "game/rooms/RoomScreen.h"
 
 class DragItem;
 class DropContainer;
 class GameObject;
-class ShopItems;
 class Transform;
 namespace ui {
 class CanvasGroup;
@@ -18,9 +17,9 @@ struct PointerEventData;
 // sinks toward the bottom line. A picture dragged onto the box that wants it flies into the
 // box's next slot; every box filled wins, the lowest unfilled box reaching the line loses.
 // The scene has two of them, the new and the old variant; the room entry picks one.
-class UIDragGame : public UIBase {
+class UIDragGame : public RoomScreen {
  public:
-  UIDragGame() { CurUIType = UITYPE::DragGame; }
+  UIDragGame() : RoomScreen({0, -1}, 125) { CurUIType = UITYPE::DragGame; }
   // The drag screen the room list opened last (the new variant before any).
   static UIDragGame* Current();
   static void SetCurrent(UIDragGame* screen) { current_ = screen; }
@@ -29,18 +28,8 @@ class UIDragGame : public UIBase {
 
   DragItem* CurDragItem = nullptr;
   std::vector<DropContainer*> Containers;
-  ShopItems* curShopItems = nullptr;
-  ui::RectTransform* ContainerMoveTra = nullptr;
-  bool IsMoving = false;
-  int maxContainers = 5;
   Transform* TopCanvas = nullptr;
-  int CurFirstContainerIndex = -1;
-  float MinDistance = 125;
   Transform* BottomTra = nullptr;
-  float Speed = 0.333f;
-  float SpeedUnit = 60;  // UI units the strip moves per unit of Speed
-  float CheckTime = 1;
-  GameObject* PauseBtn = nullptr;
   ui::CanvasGroup *bg1group = nullptr, *bg2group = nullptr;
   bool IsNewVariant = true;
 
@@ -48,7 +37,6 @@ class UIDragGame : public UIBase {
 
   void Awake() override;
   void OnDestroy() override;
-  void Update() override;
   void OnBackKey() override;
 
   void ShowUI() override { ShowUI(IsNewVariant); }
@@ -59,21 +47,17 @@ class UIDragGame : public UIBase {
   bool AddDragItem(DragItem* newitem);
   void SetDraggedPosition(ui::RectTransform* CurItemRect, const ui::PointerEventData& eventData);
   void EndDrag(DragItem* newitem);
-  void CheckFinish();
+  void CheckFinish() override;
   void ShowResult(bool IsSuccess);
   void Restart();
   float GetProgress() const;
-  void OnClickPause(GameObject* btn);
-  void ContinueGame() { IsMoving = true; }
-  bool IsOver() const { return over_; }
+  void OnClickPause(GameObject* btn) override;
 
  private:
   void bind(GameObject& root);
   void loadShelf(bool isNew);
   void dropDragged();
   Routine CheckContainer();
-  bool over_ = false;
-  GameObject* shelfRoot_ = nullptr;
   static inline UIDragGame* current_ = nullptr;
   static inline UIDragGame* variants_[2] = {nullptr, nullptr};
 };

@@ -6,15 +6,13 @@
 #include "engine/ui/Text.h"
 #include "game/core/LevelState.h"
 #include "game/data/StrDictionary.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/ExpandMethod.h"
-#include "game/platform/Tools.h"
 #include "game/rooms/RoomUI.h"
 #include "game/rooms/UIClickGame.h"
 #include "game/rooms/UIDragGame.h"
 #include "game/rooms/UIGameRoomPauseLayout.h"
+#include "game/screens/framework/AdvertBreak.h"
 #include "game/screens/framework/ScreenBinder.h"
-#include "game/screens/framework/UIBlack.h"
 #include "game/screens/framework/UIManager.h"
 
 namespace {
@@ -53,18 +51,9 @@ void UIGameRoomPause::CloseUI() {
   UIManager::curUIType = InClickRoom() ? UITYPE::ClickGame : UITYPE::DragGame;
 }
 
-bool UIGameRoomPause::coverAfterAdvert(std::function<void()> midfun, std::function<void()> complefun) {
-  UIManager* manager = UIManager::Instance();
-  UIBlack* black = manager ? manager->uiblack : nullptr;
-  AdPacing* ads = AdPacing::Instance();
-  if (!black || !ads || !ads->ShowInterstitialAds()) return false;
-  Tools::StartDelayShow(this, 0.2f, [black, midfun, complefun] { black->PlayBlack(midfun, complefun); });
-  return true;
-}
-
 void UIGameRoomPause::OnClickHomeBtn() {
   RoomUI::ButtonSound();
-  if (!coverAfterAdvert([this] { ShowHome(); }, nullptr)) ShowHome();
+  if (!AdvertBreak::Cover(this, [this] { ShowHome(); }, nullptr)) ShowHome();
 }
 
 void UIGameRoomPause::ShowHome() {
@@ -79,7 +68,7 @@ void UIGameRoomPause::ShowHome() {
 
 void UIGameRoomPause::OnClickContinueBtn(GameObject* btn) {
   if (btn) RoomUI::ButtonSound();
-  if (!coverAfterAdvert([this] { ContinueMid(); }, [this] { Continue(); })) ContinueGame();
+  if (!AdvertBreak::Cover(this, [this] { ContinueMid(); }, [this] { Continue(); })) ContinueGame();
 }
 
 void UIGameRoomPause::ContinueGame() {

@@ -29,7 +29,4 @@ class UIGameRoomPause : public UIBase {
   void ContinueMid();
   void Continue();
 
- private:
-  // After an interstitial starts: 0.2 s later the black transition; otherwise false.
-  bool coverAfterAdvert(std::function<void()> midfun, std::function<void()> complefun);
 };

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <glm/matrix.hpp>
 
+#include "engine/render/gl/VertexArrays.h"
+
 InstanceData InstanceData::Of(const glm::mat4& model, uint32_t objectId) {
   InstanceData d;
   d.model = model;
@@ -13,39 +15,22 @@ InstanceData InstanceData::Of(const glm::mat4& model, uint32_t objectId) {
 }
 
 GpuMesh::GpuMesh(GLuint instanceBuffer, bool dynamic) : dynamic_(dynamic) {
-  gl::GenVertexArrays(1, &vao_);
-  gl::GenBuffers(1, &vbo_);
-  gl::GenBuffers(1, &ibo_);
-  gl::BindVertexArray(vao_);
-  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  auto attribute = [](GLuint location, GLint size, size_t offset) {
-    gl::EnableVertexAttribArray(location);
-    gl::VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
-  };
-  attribute(0, 3, offsetof(MeshVertex, position));
-  attribute(1, 3, offsetof(MeshVertex, normal));
-  attribute(2, 4, offsetof(MeshVertex, color));
-  attribute(3, 2, offsetof(MeshVertex, uv));
+  gl::MakeVertexArray(vao_, vbo_, ibo_);
+  gl::FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+  gl::FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+  gl::FloatAttribute(2, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
+  gl::FloatAttribute(3, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
   gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   for (GLuint column = 0; column < 7; ++column) {
-    gl::EnableVertexAttribArray(4 + column);
-    gl::VertexAttribPointer(4 + column, column < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                            reinterpret_cast<void*>(sizeof(glm::vec4) * column));
+    gl::FloatAttribute(4 + column, column < 4 ? 4 : 3, sizeof(InstanceData), sizeof(glm::vec4) * column);
     gl::VertexAttribDivisor(4 + column, 1);
   }
-  gl::EnableVertexAttribArray(11);
-  gl::VertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                          reinterpret_cast<void*>(offsetof(InstanceData, normal) + 3 * sizeof(float)));
+  gl::FloatAttribute(11, 1, sizeof(InstanceData), offsetof(InstanceData, normal) + 3 * sizeof(float));
   gl::VertexAttribDivisor(11, 1);
-  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   gl::BindVertexArray(0);
 }
 
-GpuMesh::~GpuMesh() {
-  gl::DeleteVertexArrays(1, &vao_);
-  gl::DeleteBuffers(1, &vbo_);
-  gl::DeleteBuffers(1, &ibo_);
-}
+GpuMesh::~GpuMesh() { gl::DeleteVertexArray(vao_, vbo_, ibo_); }
 
 void GpuMesh::Upload(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices) {
   GLenum usage = dynamic_ ? GL_STREAM_DRAW : GL_STATIC_DRAW;

@@ -5,29 +5,17 @@
 #include "engine/render/Material.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/TextureCache.h"
+#include "engine/render/gl/VertexArrays.h"
 
 UIDrawer::UIDrawer() {
-  gl::GenVertexArrays(1, &vao_);
-  gl::GenBuffers(1, &vbo_);
-  gl::GenBuffers(1, &ibo_);
-  gl::BindVertexArray(vao_);
-  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  auto attribute = [](GLuint location, GLint size, size_t offset) {
-    gl::EnableVertexAttribArray(location);
-    gl::VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(UIVertex), reinterpret_cast<void*>(offset));
-  };
-  attribute(0, 2, offsetof(UIVertex, position));
-  attribute(1, 2, offsetof(UIVertex, uv));
-  attribute(2, 4, offsetof(UIVertex, color));
-  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  gl::MakeVertexArray(vao_, vbo_, ibo_);
+  gl::FloatAttribute(0, 2, sizeof(UIVertex), offsetof(UIVertex, position));
+  gl::FloatAttribute(1, 2, sizeof(UIVertex), offsetof(UIVertex, uv));
+  gl::FloatAttribute(2, 4, sizeof(UIVertex), offsetof(UIVertex, color));
   gl::BindVertexArray(0);
 }
 
-UIDrawer::~UIDrawer() {
-  gl::DeleteVertexArrays(1, &vao_);
-  gl::DeleteBuffers(1, &vbo_);
-  gl::DeleteBuffers(1, &ibo_);
-}
+UIDrawer::~UIDrawer() { gl::DeleteVertexArray(vao_, vbo_, ibo_); }
 
 void UIDrawer::Draw(const UIDrawList& list, glm::ivec2 screen, ShaderProgram& program, TextureCache& textures,
                     const std::function<GLuint(uint32_t)>& renderTexture,

@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/framework/EventTriggerListener.h"
+#include "game/screens/framework/RewardVideo.h"
 
 GameObject* ScreenBinder::Object(const std::string& path) const { return ui::FindChildObject(root_, folder_ + path); }
 
@@ -30,4 +31,8 @@ GameObject* ScreenBinder::Button(const std::string& path, std::function<void(Gam
   GameObject* o = Object(path);
   if (o) EventTriggerListener::Get(o)->onClick = std::move(click);
   return o;
+}
+
+GameObject* ScreenBinder::GreyedVideoButton(const std::string& path) const {
+  return Button(path, [](GameObject* button) { RewardVideo::Refuse(button); });
 }

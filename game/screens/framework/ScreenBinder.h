@@ -31,6 +31,8 @@ class ScreenBinder {
   // The element at `path`, whose tap now calls `click`.
   GameObject* Button(const std::string& path, std::function<void()> click) const;
   GameObject* Button(const std::string& path, std::function<void(GameObject*)> click) const;
+  // The greyed video button shown while no video is ready: a tap only refuses.
+  GameObject* GreyedVideoButton(const std::string& path) const;
 
  private:
   GameObject& root_;

@@ -5,22 +5,10 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "game/core/LanguageEvents.h"
 #include "game/data/LocalizationManager.h"
 #include "game/screens/framework/UIManager.h"
 
-void SingleLocalizatonImage::Awake() {
-  LanguageEvents::LanguageChanged.Add([this](int) { Refresh(); }, this);
-}
-
-void SingleLocalizatonImage::Start() {
-  if (!shown_) Refresh();
-}
-
-void SingleLocalizatonImage::OnDestroy() { LanguageEvents::LanguageChanged.RemoveAll(this); }
-
-void SingleLocalizatonImage::Refresh() {
-  shown_ = true;
+void SingleLocalizatonImage::show() {
   if (!curimage) curimage = gameObject().GetComponent<ui::Image>();
   size_t language = size_t(LocalizationManager::Localization);
   if (!curimage || language >= ImageNames.size() || ImageNames[language].empty()) return;

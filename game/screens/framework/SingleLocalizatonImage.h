@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/screens/framework/LanguageFollower.h"
 
 namespace ui {
 class Image;
@@ -10,7 +10,7 @@ class Image;
 
 // A picture with words in it, drawn once per language: shows the sprite named for the
 // player's language and follows a language change.
-class SingleLocalizatonImage : public Component {
+class SingleLocalizatonImage : public LanguageFollower {
  public:
   enum Atlas { MainAtlas = 0, ThemeAtlas = 1, GameAtlas = 2, LoadingAtlas = 3 };  // any other: the game-room atlas
 
@@ -19,11 +19,6 @@ class SingleLocalizatonImage : public Component {
   bool IsResetSize = false;             // size the element to the sprite
   int AtlasIndex = MainAtlas;
 
-  void Awake() override;
-  void Start() override;  // the first showing, unless already shown
-  void OnDestroy() override;
-  void Refresh();
-
- private:
-  bool shown_ = false;  // set once: a screen may change the text after its first showing
+ protected:
+  void show() override;
 };

@@ -38,14 +38,6 @@ std::vector<std::string> Frames(const char* stem, int count) {
   return frames;
 }
 
-UIParticleFx* Particles(GameObject& root, const char* path, UIParticleFx::Settings settings) {
-  GameObject* o = ui::FindChildObject(root, path);
-  if (!o) return nullptr;
-  auto* fx = o->AddComponent<UIParticleFx>();
-  fx->settings = std::move(settings);
-  return fx;
-}
-
 // The crab scuttles sideways and back, facing the way it walks, or stands and waves.
 UISpriteAnima* Crab(GameObject& crab) {
   auto* anima = crab.AddComponent<UISpriteAnima>();
@@ -105,15 +97,18 @@ void UIBG::OnDestroy() {
 
 void UIBG::bindExtras() {
   GameObject& o = gameObject();
-  SpaceFx = Particles(o, "SpaceFx", {.sprites = {"fx_space_star", "fx_space_dot"}, .burst = 30, .rate = 12,
-                                     .duration = 1, .loop = true, .lifetime = {3, 3}, .speed = {10, 25},
-                                     .direction = 90, .spread = 30, .area = {720, 1280}, .gravity = {0, 0},
-                                     .size = {10, 28}, .endScale = 1, .spin = {0, 0}, .twinkle = true,
-                                     .maxParticles = 60});
-  NightFx = Particles(o, "NightFx", {.sprites = {"fx_night_firefly", "fx_night_firefly", "fx_night_star"},
-                                     .burst = 18, .rate = 4, .duration = 1, .loop = true, .lifetime = {4, 6},
-                                     .speed = {20, 40}, .area = {720, 850}, .gravity = {0, 0}, .size = {14, 26},
-                                     .endScale = 1, .spin = {0, 0}, .twinkle = true, .maxParticles = 30});
+  SpaceFx = UIParticleFx::AddTo(o, "SpaceFx",
+                                {.sprites = {"fx_space_star", "fx_space_dot"}, .burst = 30, .rate = 12, .duration = 1,
+                                 .loop = true, .lifetime = {3, 3}, .speed = {10, 25}, .direction = 90, .spread = 30,
+                                 .area = {720, 1280}, .gravity = {0, 0}, .size = {10, 28}, .endScale = 1,
+                                 .spin = {0, 0}, .twinkle = true, .maxParticles = 60},
+                                false);
+  NightFx = UIParticleFx::AddTo(o, "NightFx",
+                                {.sprites = {"fx_night_firefly", "fx_night_firefly", "fx_night_star"}, .burst = 18,
+                                 .rate = 4, .duration = 1, .loop = true, .lifetime = {4, 6}, .speed = {20, 40},
+                                 .area = {720, 850}, .gravity = {0, 0}, .size = {14, 26}, .endScale = 1,
+                                 .spin = {0, 0}, .twinkle = true, .maxParticles = 30},
+                                false);
   if (GameObject* crab = ui::FindChildObject(o, "Crab")) PangxieAnima = Crab(*crab);
   if (GameObject* flowers = ui::FindChildObject(o, "Flowers"))
     for (Transform* child : flowers->transform().children()) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/platform/AudioManager.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/framework/AnimaItem.h"
@@ -77,6 +78,10 @@ void UIBase::ShowAlphaAnima(ui::CanvasGroup* group, bool IsShow, std::function<v
     SetGroupState(group, IsShow);
     if (callback) callback();
   });
+}
+
+void UIBase::ButtonSound() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayButtonSound();
 }
 
 void UIBase::SetFxState(UIParticleFx* particles, bool IsShow) {

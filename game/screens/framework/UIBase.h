@@ -39,6 +39,8 @@ class UIBase : public Component {
   // The fade alone (0.2 s); the group's full state, then callback.
   static void ShowAlphaAnima(ui::CanvasGroup* group, bool IsShow, std::function<void()> callback = {});
   static void SetFxState(UIParticleFx* particles, bool IsShow);
+  // The click every button of the screens makes.
+  static void ButtonSound();
 
   // The live screen of a type (the one created last), or none.
   static UIBase* ScreenOf(UITYPE type);

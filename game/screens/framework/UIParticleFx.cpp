@@ -7,9 +7,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/ui/FindChild.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+
+UIParticleFx* UIParticleFx::AddTo(GameObject& root, const std::string& path, Settings settings, bool hidden) {
+  GameObject* o = ui::FindChildObject(root, path);
+  if (!o) return nullptr;
+  auto* fx = o->AddComponent<UIParticleFx>();
+  fx->settings = std::move(settings);
+  if (hidden) o->SetActive(false);
+  return fx;
+}
 
 void UIParticleFx::Play() {
   playing_ = true;

@@ -38,6 +38,10 @@ class UIParticleFx : public Cloneable<UIParticleFx> {
     int maxParticles = 80;
   } settings;
 
+  // Particles on the element at `path` below `root` (none when it is missing), switched off
+  // until they are played when `hidden`.
+  static UIParticleFx* AddTo(GameObject& root, const std::string& path, Settings settings, bool hidden = true);
+
   void Play();
   void Stop();   // no new particles; the living ones finish
   void Clear();  // every particle gone at once

@@ -13,7 +13,6 @@
 #include "game/data/LevelData.h"
 #include "game/data/StrDictionary.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Platform.h"
@@ -28,10 +27,6 @@
 
 namespace {
 
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
-
 std::string VideoName(int index) { return "BuffVideoCoin" + std::to_string(index); }
 
 bool FullyShown(const ui::CanvasGroup* group) { return group && group->alpha >= 1 && group->blocksRaycasts; }
@@ -43,7 +38,7 @@ BuyBuff* BuyBuff::Get() { return dynamic_cast<BuyBuff*>(UIBase::ScreenOf(UITYPE:
 BuyBuff* BuyBuff::Create(GameObject* root) { return BuyBuffLayout().Build(root)->AddComponent<BuyBuff>(); }
 
 void BuyBuff::Awake() {
-  UIBase::Awake();
+  VideoScreen::Awake();
   bind(gameObject());
   SetCoinRoll([this](int shown) { showCoins(shown); },
               [this] {
@@ -51,12 +46,6 @@ void BuyBuff::Awake() {
                 showCoins(StartCoinNum);
                 if (UIMenu* menu = UIMenu::Get()) menu->UpdateCoin();
               });
-  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
-}
-
-void BuyBuff::OnDestroy() {
-  Platform::OnVideoAdsStateChange.RemoveAll(this);
-  UIBase::OnDestroy();
 }
 
 void BuyBuff::bind(GameObject& root) {
@@ -74,7 +63,7 @@ void BuyBuff::bind(GameObject& root) {
   CloseBtn = screen.Button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
   CoinBuyBtn = screen.Button("PopGroup/CoinBuyBtn", [this] { OnClickCoinBuyBtn(); });
   FreeVideoBtn = screen.Button("PopGroup/VideoGroup/FreeVideoGroup/FreeVideoBtn", [this] { OnClickVideoCoinBtn(); });
-  FreeVideoNoBtn = screen.Button("PopGroup/VideoGroup/FreeVideoNoGroup/FreeVideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  FreeVideoNoBtn = screen.GreyedVideoButton("PopGroup/VideoGroup/FreeVideoNoGroup/FreeVideoNoBtn");
 }
 
 void BuyBuff::Update() { CoinTimer.TimerUpdate(Time::deltaTime); }
@@ -201,6 +190,3 @@ void BuyBuff::OnClickCloseBtn() {
   CloseUI();
 }
 
-void BuyBuff::OnClickVideoNoBtn() {
-  RewardVideo::Refuse(FreeVideoNoBtn);
-}

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/screens/framework/CoinCountUp.h"
-#include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/VideoScreen.h"
 
 class GameObject;
 class Transform;
@@ -11,7 +11,7 @@ class Text;
 
 // The booster purchase pop-up of the level start screen: one booster for 150 coins, and a
 // video worth 50 coins while the player cannot pay (the coin top-up opens when buying short).
-class BuyBuff : public UIBase, public CoinCountUp {
+class BuyBuff : public VideoScreen, public CoinCountUp {
  public:
   BuyBuff() { CurUIType = UITYPE::buffBuy; }
   static BuyBuff* Get();
@@ -34,18 +34,16 @@ class BuyBuff : public UIBase, public CoinCountUp {
   bool TopUpOpen = false;  // the coin top-up dialog is over this pop-up
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
   void ShowUI() override { ShowUI(BuyIndex); }
   void ShowUI(int Buffindex);
   void CloseUI() override;
-  void UpdateVideoBtn(bool ready);
+  void UpdateVideoBtn(bool ready) override;
 
   void OnClickCoinBuyBtn();
   void OnClickVideoCoinBtn();
   void VideoFinish(bool finished);
   void OnClickCloseBtn();
-  void OnClickVideoNoBtn();
 
  private:
   void bind(GameObject& root);

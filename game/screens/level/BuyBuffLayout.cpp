@@ -1,19 +1,21 @@
 #include "game/screens/level/BuyBuffLayout.h"
 
 #include "engine/ui/Layout.h"
+#include "game/screens/framework/LayoutParts.h"
 
 namespace {
 
 using namespace ui::layout;
 using ui::TextAnchor;
+using LayoutParts::VideoIcon;
 
 Node VideoButton(const char* group, const char* button, const char* sprite, bool shown) {
-  return Panel(group).Stretch().Group(shown).Child(Button(button, sprite).Sliced().Stretch().Children({
-      Picture("Video", "icon_video").At(TextAnchor::MiddleLeft, 20, 0).Size(60, 60).NoRaycast(),
+  return LayoutParts::VideoButton(group, button, sprite, shown, {
+      VideoIcon("Video", 20, 60),
       Picture("Coin", "icon_coin").At(TextAnchor::MiddleCenter, 10, 0).Size(54, 54).NoRaycast(),
       Label("Label", "+50").At(TextAnchor::MiddleRight, -16, 0).Size(100, 80).FontSize(40)
           .Align(TextAnchor::MiddleCenter).Material("Outline Brown"),
-  }));
+  });
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/FindChild.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameEvents.h"
@@ -24,15 +23,6 @@
 #include "game/screens/level/UIGamePlay.h"
 
 namespace {
-
-UIParticleFx* Particles(GameObject& root, const char* path, UIParticleFx::Settings settings) {
-  GameObject* o = ui::FindChildObject(root, path);
-  if (!o) return nullptr;
-  auto* fx = o->AddComponent<UIParticleFx>();
-  fx->settings = std::move(settings);
-  o->SetActive(false);
-  return fx;
-}
 
 void SetBackKey(bool enabled) {
   if (UIManager* manager = UIManager::Instance()) manager->SetBackListnerEnable(enabled);
@@ -55,10 +45,10 @@ UIBonusTime* UIBonusTime::Create(GameObject* root) {
                                .lifetime = {0.6f, 1.1f}, .speed = {220, 520}, .size = {20, 40},
                                .endColor = {1, 0.9f, 0.5f, 0}};
   auto* screen = o->AddComponent<UIBonusTime>();
-  screen->MofaFx = Particles(*o, "MofaGroup/MofaFx", sparkle);
-  screen->buffFx = Particles(*o, "BuffGroup/buffFx", sparkle);
-  screen->Fx = Particles(*o, "BonusGroup/Fx", burst);
-  screen->VictoryFx = Particles(*o, "BonusGroup/VictoryFx", burst);
+  screen->MofaFx = UIParticleFx::AddTo(*o, "MofaGroup/MofaFx", sparkle);
+  screen->buffFx = UIParticleFx::AddTo(*o, "BuffGroup/buffFx", sparkle);
+  screen->Fx = UIParticleFx::AddTo(*o, "BonusGroup/Fx", burst);
+  screen->VictoryFx = UIParticleFx::AddTo(*o, "BonusGroup/VictoryFx", burst);
   return screen;
 }
 

@@ -30,10 +30,6 @@
 
 namespace {
 
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
-
 constexpr const char* kVideoPlace = "ExtraBox";
 
 }  // namespace
@@ -52,14 +48,8 @@ UIExtraBox* UIExtraBox::Create(GameObject* root) {
 }
 
 void UIExtraBox::Awake() {
-  UIBase::Awake();
+  VideoScreen::Awake();
   bind(gameObject());
-  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
-}
-
-void UIExtraBox::OnDestroy() {
-  Platform::OnVideoAdsStateChange.RemoveAll(this);
-  UIBase::OnDestroy();
 }
 
 void UIExtraBox::bind(GameObject& root) {
@@ -72,7 +62,7 @@ void UIExtraBox::bind(GameObject& root) {
   ClaimGroup = pop.Group("ClaimGroup");
   RewardGroup = pop.Group("RewardGroup");
   OpenCollectBtn = pop.Button("OpenBoxBtnGroup/OpenBoxVideoGroup/OpenCollectBtn", [this] { OnClickOpenBox(); });
-  VideoNoBtn = pop.Button("OpenBoxBtnGroup/VideoNoGroup/VideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  VideoNoBtn = pop.GreyedVideoButton("OpenBoxBtnGroup/VideoNoGroup/VideoNoBtn");
   ClaimBtn = pop.Button("ClaimGroup/ClaimBtn", [this] { OnClickClaimBtn(); });
   NoThankBtn = pop.Button("NoThankGroup/NoThankBtn", [this] { OnClickNoThank(); });
   for (int i = 0; i < int(rewardList.size()); ++i) {
@@ -219,10 +209,6 @@ void UIExtraBox::OnClickNoThank() {
   if (IsOpenBox) return;
   ButtonSound();
   CloseUI();
-}
-
-void UIExtraBox::OnClickVideoNoBtn() {
-  RewardVideo::Refuse(VideoNoBtn);
 }
 
 void UIExtraBox::CloseUI() {

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/VideoScreen.h"
 
 class AnimationTool;
 class GameObject;
@@ -16,7 +16,7 @@ class Text;
 // The gift box offered every third win from level 4: a 3D box idles on the pop-up; a video
 // opens it and shows a random reward of props and coins, paid when the player claims it.
 // "No, thanks" skips it while it is shut. Either way the win's result screen follows.
-class UIExtraBox : public UIBase {
+class UIExtraBox : public VideoScreen {
  public:
   UIExtraBox() { CurUIType = UITYPE::EXTRABOX; }
   static UIExtraBox* Get();
@@ -50,19 +50,17 @@ class UIExtraBox : public UIBase {
   bool IsClaimed = false;
 
   void Awake() override;
-  void OnDestroy() override;
   // The win sequence's step: the result screen follows.
   void ShowUI() override { ShowUI(true); }
   void ShowUI(bool ShowNext);
   void CloseUI() override;
-  void UpdateVideoBtn(bool isready);
+  void UpdateVideoBtn(bool isready) override;
 
   void OnClickOpenBox();
   void OpenBoxFinish(bool finished);
   void ShowResult();
   void OnClickClaimBtn();
   void OnClickNoThank();
-  void OnClickVideoNoBtn();
   // The reward is on show and waits for the claim.
   bool IsRewardShown() const;
 

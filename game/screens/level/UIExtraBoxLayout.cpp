@@ -1,21 +1,21 @@
 #include "game/screens/level/UIExtraBoxLayout.h"
 
 #include "engine/ui/Layout.h"
+#include "game/screens/framework/LayoutParts.h"
 
 namespace {
 
 using namespace ui::layout;
 using ui::TextAnchor;
+using LayoutParts::VideoIcon;
 
 Node Caption(const char* key, const char* text, float size, float left = 0) {
   return LocalLabel("Label", key, text).Stretch(left, 0, 0, 0).FontSize(size).Align(TextAnchor::MiddleCenter).Material("Outline Brown");
 }
 
 Node VideoButton(const char* group, const char* button, const char* sprite, bool shown) {
-  return Panel(group).Stretch().Group(shown).Child(Button(button, sprite).Sliced().Stretch().Children({
-      Picture("Video", "icon_video").At(TextAnchor::MiddleLeft, 28, 0).Size(70, 70).NoRaycast(),
-      Caption("108204", "OPEN", 48, 80),
-  }));
+  return LayoutParts::VideoButton(group, button, sprite, shown,
+                                  {VideoIcon("Video", 28, 70), Caption("108204", "OPEN", 48, 80)});
 }
 
 Node RewardSlot(int i, const char* icon) {

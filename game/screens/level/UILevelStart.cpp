@@ -14,7 +14,6 @@
 #include "game/data/StrDictionary.h"
 #include "game/data/TextFormat.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/EventTriggerListener.h"
@@ -26,14 +25,6 @@
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UILevelStartLayout.h"
 #include "game/screens/menu/UIMenu.h"
-
-namespace {
-
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
-
-}  // namespace
 
 UILevelStart* UILevelStart::Get() { return dynamic_cast<UILevelStart*>(UIBase::ScreenOf(UITYPE::LevelStart)); }
 

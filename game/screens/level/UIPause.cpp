@@ -19,7 +19,6 @@
 #include "game/meta/UIPopTheme.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AdPacing.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/Tools.h"
@@ -31,10 +30,6 @@
 #include "game/screens/level/UIPauseLayout.h"
 
 namespace {
-
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
 
 LevelState& Played() { return LevelState::Current(); }
 

@@ -1,4 +1,3 @@
-#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/level/UIResult.h"
 
 #include <algorithm>
@@ -22,14 +21,14 @@
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/ExpandMethod.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/Platform.h"
-#include "game/platform/AdPacing.h"
 #include "game/platform/Tools.h"
-#include "game/screens/framework/UIBlack.h"
+#include "game/screens/framework/AdvertBreak.h"
+#include "game/screens/framework/RewardVideo.h"
+#include "game/screens/framework/ScreenBinder.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/ResultRules.h"
 #include "game/screens/level/UIFXManager.h"
@@ -53,20 +52,7 @@ void SetText(ui::Text* label, const std::string& text) {
 
 std::string Percent(int v) { return std::to_string(v) + "%"; }
 
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
-
 LevelState& Played() { return LevelState::Current(); }
-
-void ShowRewardVideo() {
-  if (AdPacing* ads = AdPacing::Instance()) ads->ShowRewardVideo();
-}
-
-void VideoDone(bool finished) {
-  if (AdPacing* ads = AdPacing::Instance()) ads->RewardedVideoDisplayed(finished);
-  Platform::OnVideoAdsStateChange.Invoke(Platform::IsVideoAdsReady());
-}
 
 void ReportSaved(Mission type) {
   if (MissionManager* missions = MissionManager::Instance()) missions->UpdateMissionAndSave(type, -1, 1, false);
@@ -90,16 +76,10 @@ UIResult* UIResult::Get() { return dynamic_cast<UIResult*>(UIBase::ScreenOf(UITY
 UIResult* UIResult::Create(GameObject* root) { return UIResultLayout().Build(root)->AddComponent<UIResult>(); }
 
 void UIResult::Awake() {
-  UIBase::Awake();
+  VideoScreen::Awake();
   bind(gameObject());
   SliderTimer.OnTimeChange = [this](float t) { updateSlider(StartNum + (TargetNum - StartNum) * t / SliderSlipMaxTime); };
   SliderTimer.OnTimeUp = [this] { updateSlider(TargetNum); };
-  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
-}
-
-void UIResult::OnDestroy() {
-  Platform::OnVideoAdsStateChange.RemoveAll(this);
-  UIBase::OnDestroy();
 }
 
 void UIResult::bind(GameObject& root) {
@@ -139,9 +119,8 @@ void UIResult::bind(GameObject& root) {
   CollectBtn = screen.Button((collect + "CollectBtn").c_str(), [this] { OnClickCollectBtn(); });
   DoubleCollectBtn = screen.Button((collect + "Double/DoubleVideoGroup/DoubleCollectBtn").c_str(),
                             [this] { OnClickDoubleCollect(); });
-  auto videoNo = [this](GameObject* b) { OnClickVideoNoBtn(b); };
-  DoubleVideoNoBtn = screen.Button((collect + "Double/DoubleVideoNoGroup/DoubleVideoNoBtn").c_str(), videoNo);
-  ReviveVideoNoBtn = screen.Button("FailGroup/VideosGroup/ReviveVideoNoGroup/ReviveVideoNoBtn", videoNo);
+  DoubleVideoNoBtn = screen.GreyedVideoButton(collect + "Double/DoubleVideoNoGroup/DoubleVideoNoBtn");
+  ReviveVideoNoBtn = screen.GreyedVideoButton("FailGroup/VideosGroup/ReviveVideoNoGroup/ReviveVideoNoBtn");
   ReviveBtn = screen.Button("FailGroup/VideosGroup/ReviveVideoGroup/ReviveBtn", [this] { OnClickReviveBtn(); });
   RestartBtn = screen.Button("FailGroup/FailReStarGroup/RestartBtn", [this] { OnClickRestartBtn(); });
   CloseBtn = screen.Button("FailGroup/CloseBtn", [this] { OnClickHomeBtn(); });
@@ -329,12 +308,10 @@ void UIResult::FailInfoUpdate(bool IsFull) {
 
 void UIResult::UpdateVideoBtn(bool isready) {
   if (FailGroup && FailGroup->alpha > 0) {
-    SetGroupState(ReviveVideoGroup, isready);
-    SetGroupState(ReviveVideoNoGroup, !isready);
+    RewardVideo::ShowButtons(ReviveVideoGroup, ReviveVideoNoGroup, isready);
   }
   if (VectoryGroup && VectoryGroup->alpha > 0) {
-    SetGroupState(DoubleVideoGroup, isready);
-    SetGroupState(DoubleVideoNoGroup, !isready);
+    RewardVideo::ShowButtons(DoubleVideoGroup, DoubleVideoNoGroup, isready);
     if (isready && !isVideoShow) {
       isVideoShow = true;
       FlurryManager::VideoBtnShow("AddCoin");
@@ -356,10 +333,7 @@ void UIResult::OnClickCollectBtn() {
 
 void UIResult::OnClickDoubleCollect() {
   if (IsCollect || !Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool finished) { DoubleVideoFinish(finished); };
-  ShowRewardVideo();
-  FlurryManager::VideoBtnClick("AddCoin");
+  RewardVideo::Play("AddCoin", [this](bool finished) { DoubleVideoFinish(finished); });
 }
 
 void UIResult::DoubleVideoFinish(bool finished) {
@@ -373,7 +347,7 @@ void UIResult::DoubleVideoFinish(bool finished) {
     Tools::StartDelayShow(this, 1.5f, [this] { ShowNext(); });
     FlurryManager::VideoBtnFinish("AddCoin");
   }
-  VideoDone(finished);
+  RewardVideo::Answered(finished);
 }
 
 void UIResult::ShowNext() {
@@ -394,15 +368,12 @@ std::string UIResult::reviveName() const {
 
 void UIResult::OnClickReviveBtn() {
   if (!Platform::IsVideoAdsReady()) return;
-  ButtonSound();
-  Platform::OnVideoAdsFinished = [this](bool finished) { VideoFinish(finished); };
-  ShowRewardVideo();
-  FlurryManager::VideoBtnClick(reviveName());
+  RewardVideo::Play(reviveName(), [this](bool finished) { VideoFinish(finished); });
 }
 
 void UIResult::VideoFinish(bool finished) {
   if (finished) revive();
-  VideoDone(finished);
+  RewardVideo::Answered(finished);
 }
 
 void UIResult::revive() {
@@ -435,21 +406,9 @@ void UIResult::revive() {
   ReportSaved(Mission::ReviveTimes);
 }
 
-void UIResult::afterAdvert(std::function<void()> midfun, std::function<void()> complefun) {
-  UIManager* manager = UIManager::Instance();
-  UIBlack* black = manager ? manager->uiblack : nullptr;
-  AdPacing* ads = AdPacing::Instance();
-  if (black && ads && ads->ShowInterstitialAds()) {
-    Tools::StartDelayShow(this, 0.2f, [black, midfun, complefun] { black->PlayBlack(midfun, complefun); });
-    return;
-  }
-  if (midfun) midfun();
-  if (complefun) complefun();
-}
-
 void UIResult::OnClickRestartBtn() {
   ButtonSound();
-  afterAdvert([this] { MidShow(); }, [this] { RestartLevel(); });
+  AdvertBreak::Leave(this, [this] { MidShow(); }, [this] { RestartLevel(); });
 }
 
 void UIResult::MidShow() {
@@ -470,7 +429,7 @@ void UIResult::RestartLevel() {
 
 void UIResult::OnClickHomeBtn() {
   ButtonSound();
-  afterAdvert([this] { ShowHome(); }, nullptr);
+  AdvertBreak::Leave(this, [this] { ShowHome(); }, nullptr);
 }
 
 void UIResult::ShowHome() {
@@ -492,7 +451,3 @@ void UIResult::ShowHome() {
     if (UIChallenge* calendar = UIChallenge::Get()) calendar->ShowUI();
 }
 
-void UIResult::OnClickVideoNoBtn(GameObject* button) {
-  ButtonSound();
-  if (button) Tools::ShowDisableAnima(&button->transform());
-}

@@ -3,7 +3,7 @@
 
 #include "game/core/GameDefine.h"
 #include "game/core/Timer.h"
-#include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/VideoScreen.h"
 
 class GameObject;
 class Transform;
@@ -16,7 +16,7 @@ class Text;
 // The end of a level. Won: the coins (five times by video), the way to the next theme, then
 // the star boxes. Lost: the cause, how far the player got, and a revive by video (60 s back;
 // after a full box the last three objects leave it first), a restart or the way home.
-class UIResult : public UIBase {
+class UIResult : public VideoScreen {
  public:
   UIResult() { CurUIType = UITYPE::RESULT; }
   static UIResult* Get();
@@ -59,11 +59,10 @@ class UIResult : public UIBase {
   ui::CanvasGroup *FailStarGroup = nullptr, *FailReStarGroup = nullptr;
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
   void ShowUI(bool IsWin, bool IsFull);
   void CloseUI() override;
-  void UpdateVideoBtn(bool isready);
+  void UpdateVideoBtn(bool isready) override;
   int GetRewardCoin() const;
 
   void OnClickCollectBtn();
@@ -77,7 +76,6 @@ class UIResult : public UIBase {
   void VideoFinish(bool finished);
   void OnClickRestartBtn();
   void OnClickHomeBtn();
-  void OnClickVideoNoBtn(GameObject* button);
 
  private:
   void bind(GameObject& root);
@@ -91,7 +89,6 @@ class UIResult : public UIBase {
   void MidShow();
   void RestartLevel();
   void ShowHome();
-  void afterAdvert(std::function<void()> midfun, std::function<void()> complefun);
   void revive();
   std::string reviveName() const;
   bool isRoom() const;

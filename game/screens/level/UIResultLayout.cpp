@@ -1,27 +1,22 @@
 #include "game/screens/level/UIResultLayout.h"
 
 #include "engine/ui/Layout.h"
+#include "game/screens/framework/LayoutParts.h"
 
 namespace {
 
 using namespace ui::layout;
 using ui::TextAnchor;
+using LayoutParts::LocalCaption;
+using LayoutParts::VideoIcon;
 
 Node Caption(std::string name, std::string text, float size) {
   return FixedLabel(std::move(name), std::move(text)).Stretch().FontSize(size).Align(TextAnchor::MiddleCenter)
       .Material("Outline Brown");
 }
 
-Node LocalCaption(std::string name, std::string key, std::string text, float size) {
-  return LocalLabel(std::move(name), std::move(key), std::move(text)).Stretch().FontSize(size)
-      .Align(TextAnchor::MiddleCenter).Material("Outline Brown");
-}
-
 Node VideoButton(const char* group, const char* button, const char* sprite, Node caption, bool shown) {
-  return Panel(group).Stretch().Group(shown).Child(Button(button, sprite).Sliced().Stretch().Children({
-      Picture("Video", "icon_video").At(TextAnchor::MiddleLeft, 24, 0).Size(64, 64).NoRaycast(),
-      std::move(caption),
-  }));
+  return LayoutParts::VideoButton(group, button, sprite, shown, {VideoIcon("Video", 24, 64), std::move(caption)});
 }
 
 Node WinPanel() {

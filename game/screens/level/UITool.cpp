@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/AdPacing.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/Tools.h"
 #include "game/screens/framework/UIManager.h"
@@ -18,27 +17,13 @@
 #include "game/screens/level/UIToolLayout.h"
 #include "game/screens/menu/UIMenu.h"
 
-namespace {
-
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
-
-}  // namespace
-
 UITool* UITool::Get() { return dynamic_cast<UITool*>(UIBase::ScreenOf(UITYPE::TOOL)); }
 
 UITool* UITool::Create(GameObject* root) { return UIToolLayout().Build(root)->AddComponent<UITool>(); }
 
 void UITool::Awake() {
-  UIBase::Awake();
+  VideoScreen::Awake();
   bind(gameObject());
-  Platform::OnVideoAdsStateChange.Add([this](bool ready) { UpdateVideoBtn(ready); }, this);
-}
-
-void UITool::OnDestroy() {
-  Platform::OnVideoAdsStateChange.RemoveAll(this);
-  UIBase::OnDestroy();
 }
 
 void UITool::bind(GameObject& root) {
@@ -52,7 +37,7 @@ void UITool::bind(GameObject& root) {
   VideoNoGroup = screen.Group("PopGroup/VideoNoGroup");
   CloseBtn = screen.Button("PopGroup/CloseBtn", [this] { OnClickCloseBtn(); });
   VideoBtn = screen.Button("PopGroup/VideoGroup/VideoBtn", [this] { OnClickVideoBtn(); });
-  VideoNoBtn = screen.Button("PopGroup/VideoNoGroup/VideoNoBtn", [this] { OnClickVideoNoBtn(); });
+  VideoNoBtn = screen.GreyedVideoButton("PopGroup/VideoNoGroup/VideoNoBtn");
 }
 
 void UITool::ShowUI() { ShowUI(GameDefine::ToolType::VideoAddCoin, GameDefine::BuffCoinPrice, nullptr, nullptr, nullptr); }
@@ -127,6 +112,3 @@ void UITool::OnClickCloseBtn() {
   CloseUI();
 }
 
-void UITool::OnClickVideoNoBtn() {
-  RewardVideo::Refuse(VideoNoBtn);
-}

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "game/core/GameDefine.h"
-#include "game/screens/framework/UIBase.h"
+#include "game/screens/framework/VideoScreen.h"
 
 class GameObject;
 class Transform;
@@ -13,7 +13,7 @@ class Text;
 
 // The coin top-up: a video worth 50 coins for a player short of a price; it closes itself
 // once the balance reaches the price, and stays for another video while it does not.
-class UITool : public UIBase {
+class UITool : public VideoScreen {
  public:
   UITool() { CurUIType = UITYPE::TOOL; }
   static UITool* Get();
@@ -31,18 +31,16 @@ class UITool : public UIBase {
   std::function<void()> ClickCallBack, CallBack, CloseBack;
 
   void Awake() override;
-  void OnDestroy() override;
   void ShowUI() override;
   void ShowUI(GameDefine::ToolType curType, int targetcoin, std::function<void()> clickcallback,
               std::function<void()> callback, std::function<void()> closeback);
   void CloseUI() override;
   void OnBackKey() override { OnClickCloseBtn(); }
-  void UpdateVideoBtn(bool isready);
+  void UpdateVideoBtn(bool isready) override;
 
   void OnClickVideoBtn();
   void VideoFinish(bool finished);
   void OnClickCloseBtn();
-  void OnClickVideoNoBtn();
 
  private:
   void bind(GameObject& root);

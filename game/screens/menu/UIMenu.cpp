@@ -18,7 +18,6 @@
 #include "game/field/ItemManager.h"
 #include "game/field/RotateSelf.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/AudioManager.h"
 #include "game/platform/FlurryManager.h"
 #include "game/platform/GameSettingManager.h"
 #include "game/platform/Tools.h"
@@ -31,10 +30,6 @@
 #include "game/meta/MissionManager.h"
 
 namespace {
-
-void ButtonSound() {
-  if (auto* audio = AudioManager::Instance()) audio->PlayButtonSound();
-}
 
 // Opens a screen of a type; a screen that is not in the game is logged and skipped.
 void Open(UITYPE type, const char* what) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/flow/GameManager.h"
 #include "game/data/ItemData.h"
@@ -113,6 +114,24 @@ TEST_F(SpawnTest, TheBallPoursEveryObjectWithinOneUnitOfTheDropPoint) {
   ASSERT_TRUE(loop.RunUntil([&] { return !events.empty(); }, 3));
   EXPECT_EQ(events, std::vector<std::string>{"start"});
   EXPECT_FALSE(field->BallAnima->gameObject().activeSelf());
+}
+
+// Poured objects start in touch and are thrown down fast; none may hang where it left the
+// ball (seed 9 once left three in the air, each stopped at another).
+TEST_F(SpawnTest, EveryPouredObjectComesDownOntoTheHeap) {
+  BuildField(false);
+  for (uint32_t seed : {9u, 3u}) {
+    Random::InitState(seed);
+    if (field) field->ClearItems();
+    StartLevel(30, 100);
+    ASSERT_TRUE(loop.RunUntil([&] { return !events.empty(); }, 5));
+    events.clear();
+    RunSeconds(2);
+    float drop = field->GeneratePoint->position().y;
+    int high = 0;
+    for (ItemBase* item : field->EnableList) high += item->transform().position().y > drop - 1;
+    EXPECT_EQ(high, 0) << "seed " << seed << ": objects still at the height of the pour";
+  }
 }
 
 TEST_F(SpawnTest, LevelOneLaysOutTwelveObjectsAndStartsAtOnce) {

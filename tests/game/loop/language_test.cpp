@@ -2,9 +2,6 @@
 // the language changes while the screens are built.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,11 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/LocalizationType.h"
-#include "game/platform/DesktopActivity.h"
 #include "game/platform/GameFonts.h"
 #include "game/platform/Platform.h"
-#include "game/scene/GameScene.h"
-#include "game/scene/GameWiring.h"
 #include "game/screens/framework/SingleLocalizationText.h"
 #include "game/screens/framework/SingleLocalizatonImage.h"
 #include "game/screens/framework/SingleText.h"
@@ -27,12 +21,11 @@
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/UIMenu.h"
-#include "tests/support/TempDataDir.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 
-struct Shown {
+struct Appearance {
   LocalizationType language;
   const char* family;      // the font resource of the labels
   const char* storeLabel;  // the menu's first caption
@@ -40,39 +33,27 @@ struct Shown {
   const char* title;       // the loading screen's lettered title
 };
 
-const Shown kEnglish{LocalizationType::en, "Fonts/Fredoka", "Store", "Home", "logo_title"};
-const Shown kJapanese{LocalizationType::ja, "Fonts/MPlusRounded", "\xE3\x82\xB9\xE3\x83\x88\xE3\x82\xA2",
+const Appearance kEnglish{LocalizationType::en, "Fonts/Fredoka", "Store", "Home", "logo_title"};
+const Appearance kJapanese{LocalizationType::ja, "Fonts/MPlusRounded", "\xE3\x82\xB9\xE3\x83\x88\xE3\x82\xA2",
                       "\xE3\x83\x9B\xE3\x83\xBC\xE3\x83\xA0", "logo_title_ja"};
-const Shown kKorean{LocalizationType::ko, "Fonts/MPlusRounded", "\xEC\x83\x81\xEC\xA0\x90", "\xED\x99\x88",
+const Appearance kKorean{LocalizationType::ko, "Fonts/MPlusRounded", "\xEC\x83\x81\xEC\xA0\x90", "\xED\x99\x88",
                     "logo_title_ko"};
 
-class LanguageTest : public WorldTest {
+class LanguageTest : public BootedGameTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    dir.emplace();
-    Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
-  }
   void TearDown() override {
-    Engine::Reset();
-    Platform::SetActivity(nullptr);
+    BootedGameTest::TearDown();
     Platform::SetLanguageOverride("");
     LocalizationManager::Localization = int(LocalizationType::en);
-    WorldTest::TearDown();
-    dir.reset();
   }
   void Boot(const char* language) {
     Platform::SetLanguageOverride(language);
-    GameWiring::Wire();
-    Platform::Instance();
-    GameScene::Register();
-    Scene::Current().LoadScene(GameScene::kBoot);
-    ASSERT_TRUE(fast.RunUntil([] { return UIMenu::Get() && UIMenu::Get()->IsShown(); }, 15)) << "no menu after loading";
+    BootToMenu();
   }
 
   // Every caption that carries its text (keyed or fixed) in the language's family; the keyed
   // ones in the language's words; the title lettered for it.
-  void ExpectShown(const Shown& s) {
+  void ExpectShown(const Appearance& s) {
     SCOPED_TRACE(Localizations::Code(int(s.language)));
     EXPECT_EQ(LocalizationManager::Localization, int(s.language));
     auto family = GameFonts::Load(s.family);
@@ -105,9 +86,6 @@ class LanguageTest : public WorldTest {
     ASSERT_NE(logo->sprite, nullptr);
     EXPECT_EQ(logo->sprite, screens->LoadingAtlas()->GetSprite(s.title));
   }
-
-  std::optional<TempDataDir> dir;
-  HeadlessLoop fast{1.0f / 30};
 };
 
 TEST_F(LanguageTest, TheDeviceLanguageChoosesTextsFontsAndTitle) {
@@ -126,7 +104,7 @@ TEST_F(LanguageTest, CaptionsFollowALanguageChange) {
   Boot("en");
   ExpectShown(kEnglish);
   LocalizationManager* manager = LocalizationManager::Instance();
-  for (const Shown* s : {&kJapanese, &kKorean, &kEnglish, &kKorean}) {
+  for (const Appearance* s : {&kJapanese, &kKorean, &kEnglish, &kKorean}) {
     manager->SetLanguage(int(s->language));
     ExpectShown(*s);
   }

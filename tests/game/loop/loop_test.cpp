@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
-#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +10,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/bot/LevelBot.h"
 #include "game/bot/LevelSeries.h"
@@ -25,8 +22,6 @@
 #include "game/field/ItemContainer.h"
 #include "game/field/ItemManager.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/DesktopActivity.h"
-#include "game/platform/Platform.h"
 #include "game/scene/GameScene.h"
 #include "game/data/DataManager.h"
 #include "game/data/ThemeData.h"
@@ -44,47 +39,26 @@
 #include "game/meta/UIMission.h"
 #include "game/meta/UIStarReward.h"
 #include "game/screens/menu/UIMenu.h"
-#include "tests/support/TempDataDir.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/MenuPlay.h"
-#include "tests/support/TestWorld.h"
 
 namespace {
 
-class LoopTest : public WorldTest {
+class LoopTest : public BootedGameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    dataDir.emplace();  // each test starts as a first run: no progress, no level snapshot
-    Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
-    GameWiring::Wire();
-    Platform::Instance();  // the native bridge, as the app makes it before the game starts
+    BootedGameTest::SetUp();
+    Prepare();
     Boot();
-  }
-  void TearDown() override {
-    GameScene::OnBuilt = nullptr;
-    Engine::Reset();
-    Platform::SetActivity(nullptr);
-    WorldTest::TearDown();
-    dataDir.reset();
   }
   // Starts the game as the app does and waits for the menu.
   void Boot() {
     bot = nullptr;
     GameScene::OnBuilt = [this] { bot = GameObject::Create("LevelBot")->AddComponent<LevelBot>(); };
-    GameScene::Register();
-    Scene::Current().LoadScene(GameScene::kBoot);
-    ASSERT_TRUE(Until([] { return UIMenu::Get() && UIMenu::Get()->IsShown(); }, 15)) << "no menu after loading";
+    LoadGame();
+    WaitForMenu();
   }
   bool Until(const std::function<bool()>& condition, float seconds) { return fast.RunUntil(condition, seconds); }
-  // A press and release on a screen element, as a finger would.
-  void Click(GameObject* element) {
-    ASSERT_NE(element, nullptr);
-    glm::vec3 p = element->transform().position();
-    Input::PointerDown({p.x, p.y});
-    fast.Step(1);
-    Input::PointerUp({p.x, p.y});
-    fast.Step(1);
-  }
   // Play on the menu and, from level 2 on, on the level start screen once it has popped in
   // (after tapping the magnet when its lesson asks for it).
   void ClickPlay() {
@@ -114,7 +88,6 @@ class LoopTest : public WorldTest {
     EXPECT_TRUE(shown) << LevelBot::Describe(bot->result);
     return shown ? UIResult::Get() : nullptr;
   }
-  static bool Shown(ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
   bool MenuBack() { return Until([] { return UIMenu::Get()->IsShown(); }, 20); }
   // After a won level's Collect: the star box screen banks the stars; its Home leads back.
   bool HomeThroughStarBox() {
@@ -123,8 +96,6 @@ class LoopTest : public WorldTest {
     return MenuBack();
   }
 
-  std::optional<TempDataDir> dataDir;
-  HeadlessLoop fast{1.0f / 30};
   LevelBot* bot = nullptr;
 };
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -19,43 +18,23 @@
 #include "game/field/ItemManager.h"
 #include "game/meta/UIStore.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/DesktopActivity.h"
-#include "game/platform/Platform.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameWiring.h"
 #include "game/screens/level/HudProps.h"
 #include "game/screens/menu/UIMenu.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/MenuPlay.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
-class StoreLoopTest : public WorldTest {
+class StoreLoopTest : public BootedGameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
-    GameWiring::Wire();
-    Platform::Instance();
+    BootedGameTest::SetUp();
     PrefsManager::SetCurLevel(3);
-    GameScene::Register();
-    Scene::Current().LoadScene(GameScene::kBoot);
-    ASSERT_TRUE(fast.RunUntil([] { return UIMenu::Get() && UIMenu::Get()->IsShown(); }, 15));
+    BootToMenu();
   }
-  void TearDown() override {
-    Engine::Reset();
-    Platform::SetActivity(nullptr);
-    WorldTest::TearDown();
-  }
-  void Click(GameObject* element) {
-    ASSERT_NE(element, nullptr);
-    glm::vec3 p = element->transform().position();
-    Input::PointerDown({p.x, p.y});
-    fast.Step(1);
-    Input::PointerUp({p.x, p.y});
-    fast.Step(1);
-  }
-  HeadlessLoop fast{1.0f / 30};
 };
 
 TEST_F(StoreLoopTest, AnItemUnlockedInTheStoreIsDrawnByTheNextLevel) {

@@ -4,71 +4,38 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
-#include <optional>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/DesktopActivity.h"
-#include "game/platform/Platform.h"
-#include "game/scene/GameScene.h"
-#include "game/scene/GameWiring.h"
 #include "game/scene/ScreenCatalog.h"
 #include "game/screens/framework/DesktopAdOverlay.h"
 #include "game/meta/UIFreeCoin.h"
 #include "game/meta/UIStarReward.h"
 #include "game/meta/UIStore.h"
 #include "game/screens/level/UIResult.h"
-#include "tests/support/TempDataDir.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 
-bool Shown(const ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
-
-class VideoButtonTest : public WorldTest {
+class VideoButtonTest : public BootedGameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    dataDir.emplace();
+    BootedGameTest::SetUp();
     DesktopActivity::Settings ads;
     ads.videoReadyDelay = 0.5f;  // ready soon after start; then 4 s after each showing
     ads.videoDuration = 3;
-    activity = std::make_shared<DesktopActivity>(ads);
-    Platform::SetActivity(activity);
+    UseActivity(ads);
     overlay = GameObject::Create("NativeOverlay");
     overlay->DontDestroyOnLoad();
     overlay->AddComponent<DesktopAdOverlay>()->activity = activity;
-    GameWiring::Wire();
-    Platform::Instance();
-  }
-  void TearDown() override {
-    GameScene::OnBuilt = nullptr;
-    Engine::Reset();
-    Platform::SetActivity(nullptr);
-    WorldTest::TearDown();
-    dataDir.reset();
+    Prepare();
   }
   bool Open(std::string_view name) {
     const ScreenCatalog::Entry* entry = ScreenCatalog::Find(name);
-    if (!entry) return false;
-    GameScene::OnBuilt = [entry] { ScreenCatalog::Open(*entry); };
-    GameScene::Register();
-    Scene::Current().LoadScene(GameScene::kBoot);
-    return fast.RunUntil(ScreenCatalog::Settled, 90);
-  }
-  void Click(GameObject* element) {
-    ASSERT_NE(element, nullptr);
-    glm::vec3 p = element->transform().position();
-    Input::PointerDown({p.x, p.y});
-    fast.Step(1);
-    Input::PointerUp({p.x, p.y});
-    fast.Step(1);
+    return entry && OpenScreen(*entry);
   }
   // The stand-in advert's skip button, as the player leaves the video early.
   void SkipVideo() {
@@ -82,10 +49,7 @@ class VideoButtonTest : public WorldTest {
     ASSERT_EQ(activity->showing(), DesktopActivity::Showing::None);
   }
 
-  std::optional<TempDataDir> dataDir;
-  std::shared_ptr<DesktopActivity> activity;
   GameObject* overlay = nullptr;
-  HeadlessLoop fast{1.0f / 30};
 };
 
 // A screen's video button: the ready variant, and the greyed one shown while no video is ready.

@@ -3,11 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
-#include <optional>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontMaterial.h"
@@ -16,53 +12,30 @@
 #include "game/data/LocalizationManager.h"
 #include "game/data/LocalizationType.h"
 #include "game/persist/PrefsManager.h"
-#include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
 #include "game/platform/QualityManager.h"
-#include "game/scene/GameScene.h"
 #include "game/scene/GameWiring.h"
 #include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIFXManager.h"
 #include "game/screens/level/UIResult.h"
-#include "game/screens/menu/UIMenu.h"
-#include "tests/support/TempDataDir.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 
 // A fresh install (its own store), set up by the test, then booted as the app boots it.
-class BootTest : public WorldTest {
+class BootTest : public BootedGameTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    dir.emplace();
-    Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
-  }
   void TearDown() override {
-    Engine::Reset();
-    Platform::SetActivity(nullptr);
+    BootedGameTest::TearDown();
     Platform::SetLanguageOverride("");
     QualityManager::Reset();
     for (LinkBase* link : LinkBase::All()) link->Clear();
-    WorldTest::TearDown();
-    dir.reset();
   }
-  void Boot() {
-    GameWiring::Wire();
-    Platform::Instance();
-    GameScene::Register();
-    Scene::Current().LoadScene(GameScene::kBoot);
-    ASSERT_TRUE(fast.RunUntil([] { return UIMenu::Get() && UIMenu::Get()->IsShown(); }, 15)) << "no menu after loading";
-  }
-  static bool Shown(ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
-
-  std::optional<TempDataDir> dir;
-  HeadlessLoop fast{1.0f / 30};
 };
 
 TEST_F(BootTest, EveryLinkIsSetWhenTheGameBoots) {
-  Boot();
+  BootToMenu();
   for (const std::string& name : GameWiring::UnsetLinks()) ADD_FAILURE() << "link " << name << " is left unset by the wiring";
   EXPECT_FALSE(log.Contains("is not set", Log::Level::Warning)) << "no unset link was called";
 }
@@ -77,7 +50,7 @@ TEST_F(BootTest, AnUnsetLinkIsLoggedAtStart) {
 
 TEST_F(BootTest, WinsAreCountedFromStoredLevelFour) {
   PrefsManager::SetCurLevel(3);
-  Boot();
+  BootToMenu();
   GameEvents::GameFinishedEvent.Invoke(true, false);
   EXPECT_EQ(PlayerPrefs::GetInt("WinTimes", -7), -7) << "not counted below level 4";
   PrefsManager::SetCurLevel(4);
@@ -91,7 +64,7 @@ TEST_F(BootTest, WinsAreCountedFromStoredLevelFour) {
 TEST_F(BootTest, TheBackgroundFollowsTheStoredTheme) {
   PrefsManager::SetThemeState("3");
   PrefsManager::SetCurTheme("3");
-  Boot();
+  BootToMenu();
   UIBG* background = UIBG::Instance();
   ASSERT_NE(background, nullptr);
   EXPECT_EQ(background->CurBgID, "3");
@@ -101,7 +74,7 @@ TEST_F(BootTest, TheBackgroundFollowsTheStoredTheme) {
 }
 
 TEST_F(BootTest, TheFirstWinShowsTheNextThemeBar) {
-  Boot();
+  BootToMenu();
   Links::CreateLevel(1, false);
   GameEvents::GameFinishedEvent.Invoke(true, false);
   UIResult* result = UIResult::Get();
@@ -112,7 +85,7 @@ TEST_F(BootTest, TheFirstWinShowsTheNextThemeBar) {
 
 TEST_F(BootTest, TheWeakestTierTurnsEffectsAndTextOutlinesOff) {
   QualityManager::Override(Quality::Worst);
-  Boot();
+  BootToMenu();
   EXPECT_FALSE(UIFXManager::EffectsOn());
   UIManager* screens = UIManager::Instance();
   ASSERT_NE(screens, nullptr);
@@ -125,7 +98,7 @@ TEST_F(BootTest, TheWeakestTierTurnsEffectsAndTextOutlinesOff) {
 
 TEST_F(BootTest, OtherTiersKeepThem) {
   QualityManager::Override(Quality::High);
-  Boot();
+  BootToMenu();
   EXPECT_TRUE(UIFXManager::EffectsOn());
   bool anyOutline = false;
   for (const auto& material : UIManager::Instance()->TextMats) anyOutline |= material->outlineEnabled;
@@ -134,7 +107,7 @@ TEST_F(BootTest, OtherTiersKeepThem) {
 
 TEST_F(BootTest, TheDeviceLanguageIsShownAndStored) {
   Platform::SetLanguageOverride("ja");
-  Boot();
+  BootToMenu();
   EXPECT_EQ(LocalizationManager::Localization, int(LocalizationType::ja));
   EXPECT_EQ(PlayerPrefs::GetInt("LocalizationData", -1), int(LocalizationType::ja));
 }

@@ -2,16 +2,9 @@
 // set clock: what each stores under its keys, what it pays (once), and how its rests end.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
-
 #include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
-#include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/FieldEvents.h"
@@ -32,17 +25,12 @@
 #include "game/meta/UIStarReward.h"
 #include "game/persist/PrefsManager.h"
 #include "game/platform/CalendarTool.h"
-#include "game/platform/DesktopActivity.h"
-#include "game/platform/Platform.h"
-#include "game/scene/GameScene.h"
-#include "game/scene/GameWiring.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIGamePlay.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/UIMenu.h"
-#include "tests/support/TempDataDir.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 
@@ -65,37 +53,20 @@ int MissionProgress(GameDefine::MissionType type) {
   return sum;
 }
 
-class DailyTest : public WorldTest {
+class DailyTest : public BootedGameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    dir.emplace();
+    BootedGameTest::SetUp();
     Clock::SetLocalNow(kToday);
-    Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
   }
   void TearDown() override {
-    Engine::Reset();
-    Platform::SetActivity(nullptr);
+    BootedGameTest::TearDown();
     Clock::UseSystemClock();
-    WorldTest::TearDown();
-    dir.reset();
   }
   void Boot(int level) {
     PrefsManager::SetCurLevel(level);
-    GameWiring::Wire();
-    Platform::Instance();
-    GameScene::Register();
-    Scene::Current().LoadScene(GameScene::kBoot);
-    ASSERT_TRUE(fast.RunUntil([] { return UIMenu::Get() && UIMenu::Get()->IsShown(); }, 15)) << "no menu after loading";
+    BootToMenu();
     fast.RunSeconds(1);
-  }
-  void Click(GameObject* element) {
-    ASSERT_NE(element, nullptr);
-    glm::vec3 p = element->transform().position();
-    Input::PointerDown({p.x, p.y});
-    fast.Step(1);
-    Input::PointerUp({p.x, p.y});
-    fast.Step(1);
   }
   UIChallenge* OpenCalendar() {
     Click(UIMenu::Get()->DailyBtn);
@@ -121,10 +92,6 @@ class DailyTest : public WorldTest {
     if (giftBox()) UIExtraBox::Get()->OnClickNoThank();  // a counted win may bring the gift box first
     ASSERT_TRUE(fast.RunUntil([] { return UIResult::Get()->IsShown(); }, 10));
   }
-  static bool Shown(ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
-
-  std::optional<TempDataDir> dir;
-  HeadlessLoop fast{1.0f / 30};
 };
 
 TEST_F(DailyTest, FinishedDaysCountOnceForTheMonthAndOpenOneBoxAtATime) {

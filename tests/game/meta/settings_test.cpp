@@ -1,15 +1,9 @@
 // Settings, the rating prompt and the quit dialog, in the booted game.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
-#include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
 #include "game/core/GameEvents.h"
 #include "game/core/LevelState.h"
@@ -20,16 +14,12 @@
 #include "game/persist/PrefsManager.h"
 #include "engine/audio/AudioSource.h"
 #include "game/platform/AudioManager.h"
-#include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
-#include "game/scene/GameScene.h"
-#include "game/scene/GameWiring.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIExtraBox.h"
 #include "game/screens/level/UIResult.h"
 #include "game/screens/menu/UIMenu.h"
-#include "tests/support/TempDataDir.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 
@@ -71,52 +61,14 @@ TEST(RateRules, EachAnswerLeadsToItsPanelAndIsStoredOnce) {
 }
 
 // A fresh install booted to the menu, with the desktop stand-in for the phone.
-class MetaTest : public WorldTest {
+class MetaTest : public BootedGameTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    dir.emplace();
-    activity = std::make_shared<DesktopActivity>(DesktopActivity::Instant());
-    Platform::SetActivity(activity);
-  }
-  void TearDown() override {
-    Engine::Reset();
-    Platform::SetActivity(nullptr);
-    WorldTest::TearDown();
-    dir.reset();
-  }
-  void Boot() {
-    GameWiring::Wire();
-    Platform::Instance();
-    GameScene::Register();
-    Scene::Current().LoadScene(GameScene::kBoot);
-    ASSERT_TRUE(fast.RunUntil([] { return UIMenu::Get() && UIMenu::Get()->IsShown(); }, 15)) << "no menu after loading";
-  }
-  void Click(GameObject* element) {
-    ASSERT_NE(element, nullptr);
-    glm::vec3 p = element->transform().position();
-    Input::PointerDown({p.x, p.y});
-    fast.Step(1);
-    Input::PointerUp({p.x, p.y});
-    fast.Step(1);
-  }
-  void PressBack() {
-    Input::KeyDown(KeyCode::Escape);
-    fast.Step(1);
-    Input::KeyUp(KeyCode::Escape);
-    fast.Step(1);
-  }
   void Settle() { fast.Step(15); }
-  static bool Shown(ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
   static GameObject* Find(UIBase* screen, const char* path) { return ui::FindChildObject(screen->gameObject(), path); }
-
-  std::optional<TempDataDir> dir;
-  std::shared_ptr<DesktopActivity> activity;
-  HeadlessLoop fast{1.0f / 30};
 };
 
 TEST_F(MetaTest, SettingsOpenFromTheMenuAndEachSwitchActsAtOnceAndIsKept) {
-  Boot();
+  BootToMenu();
   Click(UIMenu::Get()->SettingBtn);
   Settle();
   UISetting* settings = UISetting::Get();
@@ -167,7 +119,7 @@ class RateTest : public MetaTest {
  protected:
   void WinLevelSix() {
     PrefsManager::SetCurLevel(6);
-    Boot();
+    BootToMenu();
     LevelState::Current().CurLevel = 6;
     GameEvents::GameFinishedEvent.Invoke(true, false);
     ASSERT_TRUE(fast.RunUntil([] { return UIRate::Get() && UIRate::Get()->IsShown(); }, 10)) << "no rating prompt";
@@ -216,7 +168,7 @@ TEST_F(RateTest, TheBackKeyClosesUnansweredAndItComesBackLater) {
 }
 
 TEST_F(MetaTest, TheBackKeyOnTheMenuAsksBeforeQuittingAndCancelReturns) {
-  Boot();
+  BootToMenu();
   PressBack();
   Settle();
   UIExit* exit = UIExit::Get();
@@ -237,7 +189,7 @@ TEST_F(MetaTest, TheBackKeyOnTheMenuAsksBeforeQuittingAndCancelReturns) {
 }
 
 TEST_F(MetaTest, QuittingKeepsTheProgressAndEndsTheGame) {
-  Boot();
+  BootToMenu();
   PrefsManager::AddCoin(125);
   PressBack();
   Settle();

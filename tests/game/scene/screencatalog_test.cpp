@@ -2,9 +2,6 @@
 // opens it: the named screen is the one shown, in the state the entry names.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,16 +12,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/LevelState.h"
 #include "game/field/ItemContainer.h"
-#include "game/platform/DesktopActivity.h"
-#include "game/platform/Platform.h"
 #include "game/scene/GameScene.h"
-#include "game/scene/GameWiring.h"
 #include "game/scene/ScreenCatalog.h"
 #include "game/screens/framework/UIBase.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIGamePlay.h"
-#include "tests/support/TempDataDir.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/BootedGame.h"
 
 namespace ScreenCatalog {
 void PrintTo(const Entry& entry, std::ostream* os) { *os << entry.name; }
@@ -34,38 +27,17 @@ namespace {
 
 using ScreenCatalog::Entry;
 
-bool Shown(const ui::CanvasGroup* group) { return group && group->alpha == 1 && group->blocksRaycasts; }
-
 // The game booted on a fresh data folder, opened at a catalogue entry.
-class BootedGameTest : public WorldTest {
+class OpenedScreenTest : public BootedGameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    dataDir.emplace();  // a first run: the entry prepares all the state it needs
-    Platform::SetActivity(std::make_shared<DesktopActivity>(DesktopActivity::Instant()));
-    GameWiring::Wire();
-    Platform::Instance();
+    BootedGameTest::SetUp();  // a first run: the entry prepares all the state it needs
+    Prepare();
   }
-  void TearDown() override {
-    GameScene::OnBuilt = nullptr;
-    Engine::Reset();
-    Platform::SetActivity(nullptr);
-    WorldTest::TearDown();
-    dataDir.reset();
-  }
-  // Boots the game as the app does with --screen and waits until the screen has settled.
-  bool Open(const Entry& entry, ScreenCatalog::Request request = {}) {
-    GameScene::OnBuilt = [&entry, request] { ScreenCatalog::Open(entry, request); };
-    GameScene::Register();
-    Scene::Current().LoadScene(GameScene::kBoot);
-    return fast.RunUntil(ScreenCatalog::Settled, 90);
-  }
-
-  std::optional<TempDataDir> dataDir;
-  HeadlessLoop fast{1.0f / 30};
+  bool Open(const Entry& entry, ScreenCatalog::Request request = {}) { return OpenScreen(entry, request); }
 };
 
-class ScreenCatalogTest : public BootedGameTest, public ::testing::WithParamInterface<Entry> {};
+class ScreenCatalogTest : public OpenedScreenTest, public ::testing::WithParamInterface<Entry> {};
 
 TEST_P(ScreenCatalogTest, OpensTheNamedScreenInItsState) {
   const Entry& entry = GetParam();
@@ -106,10 +78,10 @@ struct Window {
 };
 std::ostream& operator<<(std::ostream& out, const Window& w) { return out << w.width << "x" << w.height; }
 
-class WindowSizeTest : public BootedGameTest, public ::testing::WithParamInterface<Window> {
+class WindowSizeTest : public OpenedScreenTest, public ::testing::WithParamInterface<Window> {
  protected:
   void TearDown() override {
-    BootedGameTest::TearDown();
+    OpenedScreenTest::TearDown();
     Screen::width = 720;
     Screen::height = 1280;
   }
