@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GLContext.h"
 #include "engine/ui/UISystem.h"
@@ -134,6 +135,7 @@ bool RunWindow(const WindowRun& run) {
   }
   QualityManager::SoftwareRenderer = context->IsSoftwareRenderer();
   Renderer renderer;
+  Scene::Current().LoadPendingScene();  // the first frame shows the first scene, never a black screen
   EventPump events(context->window());
   const bool fixedStep = !run.screenshot.empty();
   int frame = 0;
@@ -161,6 +163,9 @@ bool RunWindow(const WindowRun& run) {
     last = now;
     Engine::Frame(fixedStep ? 1.0f / 60.0f : real);
     context->Swap();
+    if (frame == 0) Log::Info("First frame shown");
+    Engine::hooks().presented.Invoke();
+    if (frame == 0 && run.afterFirstFrame) run.afterFirstFrame();
     ++frame;
     if (lastShown) break;
   }

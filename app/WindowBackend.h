@@ -12,5 +12,6 @@ struct WindowRun {
   std::string screenshot;
   std::function<bool()> lastFrame;
   int width = 0, height = 0;  // the window's size; 0: portrait 9:16 as tall as the display allows
+  std::function<void()> afterFirstFrame;  // work that need not hold up the first picture
 };
 bool RunWindow(const WindowRun& run);

@@ -271,9 +271,8 @@ int Run(int argc, char** argv) {
   GameWiring::Wire();
   GameWiring::ReportUnset();
   Platform::Instance();
+  if (options.demo.empty()) GameScene::PreloadPictures();  // read while the window is made
   if (options.fps) ShowFps::CreateOverlay();
-
-  if (!options.headless) AudioDevice::Open();  // headless runs stay silent, plays still tracked
 
   if (!options.style.empty()) GameSettingManager::StyleOverride = options.style == "tap";
   if (!options.demo.empty()) {
@@ -303,7 +302,9 @@ int Run(int argc, char** argv) {
   if (!options.screen.empty() && options.headless && options.frames < 0) return RunScreen(options);
 
   if (!options.headless) {
-    WindowRun run{options.frames, options.screenshot, {}, options.windowWidth, options.windowHeight};
+    // Headless runs stay silent (plays are still tracked); a window opens the sound device once
+    // its first picture is up, which probing for a sound card would otherwise hold back.
+    WindowRun run{options.frames, options.screenshot, {}, options.windowWidth, options.windowHeight, AudioDevice::Open};
     if (!options.screen.empty() && !options.screenshot.empty() && options.frames < 0) run.lastFrame = ScreenSettledOrLate;
     if (RunWindow(run)) {
       Engine::NotifyQuit();

@@ -16,6 +16,7 @@ struct Hooks {
   Event<> afterLateUpdate;   // layout of UI, cameras following their targets
   Event<> render;
   Event<> frameEnd;          // the frame is over: what it changed can be committed
+  Event<> presented;         // a window showed the frame (after the buffer swap)
   Event<> reset;             // Engine::Reset: modules drop their state
 };
 Hooks& hooks();

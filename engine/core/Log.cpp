@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace Log {
@@ -11,7 +12,10 @@ namespace {
 // 10, 100, 1000 ... repeats (and by ReportRepeats); captures still see every line.
 constexpr size_t kTrackedCauses = 4096;
 
+// Pictures and tables read on worker threads log too: one line at a time. Recursive, since a
+// capture may log.
 struct State {
+  std::recursive_mutex lock;
   Level consoleLevel = Level::Log;
   FILE* file = nullptr;
   std::map<int, Sink> sinks;
@@ -64,6 +68,7 @@ const char* LevelName(Level level) {
 
 void Write(Level level, std::string_view message) {
   State& s = state();
+  std::lock_guard guard(s.lock);
   long before = repeatCount(s, level, message);
   if (before == 0) print(s, level, message);
   else if (isPowerOfTen(before + 1)) print(s, level, message, " (" + std::to_string(before + 1) + " times so far)");
@@ -72,6 +77,7 @@ void Write(Level level, std::string_view message) {
 
 void ReportRepeats() {
   State& s = state();
+  std::lock_guard guard(s.lock);
   for (auto& [message, seen] : s.repeats)
     if (seen.second > 1 && !isPowerOfTen(seen.second))
       print(s, seen.first, message, " (" + std::to_string(seen.second) + " times in all)");
@@ -82,10 +88,14 @@ void Info(std::string_view message) { Write(Level::Log, message); }
 void Warning(std::string_view message) { Write(Level::Warning, message); }
 void Error(std::string_view message) { Write(Level::Error, message); }
 
-void SetConsoleLevel(Level level) { state().consoleLevel = level; }
+void SetConsoleLevel(Level level) {
+  std::lock_guard guard(state().lock);
+  state().consoleLevel = level;
+}
 
 void SetFile(const std::string& path) {
   State& s = state();
+  std::lock_guard guard(s.lock);
   if (s.file) std::fclose(s.file);
   s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
   if (!path.empty() && !s.file) Warning("Log: cannot open log file " + path);
@@ -93,10 +103,14 @@ void SetFile(const std::string& path) {
 
 int AddSink(Sink sink) {
   State& s = state();
+  std::lock_guard guard(s.lock);
   s.sinks[s.nextSink] = std::move(sink);
   return s.nextSink++;
 }
 
-void RemoveSink(int id) { state().sinks.erase(id); }
+void RemoveSink(int id) {
+  std::lock_guard guard(state().lock);
+  state().sinks.erase(id);
+}
 
 }  // namespace Log

@@ -1,6 +1,8 @@
 #include "engine/core/Resources.h"
 
+#include <future>
 #include <map>
+#include <system_error>
 
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,7 @@ namespace {
 struct Registry {
   std::unordered_map<std::type_index, AnyLoader> loaders;
   std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<void>>> cache;
+  std::unordered_map<std::type_index, std::unordered_map<std::string, std::future<std::shared_ptr<void>>>> reading;
   std::map<std::string, std::shared_ptr<Prefab>> prefabs;
 };
 
@@ -21,6 +24,15 @@ std::shared_ptr<TextAsset> loadText(const std::string& path) {
   auto text = Files::ReadText(*file);
   if (!text) return nullptr;
   return std::make_shared<TextAsset>(TextAsset{path, std::move(*text)});
+}
+
+std::shared_ptr<void> runLoader(const AnyLoader& loader, const std::string& path) {
+  try {
+    return loader(path);
+  } catch (const std::exception& e) {
+    Log::Error("Resources: loading " + path + " failed: " + e.what());
+  }
+  return nullptr;
 }
 
 Registry& registry() {
@@ -37,6 +49,7 @@ Registry& registry() {
 
 void RegisterLoaderErased(std::type_index type, AnyLoader loader) {
   registry().loaders[type] = std::move(loader);
+  registry().reading.erase(type);
   registry().cache[type].clear();
 }
 
@@ -48,16 +61,35 @@ std::shared_ptr<void> LoadErased(std::type_index type, const std::string& path) 
   }
   auto& cache = r.cache[type];
   if (auto it = cache.find(path); it != cache.end()) return it->second;
-  auto loader = r.loaders.find(type);
-  if (loader == r.loaders.end()) return nullptr;
   std::shared_ptr<void> value;
-  try {
-    value = loader->second(path);
-  } catch (const std::exception& e) {
-    Log::Error("Resources: loading " + path + " failed: " + e.what());
+  auto& reading = r.reading[type];
+  if (auto it = reading.find(path); it != reading.end()) {
+    value = it->second.get();
+    reading.erase(it);
+  } else {
+    auto loader = r.loaders.find(type);
+    if (loader == r.loaders.end()) return nullptr;
+    value = runLoader(loader->second, path);
   }
   if (value) cache[path] = value;
   return value;
+}
+
+void PreloadErased(std::type_index type, const std::string& path, std::function<void(void*)> prepare) {
+  Registry& r = registry();
+  auto loader = r.loaders.find(type);
+  if (type == typeid(Prefab) || loader == r.loaders.end() || r.cache[type].count(path) || r.reading[type].count(path))
+    return;
+  try {
+    r.reading[type][path] = std::async(std::launch::async, [load = loader->second, path, prepare] {
+      std::shared_ptr<void> value = runLoader(load, path);
+      if (value && prepare) prepare(value.get());
+      return value;
+    });
+  } catch (const std::system_error& e) {
+    r.reading[type].erase(path);
+    Log::Warning("Resources: no thread to read " + path + " ahead (" + e.what() + "); it is read when first needed");
+  }
 }
 
 void RegisterPrefab(const std::string& path, std::function<GameObject*(Transform* parent)> build) {
@@ -73,7 +105,10 @@ std::vector<std::string> PrefabPaths(const std::string& prefix) {
   return out;
 }
 
-void UnloadAll() { registry().cache.clear(); }
+void UnloadAll() {
+  registry().reading.clear();  // waits for each read
+  registry().cache.clear();
+}
 
 }  // namespace Resources
 

@@ -38,11 +38,29 @@ T* Load(const std::string& path) {
   return static_cast<T*>(LoadErased(typeid(T), path).get());
 }
 
+template <class T>
+std::shared_ptr<T> LoadShared(const std::string& path) {
+  return std::static_pointer_cast<T>(LoadErased(typeid(T), path));
+}
+
+// Starts reading a resource on a worker thread, then runs `prepare` on it there (a picture's
+// mip maps, say); the first Load of it waits for that work and takes its result. Only for
+// loaders that read and decode files (pictures, atlases) and touch nothing else: no objects,
+// no GL, no other resources. What they log is logged as it happens.
+void PreloadErased(std::type_index type, const std::string& path, std::function<void(void*)> prepare);
+
+template <class T>
+void Preload(const std::string& path, std::function<void(T&)> prepare = {}) {
+  std::function<void(void*)> erased;
+  if (prepare) erased = [prepare](void* value) { prepare(*static_cast<T*>(value)); };
+  PreloadErased(typeid(T), path, std::move(erased));
+}
+
 void RegisterPrefab(const std::string& path, std::function<GameObject*(Transform* parent)> build);
 bool HasPrefab(const std::string& path);
 std::vector<std::string> PrefabPaths(const std::string& prefix = "");
 
-// Forgets every cached resource (prefab registrations stay).
+// Forgets every cached resource, once the reads under way are over (prefab registrations stay).
 void UnloadAll();
 
 }  // namespace Resources

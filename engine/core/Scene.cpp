@@ -183,11 +183,14 @@ void Scene::EndOfFrame() {
   }
   while (!pendingDestroy_.empty()) destroyNow(pendingDestroy_.back());
   compact();
-  if (pendingLoad_ >= 0) {
-    int index = pendingLoad_;
-    pendingLoad_ = -1;
-    performSceneLoad(index);
-  }
+  LoadPendingScene();
+}
+
+void Scene::LoadPendingScene() {
+  if (pendingLoad_ < 0) return;
+  int index = pendingLoad_;
+  pendingLoad_ = -1;
+  performSceneLoad(index);
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath) const {

@@ -41,6 +41,9 @@ class Scene {
   using SceneBuilder = std::function<void()>;
   static void RegisterScene(int index, std::string name, SceneBuilder build);
   void LoadScene(int index);  // takes effect at the end of the frame
+  // Builds the scene asked for now rather than at the end of the frame: a window does it
+  // before its first frame, so that the first picture shows the first scene.
+  void LoadPendingScene();
   std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
   int activeSceneIndex() const { return activeIndex_; }
   std::string activeSceneName() const;

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct Image;
@@ -40,3 +41,7 @@ struct UIDrawList {
     commands.clear();
   }
 };
+
+// The colour of a first command that is a plain opaque rectangle over the whole screen (a
+// loading screen's backdrop), which a clear draws far more cheaply; none otherwise.
+std::optional<glm::vec4> ScreenFill(const UIDrawList& list, glm::ivec2 screenSize);

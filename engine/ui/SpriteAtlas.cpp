@@ -34,7 +34,14 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFiles(const std::string& pngPath, 
     Log::Warning("SpriteAtlas: cannot read " + pngPath + " / " + rectPath);
     return nullptr;
   }
-  return Parse(std::make_shared<const Image>(std::move(*image)), *text, rectPath);
+  auto picture = std::make_shared<Image>(std::move(*image));
+  auto atlas = Parse(picture, *text, rectPath);
+  atlas->ownPicture_ = picture;
+  return atlas;
+}
+
+void SpriteAtlas::BuildMips() {
+  if (ownPicture_) ownPicture_->BuildMips();
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::shared_ptr<const Image> texture, std::string_view rects,

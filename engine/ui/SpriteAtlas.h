@@ -38,10 +38,14 @@ class SpriteAtlas {
   size_t spriteCount() const { return sprites_.size(); }
   const std::shared_ptr<const Image>& texture() const { return texture_; }
   const std::string& name() const { return name_; }
+  // Gives the picture of an atlas read from files its mip maps (on the thread that read it,
+  // before the atlas is shared); drawing would make them otherwise.
+  void BuildMips();
 
  private:
   std::string name_;
   std::shared_ptr<const Image> texture_;
+  std::shared_ptr<Image> ownPicture_;  // the same picture, when the atlas read it itself
   std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;
 };
 

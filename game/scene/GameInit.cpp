@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -54,12 +56,19 @@ void GameInit::ApplyQuality() {
 
 void GameInit::Awake() { ApplyQuality(); }
 
+void GameInit::OnDestroy() { Engine::hooks().presented.RemoveAll(this); }
+
 void GameInit::Start() {
   Platform::Instance();  // the bridge reports the end of the native splash the loader waits for
   Platform::ClearNotification();
   for (ui::CanvasGroup* g : LoadingImages)
     if (g) g->alpha = 0;
   LocalizationManager::Instance()->InitLanguage([this] { showLoadingPicture(); });
+  // The first frame that drew the loading screen, once the window has shown it.
+  Engine::hooks().presented.Add([this] {
+    Log::Info("Loading screen shown (frame " + std::to_string(Time::frameCount) + ")");
+    Engine::hooks().presented.RemoveAll(this);
+  }, this);
   progress = 0;
   RandomMid = Random::Range(50, 60);
   RandomTop = Random::Range(80, 90);

@@ -26,6 +26,7 @@ class GameInit : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
   // The render settings of a quality tier (anti-aliasing, shadows, texture size).
   static void ApplyQuality();
 

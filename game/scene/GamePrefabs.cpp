@@ -152,9 +152,12 @@ GameObject* buildGiftBox(Transform* parent) {
 
 ParticleSystem* AddEffect(GameObject* host, const EffectParams& p) {
   auto* fx = host->AddComponent<ParticleSystem>();
+  // An active host wakes the system as it is added, before it could be told not to play: the
+  // effects wait to be asked, instead of bursting unseen under the loading screen.
+  fx->playOnAwake = false;
+  fx->Stop();
   fx->duration = p.duration;
   fx->loop = p.loop;
-  fx->playOnAwake = false;
   fx->startLifetime = {p.lifetimeMin, p.lifetimeMax};
   fx->startSpeed = {p.speedMin, p.speedMax};
   fx->startSize = {p.SizeAt(0), p.SizeAt(0)};

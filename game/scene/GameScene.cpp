@@ -11,6 +11,7 @@
 #include "engine/physics/CompoundCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -55,6 +56,7 @@
 #include "game/scene/GameSceneLayout.h"
 #include "game/scene/GameUI.h"
 #include "game/scene/SnapshotOptions.h"
+#include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UILoadingLayout.h"
 #include "game/screens/framework/UIManager.h"
 #include "game/screens/level/UIGamePlay.h"
@@ -353,10 +355,11 @@ void buildBoot() {
   GameObject* root = GameObject::Create("BootUI");
   ui::RectTransform::Of(*root);
   root->AddComponent<ui::Canvas>()->expand = true;
-  // No screen manager yet to find sprites through: the loading screen's come from the main atlas.
+  // No screen manager yet to find sprites through: the loading screen's come from its own small
+  // atlas, so that the first frame need not wait for the main one.
   ui::layout::Style& style = ui::layout::CurrentStyle();
   auto managersLookup = style.sprite;
-  const ui::SpriteAtlas* atlas = Resources::Load<ui::SpriteAtlas>("Atlas/Match");
+  const ui::SpriteAtlas* atlas = Resources::Load<ui::SpriteAtlas>("Atlas/Loading");
   style.sprite = [atlas](std::string_view name) {
     return atlas && atlas->HasSprite(name) ? atlas->GetSprite(name) : std::shared_ptr<const ui::Sprite>();
   };
@@ -368,6 +371,12 @@ void buildBoot() {
 }
 
 }  // namespace
+
+void GameScene::PreloadPictures() {
+  for (const char* atlas : {"Atlas/Loading", "Atlas/Match", "Atlas/Theme", "Atlas/GameRoom"})
+    Resources::Preload<ui::SpriteAtlas>(atlas, [](ui::SpriteAtlas& a) { a.BuildMips(); });
+  Resources::Preload<Image>(UIBG::PicturePath(PrefsManager::GetCurTheme()), [](Image& i) { i.BuildMips(); });
+}
 
 void GameScene::Register() {
   Scene::RegisterScene(kBoot, "Boot", buildBoot);

@@ -7,6 +7,9 @@ namespace GameScene {
 constexpr int kBoot = 0;
 constexpr int kGame = 1;
 void Register();
+// Starts reading, on worker threads, the pictures that the loading screen and the menu show,
+// while the window is being made; the scenes take them when they are built.
+void PreloadPictures();
 // The field, the box and the managers; the scene adds the screens (GameUI) after it.
 void BuildGameScene();
 // Starts this level as soon as the game scene is built (the --level option).

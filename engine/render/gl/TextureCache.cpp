@@ -4,25 +4,6 @@
 
 #include "engine/render/RenderSettings.h"
 
-namespace {
-
-// Each output pixel is the mean of a 2 × 2 block.
-Image halve(const Image& in) {
-  Image out(std::max(in.width / 2, 1), std::max(in.height / 2, 1));
-  for (int y = 0; y < out.height; ++y)
-    for (int x = 0; x < out.width; ++x)
-      for (int c = 0; c < 4; ++c) {
-        int sum = 0;
-        for (int dy = 0; dy < 2; ++dy)
-          for (int dx = 0; dx < 2; ++dx)
-            sum += in.at(std::min(x * 2 + dx, in.width - 1), std::min(y * 2 + dy, in.height - 1))[c];
-        out.at(x, y)[c] = uint8_t(sum / 4);
-      }
-  return out;
-}
-
-}  // namespace
-
 TextureCache::TextureCache() {
   gl::GenTextures(1, &white_);
   gl::BindTexture(GL_TEXTURE_2D, white_);
@@ -54,19 +35,25 @@ GLuint TextureCache::Get(const std::shared_ptr<const Image>& image) {
   return e.texture;
 }
 
+// Mip maps are made on the CPU (a software renderer makes them far slower), or taken from the
+// picture when it came with them; half resolution starts the texture at the first of them.
 void TextureCache::upload(Entry& e, const Image& image) {
   const RenderSettings& settings = RenderSettings::Current();
-  Image half;
-  const Image* source = &image;
-  if (settings.textureResolution == TextureResolution::Half && image.width > 1 && image.height > 1) {
-    half = halve(image);
-    source = &half;
+  std::vector<Image> made;
+  const std::vector<Image>* mips = &image.mips;
+  if (!image.HasCurrentMips()) {
+    made = image.MakeMips();
+    mips = &made;
   }
+  std::vector<const Image*> levels{&image};
+  for (const Image& m : *mips) levels.push_back(&m);
+  if (settings.textureResolution == TextureResolution::Half && levels.size() > 1) levels.erase(levels.begin());
   gl::BindTexture(GL_TEXTURE_2D, e.texture);
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source->width, source->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 source->pixels.data());
-  gl::GenerateMipmap(GL_TEXTURE_2D);
+  for (size_t i = 0; i < levels.size(); ++i)
+    gl::TexImage2D(GL_TEXTURE_2D, GLint(i), GL_RGBA8, levels[i]->width, levels[i]->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   levels[i]->pixels.data());
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size() - 1));
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -34,7 +34,15 @@ void UIDrawer::Draw(const UIDrawList& list, glm::ivec2 screen, ShaderProgram& pr
   gl::Viewport(0, 0, screen.x, screen.y);
   gl::ActiveTexture(GL_TEXTURE0);
   ShaderProgram* used = nullptr;
-  for (const UIDrawCommand& c : list.commands) {
+  size_t first = 0;
+  if (std::optional<glm::vec4> fill = ScreenFill(list, screen)) {
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::ClearColor(fill->r, fill->g, fill->b, fill->a);
+    gl::Clear(GL_COLOR_BUFFER_BIT);
+    first = 1;
+  }
+  for (size_t i = first; i < list.commands.size(); ++i) {
+    const UIDrawCommand& c = list.commands[i];
     if (c.indexCount == 0 || uint64_t(c.firstIndex) + c.indexCount > list.indices.size()) continue;
     ShaderProgram* own = c.material ? shaderOf(c.material->shader) : nullptr;
     ShaderProgram& p = own ? *own : program;

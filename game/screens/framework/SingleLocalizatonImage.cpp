@@ -14,11 +14,15 @@ void SingleLocalizatonImage::show() {
   if (!curimage || language >= ImageNames.size() || ImageNames[language].empty()) return;
   // Through the screen manager once there is one; the boot scene's loading screen comes first.
   UIManager* manager = UIManager::Instance();
-  const char* resource = AtlasIndex == MainAtlas ? "Atlas/Match" : AtlasIndex == ThemeAtlas ? "Atlas/Theme" : "Atlas/GameRoom";
-  const ui::SpriteAtlas* atlas = !manager                    ? Resources::Load<ui::SpriteAtlas>(resource)
-                                 : AtlasIndex == MainAtlas  ? manager->MainAtlas()
-                                 : AtlasIndex == ThemeAtlas ? manager->ThemeAtlas()
-                                                            : manager->GameAtlas();
+  const char* resource = AtlasIndex == MainAtlas      ? "Atlas/Match"
+                         : AtlasIndex == ThemeAtlas   ? "Atlas/Theme"
+                         : AtlasIndex == LoadingAtlas ? "Atlas/Loading"
+                                                      : "Atlas/GameRoom";
+  const ui::SpriteAtlas* atlas = !manager                      ? Resources::Load<ui::SpriteAtlas>(resource)
+                                 : AtlasIndex == MainAtlas    ? manager->MainAtlas()
+                                 : AtlasIndex == ThemeAtlas   ? manager->ThemeAtlas()
+                                 : AtlasIndex == LoadingAtlas ? manager->LoadingAtlas()
+                                                              : manager->GameAtlas();
   const std::string& name = ImageNames[language];
   if (!atlas || !atlas->HasSprite(name)) {
     Log::Warning("SingleLocalizatonImage: no sprite " + name + " for " + gameObject().name());

@@ -12,7 +12,7 @@ class Image;
 // player's language and follows a language change.
 class SingleLocalizatonImage : public LanguageFollower {
  public:
-  enum Atlas { MainAtlas = 0, ThemeAtlas = 1 };  // any other index: the game-room atlas
+  enum Atlas { MainAtlas = 0, ThemeAtlas = 1, GameAtlas = 2, LoadingAtlas = 3 };  // any other: the game-room atlas
 
   ui::Image* curimage = nullptr;       // the picture on this element when unset
   std::vector<std::string> ImageNames;  // by language number; empty or missing: keep the picture

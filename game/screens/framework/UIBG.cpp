@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Files.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Image.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FindChild.h"
@@ -132,11 +132,14 @@ void UIBG::loadPicture() {
   pictureTried_ = shown;
   auto* picture = ui::FindChild<ui::RawImage>(BGGroupList[size_t(shown - 1)]->gameObject(), "Picture");
   if (!picture || picture->texture) return;
-  char path[40];
-  std::snprintf(path, sizeof path, "Backgrounds/bg_theme_%02d.png", shown);
-  if (auto file = Files::FindAsset(path))
-    if (auto image = Image::LoadPng(*file)) picture->texture = std::make_shared<::Image>(std::move(*image));
+  picture->texture = Resources::LoadShared<::Image>(PicturePath(std::to_string(shown)));
   if (!picture->texture) picture->color = {0.55f, 0.8f, 1.0f, 1};
+}
+
+std::string UIBG::PicturePath(const std::string& themeId) {
+  char path[40];
+  std::snprintf(path, sizeof path, "Backgrounds/bg_theme_%02d.png", std::atoi(themeId.c_str()));
+  return path;
 }
 
 void UIBG::UpdateBg() { UpdateThemeBg(PrefsManager::GetCurTheme()); }

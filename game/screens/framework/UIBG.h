@@ -29,6 +29,8 @@ class UIBG : public SingletonComponent<UIBG> {
 
   // Builds one background per theme under root, with the extras.
   static UIBG* Create(GameObject* root);
+  // The backdrop picture of a theme ("1" -> "Backgrounds/bg_theme_01.png").
+  static std::string PicturePath(const std::string& themeId);
   // Finds its parts; follows the current theme, and sways the flowers on every match.
   void Awake() override;
   void OnDestroy() override;

@@ -215,6 +215,7 @@ ui::SpriteAtlas* UIManager::MainAtlas() { return LoadAtlas(mMainAtlas, "Atlas/Ma
 ui::SpriteAtlas* UIManager::ThemeAtlas() { return LoadAtlas(mThemeAtlas, "Atlas/Theme"); }
 ui::SpriteAtlas* UIManager::GameAtlas() { return LoadAtlas(mGameAtlas, "Atlas/GameRoom"); }
 ui::SpriteAtlas* UIManager::ItemsAtlas() { return LoadAtlas(mItemsAtlas, "Atlas/Items"); }
+ui::SpriteAtlas* UIManager::LoadingAtlas() { return LoadAtlas(mLoadingAtlas, "Atlas/Loading"); }
 std::shared_ptr<const ui::Sprite> UIManager::GetSprite(std::string_view name) { return SpriteIn(MainAtlas(), name); }
 std::shared_ptr<const ui::Sprite> UIManager::GetThemeSprite(std::string_view name) {
   ui::SpriteAtlas* theme = ThemeAtlas();

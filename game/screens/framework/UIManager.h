@@ -69,6 +69,7 @@ class UIManager : public SingletonComponent<UIManager> {
   ui::SpriteAtlas* ThemeAtlas();
   ui::SpriteAtlas* GameAtlas();
   ui::SpriteAtlas* ItemsAtlas();  // the kind icons, "icon_<ResName>"
+  ui::SpriteAtlas* LoadingAtlas();  // the loading screen's: small, so that it is up at once
   std::shared_ptr<const ui::Sprite> GetSprite(std::string_view name);
   // From "Atlas/Theme", else from the kind icons of "Atlas/Items".
   std::shared_ptr<const ui::Sprite> GetThemeSprite(std::string_view name);
@@ -83,6 +84,7 @@ class UIManager : public SingletonComponent<UIManager> {
   ui::SpriteAtlas* mThemeAtlas = nullptr;
   ui::SpriteAtlas* mGameAtlas = nullptr;
   ui::SpriteAtlas* mItemsAtlas = nullptr;
+  ui::SpriteAtlas* mLoadingAtlas = nullptr;
   bool mIsBackEnable = true;
   glm::vec2 lastRootSize_{0};
 };

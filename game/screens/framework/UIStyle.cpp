@@ -17,7 +17,8 @@ std::vector<std::shared_ptr<ui::FontMaterial>> InstallUIStyle() {
   style.sprite = [](std::string_view name) {
     UIManager* manager = UIManager::Instance();
     if (!manager) return std::shared_ptr<const ui::Sprite>();
-    for (auto lookup : {&UIManager::MainAtlas, &UIManager::ThemeAtlas, &UIManager::GameAtlas, &UIManager::ItemsAtlas})
+    for (auto lookup : {&UIManager::MainAtlas, &UIManager::LoadingAtlas, &UIManager::ThemeAtlas, &UIManager::GameAtlas,
+                        &UIManager::ItemsAtlas})
       if (auto* atlas = (manager->*lookup)(); atlas && atlas->HasSprite(name)) return atlas->GetSprite(name);
     return std::shared_ptr<const ui::Sprite>();
   };

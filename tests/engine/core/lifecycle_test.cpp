@@ -170,3 +170,23 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlyPersistentRoots) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window builds its first scene before its first frame, so that the first picture shows it;
+// the scene's components still wake at once and start in that first frame.
+TEST_F(LifecycleTest, ASceneAskedForBeforeTheFirstFrameCanBeBuiltAtOnce) {
+  Scene::RegisterScene(8, "Eight", [] { GameObject::Create("FromEight")->AddComponent<Recorder>(); });
+  GameObject::Create("Gone");
+  Scene::Current().LoadScene(8);
+  Scene::Current().LoadPendingScene();
+  EXPECT_EQ(Scene::Current().activeSceneIndex(), 8);
+  EXPECT_EQ(GameObject::Find("Gone"), nullptr);
+  ASSERT_NE(GameObject::Find("FromEight"), nullptr);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  Scene::Current().LoadPendingScene();  // nothing asked for: nothing rebuilt
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+}  // namespace

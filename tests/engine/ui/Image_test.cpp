@@ -181,7 +181,7 @@ namespace {
 TEST(BuiltUiAssets, TheGamesAtlasesAndFontsLoadByResourcePath) {
   Engine::Reset();
   if (!Files::FindAsset("Atlas/Match", {".png"})) GTEST_SKIP() << "atlases not built";
-  for (const char* path : {"Atlas/Match", "Atlas/Theme", "Atlas/GameRoom"}) {
+  for (const char* path : {"Atlas/Match", "Atlas/Theme", "Atlas/GameRoom", "Atlas/Loading"}) {
     SCOPED_TRACE(path);
     auto* atlas = Resources::Load<ui::SpriteAtlas>(path);
     ASSERT_TRUE(atlas);

@@ -84,7 +84,7 @@ class LanguageTest : public BootedGameTest {
     auto* logo = ui::FindChild<ui::Image>(*loading, "Logo");
     ASSERT_NE(logo, nullptr);
     ASSERT_NE(logo->sprite, nullptr);
-    EXPECT_EQ(logo->sprite, screens->MainAtlas()->GetSprite(s.title));
+    EXPECT_EQ(logo->sprite, screens->LoadingAtlas()->GetSprite(s.title));
   }
 };
 

@@ -8,12 +8,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Image.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "game/persist/PrefsManager.h"
 #include "game/platform/DesktopActivity.h"
 #include "game/platform/Platform.h"
 #include "game/scene/GameInit.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameWiring.h"
+#include "game/screens/framework/UIBG.h"
 #include "game/screens/framework/UILoading.h"
 #include "game/screens/framework/UIManager.h"
 #include "tests/support/TempDataDir.h"
@@ -72,6 +79,38 @@ TEST_F(BootTest, TheBarFollowsTheLoadingAndTheMenuComesOnceItIsDone) {
   float menuSeconds = float(menu + 1) * dt;
   EXPECT_GE(menuSeconds, 100 / UILoading::kFillSpeed) << "the bar is seen filling, it does not flash";
   EXPECT_LE(menuSeconds, 100 / UILoading::kFillSpeed + 0.1f) << "nothing but the loading holds the menu back";
+}
+
+}  // namespace
+
+namespace {
+
+// What the launch reads ahead on worker threads is what the scenes show: the loading screen's
+// title in the first frame, the menu's backdrop with its mip maps already made.
+TEST_F(BootTest, ThePicturesReadAheadAreTheOnesShown) {
+  GameScene::PreloadPictures();
+  GameScene::Register();
+  Scene::Current().LoadScene(GameScene::kBoot);
+  Scene::Current().LoadPendingScene();  // as a window does before its first frame
+  GameObject* logo = Scene::Current().Find("BootUI/UILoading/Logo");
+  ASSERT_NE(logo, nullptr);
+  auto* title = logo->GetComponent<ui::Image>();
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(title->sprite, nullptr) << "the title is there for the first frame";
+  EXPECT_EQ(title->sprite, Resources::Load<ui::SpriteAtlas>("Atlas/Loading")->GetSprite("logo_title"));
+
+  HeadlessLoop loop;
+  ASSERT_TRUE(loop.RunUntil([] { return UIManager::Instance() && UIManager::Instance()->AfterShowInit; }, 5));
+  loop.Step(2);
+  UIBG* bg = UIBG::Instance();
+  ASSERT_NE(bg, nullptr);
+  auto backdrop = Resources::LoadShared<::Image>(UIBG::PicturePath(PrefsManager::GetCurTheme()));
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_TRUE(backdrop->HasCurrentMips());
+  bool shown = false;
+  for (auto* raw : bg->gameObject().GetComponentsInChildren<ui::RawImage>(true)) shown = shown || raw->texture == backdrop;
+  EXPECT_TRUE(shown) << "the menu shows the backdrop read ahead";
+  EXPECT_FALSE(log.Contains("no sprite", Log::Level::Warning));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-const char* const kAtlases[] = {"Atlas/Match", "Atlas/Theme", "Atlas/GameRoom"};
+const char* const kAtlases[] = {"Atlas/Match", "Atlas/Theme", "Atlas/GameRoom", "Atlas/Loading"};
 
 struct Required {
   const char* atlas;
@@ -30,6 +30,10 @@ const Required kRequired[] = {
     {"Atlas/Theme", "bg_crab_walk_0"},       {"Atlas/Theme", "bg_crab_wave_3"},
     {"Atlas/Theme", "bg_flower_0"},          {"Atlas/Theme", "bg_blossom_3"},
     {"Atlas/Theme", "fx_space_star"},        {"Atlas/Theme", "fx_night_firefly"},
+    // The loading screen, drawn in the first frame from its own small atlas.
+    {"Atlas/Loading", "logo_title"},         {"Atlas/Loading", "logo_title_ja"},
+    {"Atlas/Loading", "logo_title_ko"},      {"Atlas/Loading", "loading_bar_frame"},
+    {"Atlas/Loading", "loading_bar_fill"},
 };
 
 class BuiltAtlases : public ::testing::Test {
