@@ -199,7 +199,9 @@ uniform sampler2D uMainTex;
 #endif
 in vec4 vColor;
 in vec2 vUV;
+#ifdef OBJECT_IDS
 in float vViewDepth;
+#endif
 layout(location = 0) out vec4 fragColor;
 void main() {
   fragColor = uColor * vColor;
