@@ -1,7 +1,9 @@
 // A level of 300 objects (100 kinds) played by the bot headless, in either play style, as a
 // player gets it: the cost of creating the level, how long the dropped heap takes to come to
 // rest, and each frame while the bot picks (whole frame, physics, the game's own share, bodies
-// simulated), then during a shake. Also at 150 objects; a level holds each kind three times and
+// simulated), then during a shake. The bot's own look at the field (reach checks on every
+// object to choose one) is timed apart: the player_ figures leave it out, as a player's finger
+// costs the game nothing. Also at 150 objects; a level holds each kind three times and
 // the catalogue allows about a hundred kinds, so physics_bench shows the growth beyond 300.
 #include <benchmark/benchmark.h>
 
@@ -60,13 +62,15 @@ size_t shownObjects() {
 }
 
 struct Frames {
-  std::vector<double> total, physics, awake;
-  void Run(int count, const LevelBot* bot) {
-    for (int i = 0; i < count && !(bot && bot->result.finished); ++i) {
+  std::vector<double> total, physics, awake, bot, player;
+  void Run(int count, const LevelBot* levelBot) {
+    for (int i = 0; i < count && !(levelBot && levelBot->result.finished); ++i) {
       physicsClock().ms = 0;
       auto t = Clock::now();
       Engine::Frame(kFrame);
       total.push_back(msSince(t));
+      bot.push_back(levelBot ? levelBot->lookMs : 0);
+      player.push_back(total.back() - bot.back());
       physics.push_back(physicsClock().ms);
       awake.push_back(awakeBodies());
     }
@@ -74,9 +78,9 @@ struct Frames {
   static double Mean(const std::vector<double>& v) {
     return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
   }
-  double P99() const {
-    if (total.empty()) return 0;
-    std::vector<double> sorted = total;
+  static double P99(const std::vector<double>& v) {
+    if (v.empty()) return 0;
+    std::vector<double> sorted = v;
     std::sort(sorted.begin(), sorted.end());
     return sorted[sorted.size() * 99 / 100];
   }
@@ -135,14 +139,19 @@ void BM_LevelPlayedByBot(benchmark::State& state) {
     state.counters["released_s"] = lastReleaseSeconds;  // the last object let go, from the creation
     state.counters["rest_after_drop_s"] = restSeconds < 0 ? -1 : restSeconds - lastReleaseSeconds;
     state.counters["frame_mean_ms"] = Frames::Mean(play.total);
-    state.counters["frame_p99_ms"] = play.P99();
+    state.counters["frame_p99_ms"] = Frames::P99(play.total);
     state.counters["physics_mean_ms"] = Frames::Mean(play.physics);
     state.counters["game_mean_ms"] = Frames::Mean(play.total) - Frames::Mean(play.physics);
     state.counters["awake_mean"] = Frames::Mean(play.awake);
+    state.counters["bot_mean_ms"] = Frames::Mean(play.bot);
+    state.counters["player_frame_mean_ms"] = Frames::Mean(play.player);
+    state.counters["player_frame_p99_ms"] = Frames::P99(play.player);
+    state.counters["player_game_mean_ms"] = Frames::Mean(play.player) - Frames::Mean(play.physics);
     state.counters["objects"] = onField;
     state.counters["frame_us_per_object"] = 1000 * Frames::Mean(play.total) / std::max(onField, 1);
     state.counters["shake_mean_ms"] = Frames::Mean(shake.total);
-    state.counters["shake_p99_ms"] = shake.P99();
+    state.counters["shake_p99_ms"] = Frames::P99(shake.total);
+    state.counters["shake_player_p99_ms"] = Frames::P99(shake.player);
     state.counters["shake_physics_ms"] = Frames::Mean(shake.physics);
     state.counters["shake_awake"] = Frames::Mean(shake.awake);
     state.counters["moves"] = bot->result.moves;

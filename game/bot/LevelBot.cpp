@@ -1,6 +1,7 @@
 #include "game/bot/LevelBot.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "engine/core/GameObject.h"
@@ -225,7 +226,14 @@ Routine LevelBot::useProp(int index) {
 }
 
 void LevelBot::Update() {
+  lookMs = 0;
   if (!playing_ || busy_ || result.finished) return;
+  const auto start = std::chrono::steady_clock::now();
+  look();
+  lookMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void LevelBot::look() {
   if (wait_ > 0) {
     wait_ -= Time::deltaTime;
     return;

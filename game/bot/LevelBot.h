@@ -34,6 +34,9 @@ class LevelBot : public Component {
   std::string noMoveReason;
   float lastMoveTime = 0;  // Time::time of the last touch (a move or a prop), or of the level's start
   float finishTime = 0;    // Time::time the level ended
+  // Wall-clock milliseconds the bot's own look at the field took this frame (choosing a target,
+  // reach checks); benchmarks take it out of the frame, since a player's finger costs nothing.
+  double lookMs = 0;
 
   // The field and the box as the bot sees them, e.g. "field 3 loose (0 touchable, 2 covered,
   // 1 outside the touch area), box 2 of 7".
@@ -47,6 +50,7 @@ class LevelBot : public Component {
   static std::string DescribeProps(const std::array<int, 4>& used);
 
  private:
+  void look();  // one frame of the bot: wait, follow a lesson, use a prop or pick a target
   ItemBase* choose(const ui::PointerTargets& screen) const;
   static bool pickable(ItemBase* item, const ui::PointerTargets& screen, glm::vec2& at);
   Routine move(glm::vec2 screen);
