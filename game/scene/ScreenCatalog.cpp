@@ -280,14 +280,20 @@ Routine OpenPopStore(Request request) {
   co_await WaitUntil([] { return UIPopStore::Get() && UIPopStore::Get()->IsShown(); });
 }
 
+// The HUD of level 3 or later with every prop learnt, so a prop can be used at once.
+Routine OpenHudPropsLearnt(Request request) {
+  co_await MenuUp();
+  for (const char* flag : {"Tips", "TakeBack", "Timefreeze", "Shake"}) PrefsManager::SetToolTutorial(flag);
+  request.level = std::max(LevelOf(request), 3);
+  co_await OpenHud(request);
+}
+
 // The props learnt and a time freeze used: the frozen-clock icon flies to the clock, which
 // frosts over while the countdown stands.
 Routine OpenHudFrozen(Request request) {
   co_await MenuUp();
-  for (const char* flag : {"Tips", "TakeBack", "Timefreeze", "Shake"}) PrefsManager::SetToolTutorial(flag);
   PrefsManager::AddTimeFreezeNum(1 - PrefsManager::GetTimeFreezeNum());
-  request.level = std::max(LevelOf(request), 3);
-  co_await OpenHud(request);
+  co_await OpenHudPropsLearnt(request);
   UIGamePlay* hud = UIGamePlay::Get();
   if (!hud) co_return;
   hud->OnClickProp(HudProps::TimeFreeze);
@@ -297,10 +303,8 @@ Routine OpenHudFrozen(Request request) {
 // The props learnt and a shake used: the heap thrown up and come down again.
 Routine OpenHudShaken(Request request) {
   co_await MenuUp();
-  for (const char* flag : {"Tips", "TakeBack", "Timefreeze", "Shake"}) PrefsManager::SetToolTutorial(flag);
   PrefsManager::AddShakeNum(1 - PrefsManager::GetShakeNum());
-  request.level = std::max(LevelOf(request), 3);
-  co_await OpenHud(request);
+  co_await OpenHudPropsLearnt(request);
   if (UIGamePlay* hud = UIGamePlay::Get()) hud->OnClickProp(HudProps::Shake);
   co_await WaitForSeconds(3);
 }
